@@ -1,0 +1,3 @@
+#include "Classes/GameVersion.h"
+
+const char* gameVersion() { return VORN_VERSION; }

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+namespace eng {
+
+/// Writes one line to the platform log (stderr on the desktop). printf formatting.
+void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+/// Logs the line only the first time this exact text is seen: for misuse that may repeat every frame.
+void logOnce(const std::string& line);
+
+/// Reports an asset that could not be found or read: one log line per name, and the counter goes up.
+/// The end-to-end run asserts that the counter stays 0.
+void reportMissingAsset(const std::string& what, const std::string& name);
+int missingAssetCount();
+void resetMissingAssetCount();
+
+/// Where log lines go; tests capture them. Passing nullptr restores stderr.
+using LogSink = void (*)(const std::string& line);
+void setLogSink(LogSink sink);
+
+}  // namespace eng
