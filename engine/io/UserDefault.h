@@ -1,0 +1,61 @@
+#pragma once
+#include <map>
+#include <string>
+#include <variant>
+
+namespace eng {
+
+/// The persistent key-value store of the player's state: typed values under string keys, kept in
+/// memory and written to "UserDefault.json" in the writable directory by `flush`.
+///
+/// The file is loaded on first use. A file that cannot be read or parsed is renamed to
+/// "UserDefault.json.corrupt-<YYYYMMDD-HHMMSS>", logged, and replaced by an empty store.
+///
+/// Reading a key stored with another type: numbers and booleans convert into each other
+/// (a real read as an int is truncated towards zero; any non-zero number reads as true; a bool
+/// reads as 0 or 1); text never converts to or from a number, and such a read — like a missing
+/// key, or an int read of a number outside the int range — gives the caller's default.
+class UserDefault {
+public:
+    static UserDefault& shared();
+
+    int getIntegerForKey(const std::string& key, int defaultValue);
+    bool getBoolForKey(const std::string& key, bool defaultValue);
+    float getFloatForKey(const std::string& key, float defaultValue);
+    double getDoubleForKey(const std::string& key, double defaultValue);
+    std::string getStringForKey(const std::string& key, const std::string& defaultValue);
+
+    /// Setters change the memory copy only; `flush` makes them last.
+    void setIntegerForKey(const std::string& key, int value);
+    void setBoolForKey(const std::string& key, bool value);
+    void setFloatForKey(const std::string& key, float value);
+    void setDoubleForKey(const std::string& key, double value);
+    void setStringForKey(const std::string& key, const std::string& value);
+
+    /// Writes the store when it changed since the last write: to a temporary file that is synced
+    /// and then renamed over the old one, so a crash leaves either the old or the new file.
+    /// False (and one log line) when the file cannot be written; the changes stay pending.
+    bool flush();
+    /// Drops the memory copy, unflushed changes included, and loads the store of the current
+    /// writable directory; later flushes write there.
+    void reload();
+    /// The file of the loaded store.
+    const std::string& getFilePath();
+
+private:
+    // Floats are kept as doubles: every float converts to a double and back unchanged.
+    using Value = std::variant<long long, bool, double, std::string>;
+
+    UserDefault() = default;
+    void ensureLoaded();
+    const Value* find(const std::string& key);
+    void store(const std::string& key, Value value);
+    void recoverFromUnreadableFile();
+
+    std::map<std::string, Value> m_values;
+    std::string m_filePath;
+    bool m_loaded = false;
+    bool m_dirty = false;
+};
+
+}  // namespace eng
