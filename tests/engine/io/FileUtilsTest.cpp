@@ -39,7 +39,8 @@ private:
 TEST_F(FileUtilsTest, SearchesTheBuildTreeAssetsBeforeTheSourceAssets) {
     const auto& folders = files().getSearchPaths();
     ASSERT_EQ(folders.size(), 2u);
-    EXPECT_TRUE(fs::equivalent(folders[1], std::string(VORN_TEST_FIXTURES) + "/../../assets")) << folders[1];
+    const fs::path sourceAssets = (fs::path(VORN_TEST_FIXTURES) / ".." / ".." / "assets" / "").lexically_normal();
+    EXPECT_EQ(fs::path(folders[1]).lexically_normal(), sourceAssets) << folders[1];
     EXPECT_NE(folders[0], folders[1]);
     for (const auto& folder : folders) EXPECT_EQ(folder.substr(folder.size() - 7), "assets/");
 }
