@@ -1,0 +1,7 @@
+#include "engine/actions/DelayTime.h"
+
+namespace eng {
+
+DelayTime* DelayTime::create(float seconds) { return createAutoreleased<DelayTime>(seconds); }
+
+}  // namespace eng

@@ -1,0 +1,158 @@
+#include "engine/core/Director.h"
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TransitionFade.h"
+#include "engine/graphics/Renderer.h"
+
+namespace eng {
+namespace {
+
+constexpr Size kDesignSize{480, 800};
+bool g_directorAlive = false;
+
+bool isTransition(const Scene* scene) { return dynamic_cast<const TransitionFade*>(scene) != nullptr; }
+
+}  // namespace
+
+Director& Director::shared() {
+    static Director director;
+    return director;
+}
+
+Director::Director() : m_frameSize(kDesignSize) { g_directorAlive = true; }
+
+Director::~Director() { g_directorAlive = false; }
+
+bool Director::isAlive() { return g_directorAlive; }
+
+void Director::runWithScene(Scene* scene) {
+    if (m_running || m_next) {
+        logOnce("Director: runWithScene while a scene runs; replacing it");
+        replaceScene(scene);
+        return;
+    }
+    pushScene(scene);
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) {
+        logOnce("Director: replaceScene with no scene");
+        return;
+    }
+    if (m_stack.empty()) {
+        m_stack.emplace_back(scene);
+    } else {
+        m_stack.back() = scene;
+    }
+    m_next = scene;
+    m_cleanupLeavingScene = true;
+    m_changePending = true;
+}
+
+void Director::pushScene(Scene* scene) {
+    if (!scene) {
+        logOnce("Director: pushScene with no scene");
+        return;
+    }
+    m_stack.emplace_back(scene);
+    m_next = scene;
+    m_cleanupLeavingScene = false;
+    m_changePending = true;
+}
+
+void Director::popScene() {
+    if (m_stack.empty()) {
+        logOnce("Director: popScene with no scene on the stack");
+        return;
+    }
+    m_stack.pop_back();
+    m_next = m_stack.empty() ? nullptr : m_stack.back();
+    m_cleanupLeavingScene = true;
+    m_changePending = true;
+}
+
+void Director::setAnimationInterval(double seconds) {
+    if (seconds <= 0) {
+        logOnce("Director: animation interval must be positive");
+        return;
+    }
+    m_animationInterval = seconds;
+}
+
+Size Director::getWinSize() const { return kDesignSize; }
+
+// The whole design screen is shown (letterboxed when the window's shape differs).
+Size Director::getVisibleSize() const { return kDesignSize; }
+
+Point Director::getVisibleOrigin() const { return {}; }
+
+void Director::advance(float dt) {
+    if (!m_animating) return;
+    if (!m_paused) {
+        m_actionManager.update(dt);
+        m_scheduler.update(dt);
+    }
+    applyPendingScene();
+    drawFrame();
+    AutoreleasePool::shared().drain();
+    ++m_totalFrames;
+}
+
+void Director::runFrames(int frames) {
+    for (int i = 0; i < frames; ++i) advance(static_cast<float>(m_animationInterval));
+}
+
+void Director::applyPendingScene() {
+    if (!m_changePending) return;
+    m_changePending = false;
+    RefPtr<Scene> leaving = m_running;
+    RefPtr<Scene> entering = m_next;
+    m_next = nullptr;
+    // A transition runs both scenes' hooks itself: it enters the new one when it starts and
+    // exits the old one when it ends.
+    const bool leavingIsTransition = isTransition(leaving.get());
+    if (leaving && !isTransition(entering.get())) {
+        leaving->onExit();
+        if (m_cleanupLeavingScene) leaving->cleanup();
+    }
+    m_running = entering;
+    leaving = nullptr;  // the old scene goes before the new one enters
+    if (entering && !leavingIsTransition) {
+        entering->onEnter();
+        entering->onEnterTransitionDidFinish();
+    }
+}
+
+void Director::drawFrame() {
+    if (!m_renderer || !m_running) return;
+    m_renderer->beginFrame();
+    m_running->visit(*m_renderer, AffineTransform::identity());
+    m_renderer->endFrame();
+}
+
+void Director::reset() {
+    if (m_running) {
+        m_running->onExit();
+        m_running->cleanup();
+    }
+    // Pushed scenes below the top are already exited; they still hold actions and selectors.
+    for (const RefPtr<Scene>& scene : m_stack) {
+        if (scene.get() != m_running.get()) scene->cleanup();
+    }
+    m_running = nullptr;
+    m_next = nullptr;
+    m_stack.clear();
+    m_changePending = false;
+    m_actionManager.removeAllActions();
+    m_scheduler.unscheduleAll();
+    m_animationInterval = 1.0 / 60.0;
+    m_animating = true;
+    m_paused = false;
+    m_frameSize = kDesignSize;
+    m_renderer = nullptr;
+    m_totalFrames = 0;
+}
+
+}  // namespace eng

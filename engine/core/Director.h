@@ -1,0 +1,100 @@
+#pragma once
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
+#include "engine/core/ActionManager.h"
+#include "engine/core/Scheduler.h"
+
+namespace eng {
+
+class Renderer;
+class Scene;
+
+/// Runs the frames: it owns the scene stack, the scheduler and the action manager, and is the
+/// only place time advances. Scene changes asked for during a frame take effect at one safe
+/// point of the next `advance` (after the scheduler, before drawing), never inside a call-back.
+///
+/// The screen is the design resolution: 480×800 points, origin bottom-left, y up.
+class Director {
+public:
+    static Director& shared();
+    Director(const Director&) = delete;
+    Director& operator=(const Director&) = delete;
+
+    /// The first scene; with a scene already running it behaves as replaceScene.
+    void runWithScene(Scene* scene);
+    /// The running scene leaves (and is cleaned up) for `scene`.
+    void replaceScene(Scene* scene);
+    /// `scene` runs on top; the one below is kept (exited, not cleaned up) until popped back.
+    void pushScene(Scene* scene);
+    /// Back to the scene below; popping the last scene leaves no scene running.
+    void popScene();
+    Scene* getRunningScene() const { return m_running.get(); }
+    /// Scenes on the stack, the top one included (the pending one counts once asked for).
+    int getSceneCount() const { return static_cast<int>(m_stack.size()); }
+
+    /// Seconds per frame (the game uses 1/45).
+    void setAnimationInterval(double seconds);
+    double getAnimationInterval() const { return m_animationInterval; }
+    /// While stopped, `advance` does nothing (the app is in the background).
+    void stopAnimation() { m_animating = false; }
+    void startAnimation() { m_animating = true; }
+    bool isAnimating() const { return m_animating; }
+    /// While paused, time stands still for the scheduler and actions; frames still draw.
+    void pause() { m_paused = true; }
+    void resume() { m_paused = false; }
+    bool isPaused() const { return m_paused; }
+
+    /// The design size in points.
+    Size getWinSize() const;
+    /// The part of the design screen that is visible, and where it starts.
+    Size getVisibleSize() const;
+    Point getVisibleOrigin() const;
+    /// The window (or surface) size in pixels.
+    void setFrameSize(Size windowPixels) { m_frameSize = windowPixels; }
+    Size getFrameSize() const { return m_frameSize; }
+
+    /// Where frames are drawn; not owned; null draws nothing.
+    void setRenderer(Renderer* renderer) { m_renderer = renderer; }
+    Renderer* getRenderer() const { return m_renderer; }
+
+    /// One frame of `dt` seconds: actions and the scheduler, the pending scene change, the
+    /// drawing (with a renderer), and the autorelease pool's drain.
+    void advance(float dt);
+    /// `frames` frames of the animation interval each.
+    void runFrames(int frames);
+    /// Frames advanced since start (or the last reset).
+    unsigned long getTotalFrames() const { return m_totalFrames; }
+
+    Scheduler& getScheduler() { return m_scheduler; }
+    ActionManager& getActionManager() { return m_actionManager; }
+
+    /// Back to the state of a fresh program, for tests: every scene exits and is cleaned up and
+    /// released, the scheduler and action manager are emptied, the switches and counters reset.
+    void reset();
+    /// False once the program's static objects are going away: dying nodes stop calling in.
+    static bool isAlive();
+
+private:
+    Director();
+    ~Director();
+    void applyPendingScene();
+    void drawFrame();
+
+    Scheduler m_scheduler;
+    ActionManager m_actionManager;
+    std::vector<RefPtr<Scene>> m_stack;
+    RefPtr<Scene> m_running;
+    RefPtr<Scene> m_next;
+    bool m_cleanupLeavingScene = false;
+    bool m_changePending = false;
+    double m_animationInterval = 1.0 / 60.0;
+    bool m_animating = true;
+    bool m_paused = false;
+    Size m_frameSize;
+    Renderer* m_renderer = nullptr;
+    unsigned long m_totalFrames = 0;
+};
+
+}  // namespace eng
