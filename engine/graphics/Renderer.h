@@ -27,6 +27,44 @@ public:
     /// Draws indexed triangles; a null texture draws the vertex colours alone.
     virtual void drawTriangles(const Texture2D* texture, const Vertex* vertices, int vertexCount,
                                const int* indices, int indexCount, BlendMode blend = BlendMode::Alpha) = 0;
+
+    /// Restricts drawing to `designRect` (design points) intersected with the current clip,
+    /// until the matching `popClip`. Pushes and pops must pair up within a frame.
+    virtual void pushClip(const Rect& designRect) = 0;
+    virtual void popClip() = 0;
+
+    // The helpers below are inline so that modules below graphics (a colour layer in core) can
+    // draw through them without linking the graphics library.
+
+    /// The four corners (node points, counter-clockwise from bottom-left) as two triangles.
+    void drawQuad(const Texture2D* texture, const AffineTransform& nodeToWorld, const Point corners[4],
+                  const Point texCoords[4], Color4B color, BlendMode blend = BlendMode::Alpha) {
+        static constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+        Vertex vertices[4];
+        for (int i = 0; i < 4; ++i) {
+            vertices[i].position = nodeToWorld.apply(corners[i]);
+            vertices[i].color = color;
+            vertices[i].u = texCoords[i].x;
+            vertices[i].v = texCoords[i].y;
+        }
+        drawTriangles(texture, vertices, 4, kQuadIndices, 6, blend);
+    }
+    /// Fills `rect` (node points) mapped by `nodeToWorld` with one colour.
+    void fillRect(const AffineTransform& nodeToWorld, const Rect& rect, Color4B color) {
+        const Point corners[4] = {{rect.minX(), rect.minY()}, {rect.maxX(), rect.minY()},
+                                  {rect.maxX(), rect.maxY()}, {rect.minX(), rect.maxY()}};
+        const Point noTexture[4] = {};
+        drawQuad(nullptr, nodeToWorld, corners, noTexture, color);
+    }
+    /// A straight band `width` node points wide from `from` to `to` (node points).
+    void drawLine(const AffineTransform& nodeToWorld, Point from, Point to, float width, Color4B color) {
+        const Point along = (to - from).normalized();
+        if (along == Point()) return;
+        const Point side = Point(-along.y, along.x) * (width / 2);
+        const Point corners[4] = {from - side, to - side, to + side, from + side};
+        const Point noTexture[4] = {};
+        drawQuad(nullptr, nodeToWorld, corners, noTexture, color);
+    }
 };
 
 }  // namespace eng
