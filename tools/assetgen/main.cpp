@@ -1,0 +1,30 @@
+// vorn-assets OUTPUT_DIR: draws every generated asset of the game into OUTPUT_DIR.
+#include <cstdio>
+#include <string>
+
+#include "AssetSet.h"
+#include "Families.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2 || std::string(argv[1]) == "--help") {
+    std::fprintf(stderr, "usage: vorn-assets OUTPUT_DIR\n");
+    return argc == 2 ? 0 : 2;
+  }
+  art::AssetSet assets(argv[1]);
+  art::addFonts(assets);
+  art::addParticles(assets);
+  art::addProps(assets);
+  art::addMarkers(assets);
+  art::addVorn(assets);
+  art::addEffects(assets);
+  art::addStones(assets);
+  art::addEnemies(assets);
+  art::addLevelPictures(assets);
+  art::addSounds(assets);
+  // The order in which the game loads the packs: a pack may use the sheets of the packs before it.
+  const bool ok = assets.finish({"gears/gear_anim01.xml", "gears/gear_anim03.xml", "gears/gear_anim04.xml",
+                                 "scene/scene_animation01.xml", "effects/effect_anim.xml",
+                                 "stones/stone_anim02.xml", "stones/stone_anim01.xml",
+                                 "enemys/enemy_images02.xml", "enemys/enemy_animations.xml"});
+  return ok ? 0 : 1;
+}
