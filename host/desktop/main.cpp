@@ -1,16 +1,39 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <memory>
 
 #include "Classes/GameVersion.h"
+#include "host/desktop/DemoApplication.h"
+#include "host/desktop/DesktopHost.h"
+#include "host/desktop/DesktopServices.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Vorn: defend the Vorn with a slingshot"};
     app.set_version_flag("--version", gameVersion());
-    bool headless = false;
-    int frames = 0;
-    app.add_flag("--headless", headless, "Run without a window (software renderer)");
-    app.add_option("--frames", frames, "Stop after N frames");
+    HostOptions options;
+    bool demo = false;
+    std::string screenshot;
+    app.add_flag("--headless", options.headless, "Run without a window (software renderer)");
+    app.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
+    app.add_option("--screenshot", screenshot, "Save frame FRAME (default: the last) as a PNG: FILE[@FRAME]");
+    app.add_option("--scale", options.scale, "Window pixels per design point (default: fit the screen)")
+        ->check(CLI::PositiveNumber);
+    app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    app.add_flag("--demo", demo, "Let the autoplay bot play from the main menu");
+    bool mute = false;
+    CLI::Option* muteFlag =
+        app.add_flag("--mute", mute, "Play without sound, remembered for later runs (--mute=false: with sound)");
     CLI11_PARSE(app, argc, argv);
-    std::printf("vorn %s\n", gameVersion());
-    return 0;
+    if (!screenshot.empty() && !parseScreenshotSpec(screenshot, options.screenshotFile, options.screenshotFrame)) {
+        std::fprintf(stderr, "vorn: --screenshot wants FILE or FILE@FRAME (FRAME from 1), not %s\n", screenshot.c_str());
+        return 2;
+    }
+
+    if (muteFlag->count()) DesktopServices::saveMuted(mute);
+    JavaServices::install(std::make_unique<DesktopServices>());
+
+    if (demo) std::printf("vorn: the autoplay bot is not available yet; running without it\n");
+    DemoApplication application;
+    DesktopHost host(options);
+    return host.run(application);
 }

@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "Classes/data/Mission_Data.h"
+
+/// The mission table "mission_info" in "gamedata.db3": creates and fills it, reads a level's
+/// missions and marks them done or acknowledged. Each call opens and closes the file.
+/// Created on first use; it remembers the file of the writable directory of that moment.
+class MissionManager {
+public:
+    static MissionManager* sharedManager();
+    /// Destroys the instance; the next `sharedManager` looks the file up again.
+    static void purge();
+    void reset();
+
+    void create_mission_table();
+    /// The insert statements of the 48 built-in missions: chapter 1, levels 1 to 16, missions
+    /// 11, 14 and 2 of each.
+    std::vector<std::string> getMissionItemsSqlList() const;
+    void initlize_mission_table();
+    /// The missions of one level in table order; empty when the table cannot be read.
+    std::vector<Mission_Data> getMissionDatasByIds(int bidx, int sidx);
+    /// For every done record: acknowledge it (MISSION_UPDATE_FINISHED) or mark it done
+    /// (MISSION_UPDATE_DONE). Records not done, and other types, change nothing.
+    void finish_missions(const std::vector<Mission_Data>& missions, int updateType);
+
+    /// The first-run set-up: creates and fills the table unless the profile says it already
+    /// ran ("notFirstEnterGame"), then records that it has. Launch calls it before any query.
+    void setupOnFirstEnterGame();
+
+    const std::string& getDatabasePath() const { return m_dbPath; }
+
+private:
+    MissionManager();
+    static MissionManager* i;
+
+    std::string m_dbPath;
+};

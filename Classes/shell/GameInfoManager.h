@@ -1,0 +1,34 @@
+#pragma once
+#include "engine/base/RefPtr.h"
+
+namespace eng {
+class Dictionary;
+}
+
+/// Which tuning value `GameInfoManager::getValueByName` reads.
+enum GameInfoName {
+    GAME_INFO_BULLET_INTERVAL = 0,  // "bullet_interval": seconds between two slingshot loads
+    GAME_INFO_ENEMY_INTERVAL = 1,   // "enemy_interval"
+};
+
+/// The game's tuning values from "profiles/game_infos.plist", loaded once on first use.
+class GameInfoManager {
+public:
+    static GameInfoManager* getInstance();
+    /// Destroys the instance; the next `getInstance` reads the file again.
+    static void purge();
+
+    /// The value as a number; 0 when the file or the key is missing or unreadable, and for an
+    /// enumerator that names no key.
+    float getValueByName(GameInfoName name) const;
+
+    static GameInfoManager* i;
+
+private:
+    GameInfoManager();
+    ~GameInfoManager();
+    GameInfoManager(const GameInfoManager&) = delete;
+    GameInfoManager& operator=(const GameInfoManager&) = delete;
+
+    eng::RefPtr<eng::Dictionary> m_infos;
+};

@@ -1,0 +1,173 @@
+#include "engine/graphics/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "engine/base/Log.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/graphics/TextureUploads.h"
+
+namespace eng {
+
+namespace {
+
+SDL_BlendMode sdlBlend(BlendMode blend) {
+    return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size designSize)
+    : m_renderer(renderer), m_uploads(std::make_unique<TextureUploads>(renderer)), m_designSize(designSize) {
+    SDL_RendererInfo info{};
+    m_softwareQuirks = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+SdlRenderer::~SdlRenderer() = default;
+
+void SdlRenderer::releaseUploads() { m_uploads.reset(); }
+
+void SdlRenderer::setPixelsPerPoint(float x, float y) {
+    m_pixelsPerPointX = x;
+    m_pixelsPerPointY = y;
+}
+
+void SdlRenderer::outputSize(int& width, int& height) const {
+    width = 0;
+    height = 0;
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+}
+
+void SdlRenderer::pixelScale(float& x, float& y) const {
+    if (m_pixelsPerPointX > 0 && m_pixelsPerPointY > 0) {
+        x = m_pixelsPerPointX;
+        y = m_pixelsPerPointY;
+        return;
+    }
+    int width = 0;
+    int height = 0;
+    outputSize(width, height);
+    x = m_designSize.width > 0 ? static_cast<float>(width) / m_designSize.width : 1;
+    y = m_designSize.height > 0 ? static_cast<float>(height) / m_designSize.height : 1;
+}
+
+void SdlRenderer::clearFrame() {
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    if (m_clearColor.a == 0) return;
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, m_clearColor.r, m_clearColor.g, m_clearColor.b, m_clearColor.a);
+    SDL_RenderClear(m_renderer);
+}
+
+void SdlRenderer::submitBatch(const Texture2D* texture, BlendMode blend, const std::vector<Vertex>& vertices,
+                              const std::vector<int>& indices) {
+    SDL_Texture* sdlTexture = nullptr;
+    if (texture) {
+        sdlTexture = m_uploads ? m_uploads->textureFor(*texture) : nullptr;
+        if (!sdlTexture) return;
+        SDL_SetTextureBlendMode(sdlTexture, sdlBlend(blend));
+    } else {
+        SDL_SetRenderDrawBlendMode(m_renderer, sdlBlend(blend));
+    }
+    float scaleX = 1;
+    float scaleY = 1;
+    pixelScale(scaleX, scaleY);
+    int width = 0;
+    int height = 0;
+    outputSize(width, height);
+    const std::size_t count = vertices.size();
+    m_xy.resize(count * 2);
+    m_rgba.resize(count);
+    m_uv.resize(count * 2);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vertex& vertex = vertices[i];
+        const float y = vertex.position.y * scaleY;
+        m_xy[2 * i] = vertex.position.x * scaleX;
+        m_xy[2 * i + 1] = m_rowsBottomUp ? y : static_cast<float>(height) - y;
+        SDL_Color color{vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a};
+        std::memcpy(&m_rgba[i], &color, sizeof(color));
+        m_uv[2 * i] = vertex.u;
+        m_uv[2 * i + 1] = vertex.v;
+    }
+    if (sdlTexture && m_softwareQuirks) breakTransposedRects(vertices, indices);
+    const int failed = SDL_RenderGeometryRaw(m_renderer, sdlTexture, m_xy.data(), 2 * sizeof(float),
+                                             reinterpret_cast<const SDL_Color*>(m_rgba.data()), sizeof(int),
+                                             m_uv.data(), 2 * sizeof(float), static_cast<int>(count),
+                                             indices.data(), static_cast<int>(indices.size()), sizeof(int));
+    if (failed) logOnce("Renderer: SDL_RenderGeometry failed: " + std::string(SDL_GetError()));
+}
+
+void SdlRenderer::breakTransposedRects(const std::vector<Vertex>& vertices, const std::vector<int>& indices) {
+    // SDL's software renderer turns two triangles that form an axis-aligned rectangle into one
+    // blit, which can mirror but not turn a picture: a quad turned a quarter turn comes out
+    // transposed. One colour step on one corner makes the triangles non-uniform, so they are
+    // rasterised as triangles (and drawn right).
+    auto transposed = [&vertices](int from, int to) {
+        const Vertex& a = vertices[static_cast<std::size_t>(from)];
+        const Vertex& b = vertices[static_cast<std::size_t>(to)];
+        const bool screenAlongX = a.position.y == b.position.y && a.position.x != b.position.x;
+        const bool screenAlongY = a.position.x == b.position.x && a.position.y != b.position.y;
+        return (screenAlongX && a.u == b.u && a.v != b.v) || (screenAlongY && a.v == b.v && a.u != b.u);
+    };
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        if (transposed(indices[i], indices[i + 1]) || transposed(indices[i + 1], indices[i + 2]) ||
+            transposed(indices[i + 2], indices[i])) {
+            auto* color = reinterpret_cast<SDL_Color*>(&m_rgba[static_cast<std::size_t>(indices[i])]);
+            color->r = color->r > 0 ? color->r - 1 : 1;
+        }
+    }
+}
+
+void SdlRenderer::applyClip(const Rect* designRect) {
+    if (!designRect) {
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        return;
+    }
+    float scaleX = 1;
+    float scaleY = 1;
+    pixelScale(scaleX, scaleY);
+    int width = 0;
+    int height = 0;
+    outputSize(width, height);
+    const int left = static_cast<int>(std::lround(designRect->minX() * scaleX));
+    const int right = static_cast<int>(std::lround(designRect->maxX() * scaleX));
+    const int bottom = static_cast<int>(std::lround(designRect->minY() * scaleY));
+    const int top = static_cast<int>(std::lround(designRect->maxY() * scaleY));
+    SDL_Rect pixels{left, m_rowsBottomUp ? bottom : height - top, right - left, top - bottom};
+    if (pixels.w <= 0 || pixels.h <= 0) pixels = SDL_Rect{-1, -1, 1, 1};  // rounds to nothing: clip all
+    SDL_RenderSetClipRect(m_renderer, &pixels);
+}
+
+bool SdlRenderer::readPixels(std::vector<unsigned char>& rgba, int& width, int& height) {
+    flush();
+    outputSize(width, height);
+    rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+    if (width <= 0 || height <= 0) return false;
+    SDL_RenderSetClipRect(m_renderer, nullptr);  // reading respects the clip otherwise
+    const bool read = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;
+    if (!read) log("Renderer: cannot read pixels back: %s", SDL_GetError());
+    return read;
+}
+
+bool SdlRenderer::saveScreenshot(const std::string& path) {
+    std::vector<unsigned char> rgba;
+    int width = 0;
+    int height = 0;
+    if (!readPixels(rgba, width, height)) return false;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    const bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!saved) log("Renderer: cannot write the screenshot %s: %s", path.c_str(), SDL_GetError());
+    SDL_FreeSurface(surface);
+    return saved;
+}
+
+void SdlRenderer::present() {
+    flush();
+    SDL_RenderPresent(m_renderer);
+}
+
+}  // namespace eng

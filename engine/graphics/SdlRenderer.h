@@ -1,0 +1,75 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/graphics/BatchingRenderer.h"
+
+struct SDL_Renderer;
+
+namespace eng {
+
+class TextureUploads;
+
+/// Draws through an SDL renderer (a window's, or a software one over a surface): each batch is one
+/// SDL_RenderGeometry call carrying full affine transforms, tint and opacity per vertex.
+/// Design points map onto the output so that the design size fills it (one scale per axis);
+/// y grows upwards in design points and, unless `setRowsBottomUp`, downwards in pixels.
+class SdlRenderer : public BatchingRenderer {
+public:
+    /// `renderer` is not owned and must outlive this object.
+    explicit SdlRenderer(SDL_Renderer* renderer, Size designSize = Size(480, 800));
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void setDesignSize(Size designPoints) { m_designSize = designPoints; }
+    Size getDesignSize() const { return m_designSize; }
+    /// Overrides the mapping: this many pixels per design point on each axis (render textures).
+    /// Zero values go back to filling the output with the design size.
+    void setPixelsPerPoint(float x, float y);
+    /// Pixel row 0 holds design y = 0 (render textures are stored upside down).
+    void setRowsBottomUp(bool bottomUp) { m_rowsBottomUp = bottomUp; }
+    /// What `beginFrame` clears to; alpha 0 leaves the output untouched.
+    void setClearColor(Color4B color) { m_clearColor = color; }
+
+    /// The output size in pixels.
+    void outputSize(int& width, int& height) const;
+    /// Reads the output back as RGBA rows, top row first. Flushes first; call it between frames
+    /// (it lifts the clip).
+    bool readPixels(std::vector<unsigned char>& rgba, int& width, int& height);
+    /// Reads back and writes a PNG; false and a log line on failure.
+    bool saveScreenshot(const std::string& path);
+    /// Shows the frame (windows only; software targets have nothing to present).
+    void present();
+
+    SDL_Renderer* getSdlRenderer() const { return m_renderer; }
+
+protected:
+    /// Frees this renderer's texture copies; a subclass that owns the SDL renderer calls it
+    /// before destroying that renderer.
+    void releaseUploads();
+
+    void submitBatch(const Texture2D* texture, BlendMode blend, const std::vector<Vertex>& vertices,
+                     const std::vector<int>& indices) override;
+    void applyClip(const Rect* designRect) override;
+    void clearFrame() override;
+
+private:
+    void pixelScale(float& x, float& y) const;
+    void breakTransposedRects(const std::vector<Vertex>& vertices, const std::vector<int>& indices);
+
+    SDL_Renderer* m_renderer;
+    std::unique_ptr<TextureUploads> m_uploads;
+    Size m_designSize;
+    float m_pixelsPerPointX = 0;
+    float m_pixelsPerPointY = 0;
+    bool m_rowsBottomUp = false;
+    bool m_softwareQuirks = false;  // SDL's software renderer needs breakTransposedRects
+    Color4B m_clearColor{0, 0, 0, 255};
+    std::vector<float> m_xy;  // scratch arrays handed to SDL
+    std::vector<int> m_rgba;
+    std::vector<float> m_uv;
+};
+
+}  // namespace eng

@@ -1,0 +1,61 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+
+struct SDL_Surface;
+
+namespace eng {
+
+/// An image in memory, kept as CPU pixels (RGBA, 8 bits each, straight alpha) so that headless
+/// runs need no window; each renderer uploads it on first use. Row 0 is the top of the image and
+/// texture coordinate v grows downwards.
+class Texture2D : public Ref {
+public:
+    /// Decodes the PNG found for `name` through the file search paths. A missing or corrupt file
+    /// gives null, one log line and a missing-asset count.
+    static Texture2D* createWithFile(const std::string& name);
+    /// Copies `surface` (any pixel format); null when the conversion fails.
+    static Texture2D* createWithSurface(SDL_Surface* surface);
+    /// A transparent black image of the size; null for an empty size.
+    static Texture2D* createBlank(int widthPixels, int heightPixels);
+    ~Texture2D() override;
+
+    int getPixelsWide() const { return m_width; }
+    int getPixelsHigh() const { return m_height; }
+    /// The size in points: one point per pixel.
+    Size getContentSize() const { return Size(static_cast<float>(m_width), static_cast<float>(m_height)); }
+    /// Transparent black outside the image.
+    Color4B pixelAt(int x, int y) const;
+    /// The pixels, RGBA32; the surface stays owned by the texture. Call `markChanged` after
+    /// writing into it so that renderers upload it again.
+    SDL_Surface* getSurface() const { return m_surface; }
+    void markChanged() { ++m_version; }
+    /// Goes up whenever the pixels change.
+    std::uint64_t getVersion() const { return m_version; }
+    /// Unique for the life of the process, never reused (renderers key their uploads by it).
+    std::uint64_t getId() const { return m_id; }
+    /// The file it was loaded from; empty for made textures.
+    const std::string& getPath() const { return m_path; }
+    /// Writes the pixels as PNG; false (and a log line) when the file cannot be written.
+    bool saveToPng(const std::string& path, bool flipRows = false) const;
+
+    bool init(SDL_Surface* ownedRgbaSurface, std::string path);
+
+private:
+    Texture2D() = default;
+    template <class T, class... Args>
+    friend T* createAutoreleased(Args&&... args);
+
+    SDL_Surface* m_surface = nullptr;
+    int m_width = 0;
+    int m_height = 0;
+    std::uint64_t m_version = 0;
+    std::uint64_t m_id = 0;
+    std::string m_path;
+};
+
+}  // namespace eng

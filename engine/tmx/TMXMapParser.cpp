@@ -1,0 +1,269 @@
+#include "engine/tmx/TMXMapParser.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <pugixml.hpp>
+
+#include "engine/base/Array.h"
+#include "engine/base/Log.h"
+#include "engine/base/String.h"
+#include "engine/io/FileUtils.h"
+#include "engine/tmx/TMXTileData.h"
+
+namespace eng {
+namespace {
+
+// Names the object dictionaries reserve for the object's own attributes.
+const char* const kObjectKeys[] = {"name", "type", "x", "y", "width", "height", "gid", "points"};
+
+bool isObjectKey(const std::string& name) {
+    return std::any_of(std::begin(kObjectKeys), std::end(kObjectKeys), [&](const char* key) { return name == key; });
+}
+
+// Shortest text that reads back as the same float: "32", "12.5", "0.1".
+std::string formatNumber(double value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value));
+    return std::string(buffer, result.ptr);
+}
+
+bool readXml(const std::string& name, pugi::xml_document& document, std::string& problem) {
+    std::string text;
+    if (!FileUtils::shared().readText(name, text)) {
+        problem = "cannot be read";
+        return false;
+    }
+    const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
+    if (!parsed) {
+        problem = std::string("is not XML (") + parsed.description() + " at byte " + std::to_string(parsed.offset) + ")";
+        return false;
+    }
+    return true;
+}
+
+// Every kind of property becomes text ("true"/"false" for booleans, numbers as written);
+// a property of a custom class becomes a dictionary of its members.
+void readProperties(const pugi::xml_node& owner, Dictionary& into) {
+    for (const pugi::xml_node& property : owner.child("properties").children("property")) {
+        const std::string name = property.attribute("name").as_string();
+        if (name.empty()) continue;
+        if (std::string(property.attribute("type").as_string()) == "class") {
+            Dictionary* members = Dictionary::create();
+            readProperties(property, *members);
+            into.setObject(members, name);
+            continue;
+        }
+        // Text with line breaks is written as the element's content instead of a value.
+        const pugi::xml_attribute value = property.attribute("value");
+        into.setString(value ? value.as_string() : property.child_value(), name);
+    }
+}
+
+Dictionary* propertiesOf(const pugi::xml_node& owner) {
+    Dictionary* properties = Dictionary::create();
+    readProperties(owner, *properties);
+    return properties;
+}
+
+Point offsetOf(const pugi::xml_node& element) {
+    return Point(element.attribute("offsetx").as_float(), element.attribute("offsety").as_float());
+}
+
+// Outline points relative to the object's origin, turned to y up.
+std::string pointsWithYUp(const char* editorPoints) {
+    std::string converted;
+    const char* cursor = editorPoints;
+    while (*cursor) {
+        char* end = nullptr;
+        const double x = std::strtod(cursor, &end);
+        if (end == cursor || *end != ',') break;
+        cursor = end + 1;
+        const double y = std::strtod(cursor, &end);
+        if (end == cursor) break;
+        cursor = end;
+        while (*cursor == ' ') ++cursor;
+        if (!converted.empty()) converted += ' ';
+        converted += formatNumber(x) + "," + formatNumber(y == 0 ? 0 : -y);
+    }
+    return converted;
+}
+
+}  // namespace
+
+bool TMXMapParser::parse(const std::string& tmxFile, TMXMapInfo& info, std::string& problem) {
+    info = TMXMapInfo{};
+    pugi::xml_document document;
+    if (!readXml(tmxFile, document, problem)) return false;
+    const pugi::xml_node map = document.child("map");
+    if (!map) {
+        problem = "has no <map> element";
+        return false;
+    }
+    TMXMapParser parser(tmxFile, info);
+    return parser.readMap(map, problem);
+}
+
+bool TMXMapParser::readMap(const pugi::xml_node& map, std::string& problem) {
+    const std::string orientation = map.attribute("orientation").as_string("orthogonal");
+    if (orientation != "orthogonal") {
+        problem = "is " + orientation + "; only orthogonal maps are supported";
+        return false;
+    }
+    if (map.attribute("infinite").as_bool()) {
+        problem = "is an infinite map; only fixed-size maps are supported";
+        return false;
+    }
+    m_info.mapSize = Size(map.attribute("width").as_float(), map.attribute("height").as_float());
+    m_info.tileSize = Size(map.attribute("tilewidth").as_float(), map.attribute("tileheight").as_float());
+    if (m_info.mapSize.width <= 0 || m_info.mapSize.height <= 0 || m_info.tileSize.width <= 0 ||
+        m_info.tileSize.height <= 0) {
+        problem = "has no map or tile size";
+        return false;
+    }
+    m_info.properties = propertiesOf(map);
+    for (const pugi::xml_node& tileset : map.children("tileset")) readTileset(tileset);
+    std::stable_sort(m_info.tilesets.begin(), m_info.tilesets.end(),
+                     [](const RefPtr<TMXTileset>& a, const RefPtr<TMXTileset>& b) {
+                         return a->getFirstGid() < b->getFirstGid();
+                     });
+    return readLayers(map, Inherited{}, problem);
+}
+
+void TMXMapParser::readTileset(const pugi::xml_node& element) {
+    TMXTileset::Description description;
+    description.firstGid = element.attribute("firstgid").as_uint(1);
+    // An external tileset keeps its description in its own file; its image is named relative to it.
+    pugi::xml_document external;
+    pugi::xml_node source = element;
+    std::string describedIn = m_file;
+    if (const char* file = element.attribute("source").as_string(nullptr)) {
+        describedIn = FileUtils::shared().fullPathFromRelativeFile(file, m_file);
+        std::string problem;
+        if (!readXml(describedIn, external, problem) || !external.child("tileset")) {
+            reportMissingAsset("tileset (" + (problem.empty() ? "no <tileset> element" : problem) + ")", describedIn);
+            description.name = file;
+            m_info.tilesets.push_back(TMXTileset::create(description));
+            return;
+        }
+        source = external.child("tileset");
+    }
+    description.name = source.attribute("name").as_string();
+    description.tileSize = Size(source.attribute("tilewidth").as_float(), source.attribute("tileheight").as_float());
+    description.spacing = source.attribute("spacing").as_int();
+    description.margin = source.attribute("margin").as_int();
+    description.columns = source.attribute("columns").as_int();
+    description.tileCount = source.attribute("tilecount").as_int();
+    const pugi::xml_node offset = source.child("tileoffset");
+    description.tileOffset = Point(offset.attribute("x").as_float(), offset.attribute("y").as_float());
+    if (const char* image = source.child("image").attribute("source").as_string(nullptr)) {
+        description.imageName = FileUtils::shared().fullPathFromRelativeFile(image, describedIn);
+    } else {
+        logOnce("tile map " + m_file + ": tileset \"" + description.name +
+                "\" has no single image (image collections are not drawn)");
+    }
+    m_info.tilesets.push_back(TMXTileset::create(description));
+}
+
+bool TMXMapParser::readLayers(const pugi::xml_node& parent, const Inherited& inherited, std::string& problem) {
+    for (const pugi::xml_node& element : parent.children()) {
+        const std::string kind = element.name();
+        if (kind == "layer") {
+            if (!readTileLayer(element, inherited, problem)) return false;
+        } else if (kind == "objectgroup") {
+            readObjectGroup(element, inherited);
+        } else if (kind == "group") {
+            Inherited inner = inherited;
+            inner.offset += offsetOf(element);
+            inner.opacity *= element.attribute("opacity").as_float(1);
+            inner.visible = inner.visible && element.attribute("visible").as_bool(true);
+            if (!readLayers(element, inner, problem)) return false;
+        } else if (kind == "imagelayer") {
+            logOnce("tile map " + m_file + ": image layers are not drawn");
+        }
+    }
+    return true;
+}
+
+bool TMXMapParser::readTileLayer(const pugi::xml_node& element, const Inherited& inherited, std::string& problem) {
+    TMXLayer::Description layer;
+    layer.name = element.attribute("name").as_string();
+    layer.columns = element.attribute("width").as_int(static_cast<int>(m_info.mapSize.width));
+    layer.rows = element.attribute("height").as_int(static_cast<int>(m_info.mapSize.height));
+    layer.mapTileSize = m_info.tileSize;
+    layer.opacity = inherited.opacity * element.attribute("opacity").as_float(1);
+    layer.visible = inherited.visible && element.attribute("visible").as_bool(true);
+    layer.offset = inherited.offset + offsetOf(element);
+    layer.properties = propertiesOf(element);
+    if (layer.columns <= 0 || layer.rows <= 0) {
+        problem = "has tile layer \"" + layer.name + "\" without a size";
+        return false;
+    }
+    std::string dataProblem;
+    const std::size_t cells = static_cast<std::size_t>(layer.columns) * layer.rows;
+    if (!TMXTileData::decode(element.child("data"), cells, layer.gids, dataProblem)) {
+        problem = "has tile layer \"" + layer.name + "\" with " + dataProblem;
+        return false;
+    }
+    m_info.layers.push_back(std::move(layer));
+    return true;
+}
+
+void TMXMapParser::readObjectGroup(const pugi::xml_node& element, const Inherited& inherited) {
+    TMXObjectGroup* group = TMXObjectGroup::create(element.attribute("name").as_string());
+    readProperties(element, *group->getProperties());
+    const Point offset = inherited.offset + offsetOf(element);
+    for (const pugi::xml_node& object : element.children("object")) {
+        group->getObjects()->addObject(readObject(object, offset));
+    }
+    m_info.objectGroups.push_back(group);
+}
+
+Dictionary* TMXMapParser::readObject(const pugi::xml_node& element, Point groupOffset) const {
+    Dictionary* object = Dictionary::create();
+    object->setString(element.attribute("name").as_string(), "name");
+    // Newer editors call the type "class".
+    const pugi::xml_attribute type = element.attribute("type");
+    object->setString(type ? type.as_string() : element.attribute("class").as_string(), "type");
+
+    const std::uint32_t gid = element.attribute("gid").as_uint() & ~TMXLayer::kFlipBits;
+    Size size(element.attribute("width").as_float(), element.attribute("height").as_float());
+    if (gid != 0 && !element.attribute("width")) size = tileSizeForGid(gid);
+    const double x = element.attribute("x").as_double() + groupOffset.x;
+    const double editorY = element.attribute("y").as_double() + groupOffset.y;
+    // The editor measures y down from the map's top edge to the object's top-left corner,
+    // except for tile objects, whose y is the bottom edge of the tile picture.
+    const double mapHeight = static_cast<double>(m_info.mapSize.height) * m_info.tileSize.height;
+    const double bottom = mapHeight - editorY - (gid != 0 ? 0.0 : size.height);
+    object->setString(formatNumber(x), "x");
+    object->setString(formatNumber(bottom), "y");
+    object->setString(formatNumber(size.width), "width");
+    object->setString(formatNumber(size.height), "height");
+    if (gid != 0) object->setString(std::to_string(gid), "gid");
+    for (const char* outline : {"polygon", "polyline"}) {
+        if (const pugi::xml_node shape = element.child(outline)) {
+            object->setString(pointsWithYUp(shape.attribute("points").as_string()), "points");
+        }
+    }
+
+    Dictionary* properties = propertiesOf(element);
+    for (const std::string& key : properties->allKeys()) {
+        if (isObjectKey(key)) {
+            logOnce("tile map " + m_file + ": object property \"" + key + "\" hides an object attribute; ignored");
+            continue;
+        }
+        object->setObject(properties->objectForKey(key), key);
+    }
+    return object;
+}
+
+Size TMXMapParser::tileSizeForGid(std::uint32_t gid) const {
+    const TMXTileset* owner = nullptr;
+    for (const auto& tileset : m_info.tilesets) {
+        if (tileset->getFirstGid() > gid) break;
+        owner = tileset.get();
+    }
+    return owner && owner->getTileSize().width > 0 ? owner->getTileSize() : m_info.tileSize;
+}
+
+}  // namespace eng

@@ -1,0 +1,245 @@
+#include "host/desktop/DesktopHost.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/events/Accelerometer.h"
+#include "engine/events/AccelerometerDelegate.h"
+#include "engine/events/KeypadDispatcher.h"
+#include "engine/events/TouchDispatcher.h"
+#include "engine/graphics/SdlRenderer.h"
+#include "engine/graphics/SoftwareRenderer.h"
+#include "engine/io/FileUtils.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/View.h"
+
+namespace {
+
+constexpr int kDesignWidth = 480;
+constexpr int kDesignHeight = 800;
+// Three seconds at 45 frames per second when a headless run names no frame count.
+constexpr int kDefaultHeadlessFrames = 135;
+constexpr double kTilt = 0.6;
+constexpr int kMouseTouchId = 0;
+
+/// Largest scale at which the design fits the usable screen, leaving room for the title bar.
+float fitScale() {
+    SDL_Rect usable{0, 0, kDesignWidth, kDesignHeight};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+    const float fit = std::min(static_cast<float>(usable.w) / kDesignWidth, static_cast<float>(usable.h) / kDesignHeight);
+    return fit >= 1 ? std::floor(fit) : fit * 0.95f;
+}
+
+}  // namespace
+
+bool parseScreenshotSpec(const std::string& spec, std::string& file, int& frame) {
+    const std::size_t at = spec.rfind('@');
+    frame = -1;
+    file = spec.substr(0, at);
+    if (at != std::string::npos) {
+        const std::string number = spec.substr(at + 1);
+        char* end = nullptr;
+        const long value = std::strtol(number.c_str(), &end, 10);
+        if (number.empty() || *end != '\0' || value <= 0) return false;
+        frame = static_cast<int>(value);
+    }
+    return !file.empty();
+}
+
+DesktopHost::DesktopHost(HostOptions options) : m_options(std::move(options)) {}
+
+DesktopHost::~DesktopHost() {
+    eng::Director::shared().setRenderer(nullptr);
+    m_renderer.reset();
+    if (m_sdlRenderer) SDL_DestroyRenderer(m_sdlRenderer);
+    if (m_window) SDL_DestroyWindow(m_window);
+    IMG_Quit();
+    SDL_Quit();
+}
+
+bool DesktopHost::openHeadless() {
+    const float scale = m_options.scale > 0 ? m_options.scale : 1;
+    const int width = static_cast<int>(std::lround(kDesignWidth * scale));
+    const int height = static_cast<int>(std::lround(kDesignHeight * scale));
+    auto target = std::make_unique<eng::SoftwareRenderer>(width, height);
+    if (!target->isValid()) return false;
+    eng::View::shared().setFrameSize(eng::Size(static_cast<float>(width), static_cast<float>(height)));
+    m_renderer = std::move(target);
+    return true;
+}
+
+bool DesktopHost::openWindow() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "vorn: no display (%s); try --headless\n", SDL_GetError());
+        return false;
+    }
+    const float scale = m_options.scale > 0 ? m_options.scale : fitScale();
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (m_options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    m_window = SDL_CreateWindow("Vorn", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                static_cast<int>(std::lround(kDesignWidth * scale)),
+                                static_cast<int>(std::lround(kDesignHeight * scale)), flags);
+    if (!m_window) {
+        std::fprintf(stderr, "vorn: cannot open a window: %s\n", SDL_GetError());
+        return false;
+    }
+    m_sdlRenderer = SDL_CreateRenderer(m_window, -1, 0);
+    if (!m_sdlRenderer) {
+        std::fprintf(stderr, "vorn: cannot draw into the window: %s\n", SDL_GetError());
+        return false;
+    }
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(m_sdlRenderer, &width, &height);
+    eng::View::shared().setFrameSize(eng::Size(static_cast<float>(width), static_cast<float>(height)));
+    m_renderer = std::make_unique<eng::SdlRenderer>(m_sdlRenderer);
+    return true;
+}
+
+int DesktopHost::run(eng::Application& application) {
+    if (SDL_Init(0) != 0 || (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+        std::fprintf(stderr, "vorn: cannot start SDL: %s\n", SDL_GetError());
+        return 1;
+    }
+    if (!(m_options.headless ? openHeadless() : openWindow())) return 1;
+    eng::Director& director = eng::Director::shared();
+    director.setRenderer(m_renderer.get());
+    if (!application.run()) {
+        std::fprintf(stderr, "vorn: the game did not start\n");
+        return 1;
+    }
+    int lastFrame = m_options.frames;
+    if (lastFrame < 0 && m_options.headless) {
+        lastFrame = m_options.screenshotFrame > 0 ? m_options.screenshotFrame : kDefaultHeadlessFrames;
+    }
+    for (int frame = 1; !m_quit && (lastFrame < 0 || frame <= lastFrame); ++frame) {
+        const unsigned long long start = SDL_GetPerformanceCounter();
+        SDL_Event event;
+        while (m_window && SDL_PollEvent(&event)) handleEvent(event, application);
+        if (m_tiltHeld) sendTilt();
+        director.advance(static_cast<float>(director.getAnimationInterval()));
+        frameDone(frame, frame == lastFrame || m_quit);
+        if (!m_options.headless) waitForNextFrame(start);
+    }
+    director.setRenderer(nullptr);
+    director.reset();
+    eng::AutoreleasePool::shared().drain();
+    return 0;
+}
+
+void DesktopHost::frameDone(int frame, bool lastFrame) {
+    const bool wanted = !m_options.screenshotFile.empty() &&
+                        (m_options.screenshotFrame > 0 ? frame == m_options.screenshotFrame : lastFrame);
+    if (wanted) {
+        if (saveScreenshot(m_options.screenshotFile)) std::printf("vorn: frame %d saved to %s\n", frame, m_options.screenshotFile.c_str());
+    }
+    if (m_screenshotRequested) {
+        m_screenshotRequested = false;
+        const std::string path = eng::FileUtils::shared().getWritablePath() + "screenshot-" + std::to_string(frame) + ".png";
+        if (saveScreenshot(path)) std::printf("vorn: screenshot saved to %s\n", path.c_str());
+    }
+    if (m_window) m_renderer->present();
+}
+
+bool DesktopHost::saveScreenshot(const std::string& path) { return m_renderer->saveScreenshot(path); }
+
+void DesktopHost::waitForNextFrame(unsigned long long frameStartTicks) const {
+    const double interval = eng::Director::shared().getAnimationInterval();
+    const double elapsed =
+        static_cast<double>(SDL_GetPerformanceCounter() - frameStartTicks) / static_cast<double>(SDL_GetPerformanceFrequency());
+    if (elapsed < interval) SDL_Delay(static_cast<Uint32>((interval - elapsed) * 1000));
+}
+
+void DesktopHost::sendTilt() {
+    eng::Acceleration acceleration{};
+    acceleration.x = kTilt * m_tiltX;
+    acceleration.y = kTilt * m_tiltY;
+    acceleration.timestamp = static_cast<double>(SDL_GetTicks64()) / 1000.0;
+    eng::Accelerometer::shared().dispatch(acceleration);
+}
+
+void DesktopHost::handleEvent(const SDL_Event& event, eng::Application& application) {
+    eng::TouchDispatcher& touches = eng::TouchDispatcher::shared();
+    // Mouse positions come in window coordinates; the frame is in drawable pixels (HiDPI).
+    auto pixels = [this](int x, int y) {
+        int windowWidth = 1;
+        int windowHeight = 1;
+        SDL_GetWindowSize(m_window, &windowWidth, &windowHeight);
+        const eng::Size frame = eng::View::shared().getFrameSize();
+        return eng::Point(static_cast<float>(x) * frame.width / static_cast<float>(windowWidth),
+                          static_cast<float>(y) * frame.height / static_cast<float>(windowHeight));
+    };
+    switch (event.type) {
+        case SDL_QUIT:
+            m_quit = true;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                m_mouseDown = true;
+                touches.touchBegan(kMouseTouchId, pixels(event.button.x, event.button.y));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (m_mouseDown) touches.touchMoved(kMouseTouchId, pixels(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT && m_mouseDown) {
+                m_mouseDown = false;
+                touches.touchEnded(kMouseTouchId, pixels(event.button.x, event.button.y));
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const bool down = event.type == SDL_KEYDOWN;
+            const SDL_Keycode key = event.key.keysym.sym;
+            if (down && !event.key.repeat && (key == SDLK_ESCAPE || key == SDLK_AC_BACK || key == SDLK_BACKSPACE)) {
+                eng::KeypadDispatcher::shared().dispatchBackClicked();
+            } else if (down && !event.key.repeat && key == SDLK_F12) {
+                m_screenshotRequested = true;
+            } else if (key == SDLK_LEFT || key == SDLK_RIGHT || key == SDLK_UP || key == SDLK_DOWN) {
+                const Uint8* held = SDL_GetKeyboardState(nullptr);
+                m_tiltX = held[SDL_SCANCODE_RIGHT] - held[SDL_SCANCODE_LEFT];
+                m_tiltY = held[SDL_SCANCODE_UP] - held[SDL_SCANCODE_DOWN];
+                const bool wasHeld = m_tiltHeld;
+                m_tiltHeld = m_tiltX != 0 || m_tiltY != 0;
+                if (wasHeld && !m_tiltHeld) sendTilt();  // level again
+            }
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    if (m_mouseDown) {
+                        m_mouseDown = false;
+                        touches.touchCancelled(kMouseTouchId, eng::Point());
+                    }
+                    application.enterBackground();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED:
+                    application.enterForeground();
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: {
+                    int width = 0;
+                    int height = 0;
+                    SDL_GetRendererOutputSize(m_sdlRenderer, &width, &height);
+                    eng::View::shared().setFrameSize(eng::Size(static_cast<float>(width), static_cast<float>(height)));
+                    break;
+                }
+                default:
+                    break;
+            }
+            break;
+        default:
+            break;
+    }
+}

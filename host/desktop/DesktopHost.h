@@ -1,0 +1,67 @@
+#pragma once
+#include <memory>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Window;
+union SDL_Event;
+
+namespace eng {
+class Application;
+class SdlRenderer;
+}  // namespace eng
+
+/// What the command line asks of the desktop host.
+struct HostOptions {
+    bool headless = false;
+    bool fullscreen = false;
+    /// Stop after this many frames; negative: when the window closes (headless: a default count,
+    /// or the screenshot's frame).
+    int frames = -1;
+    /// Where `--screenshot` writes; empty for none.
+    std::string screenshotFile;
+    /// The frame (counted from 1) to save; negative: the last one.
+    int screenshotFrame = -1;
+    /// Window pixels per design point; 0 fits the window to the screen (headless: 1).
+    float scale = 0;
+};
+
+/// Splits "FILE@FRAME" into its parts; a bare "FILE" means the last frame. False for a frame
+/// that is not a positive whole number or an empty file name.
+bool parseScreenshotSpec(const std::string& spec, std::string& file, int& frame);
+
+/// The desktop stand-in for the phone: a window of the 480 × 800 design (or an off-screen
+/// software target when headless), the frame loop at the director's interval, the mouse as a
+/// touch, Escape and Backspace as the back key, the arrow keys as a tilted accelerometer, focus
+/// loss and minimising as going to the background, F12 for a screenshot into the data directory.
+class DesktopHost {
+public:
+    explicit DesktopHost(HostOptions options);
+    ~DesktopHost();
+    DesktopHost(const DesktopHost&) = delete;
+    DesktopHost& operator=(const DesktopHost&) = delete;
+
+    /// Opens the output, launches `application` and runs frames until the window closes or the
+    /// frame count is reached. Returns the process exit status.
+    int run(eng::Application& application);
+
+private:
+    bool openWindow();
+    bool openHeadless();
+    void handleEvent(const SDL_Event& event, eng::Application& application);
+    void sendTilt();
+    void frameDone(int frame, bool lastFrame);
+    bool saveScreenshot(const std::string& path);
+    void waitForNextFrame(unsigned long long frameStartTicks) const;
+
+    HostOptions m_options;
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_sdlRenderer = nullptr;
+    std::unique_ptr<eng::SdlRenderer> m_renderer;
+    bool m_quit = false;
+    bool m_mouseDown = false;
+    bool m_screenshotRequested = false;
+    int m_tiltX = 0;  // -1, 0 or 1 from the arrow keys held
+    int m_tiltY = 0;
+    bool m_tiltHeld = false;
+};

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/Node.h"
+#include "engine/graphics/ClippingNode.h"
+#include "engine/graphics/LineNode.h"
+#include "engine/graphics/SoftwareRenderer.h"
+#include "engine/graphics/Sprite.h"
+#include "tests/engine/graphics/GraphicsTestSupport.h"
+
+namespace vorn::test {
+namespace {
+
+using eng::Color4B;
+using eng::Point;
+
+class SpriteDrawingTest : public GraphicsTest {
+protected:
+    /// Draws `root` on a black frame of the design size times `scale`.
+    std::unique_ptr<eng::SoftwareRenderer> drawn(eng::Node* root, float scale = 1) {
+        auto renderer = std::make_unique<eng::SoftwareRenderer>(static_cast<int>(480 * scale), static_cast<int>(800 * scale));
+        renderer->beginFrame();
+        root->visit(*renderer, eng::AffineTransform::identity());
+        renderer->endFrame();
+        return renderer;
+    }
+    eng::Sprite* quadrantSprite(Point at) {
+        eng::Sprite* sprite =
+            eng::Sprite::createWithTexture(paintTexture(20, 20, [](int x, int y) { return quadrants(x, y, 20, 20); }));
+        sprite->setPosition(at);
+        return sprite;
+    }
+    eng::Sprite* solidSprite(Color4B color, Point at, int size = 20) {
+        eng::Sprite* sprite = eng::Sprite::createWithTexture(paintTexture(size, size, [color](int, int) { return color; }));
+        sprite->setPosition(at);
+        return sprite;
+    }
+};
+
+TEST_F(SpriteDrawingTest, SpriteCoversItsRectAroundItsAnchorAndNothingElse) {
+    eng::Sprite* sprite = solidSprite(Color4B{10, 200, 30, 255}, Point(100, 100));
+    auto frame = drawn(sprite);
+    EXPECT_TRUE(colorNear(frame->pixelAtDesign(Point(100, 100)), Color4B{10, 200, 30, 255}));
+    EXPECT_TRUE(colorNear(frame->pixelAtDesign(Point(91, 109)), Color4B{10, 200, 30, 255}));
+    EXPECT_TRUE(colorNear(frame->pixelAtDesign(Point(112, 100)), kBlack));
+    EXPECT_TRUE(colorNear(frame->pixelAtDesign(Point(100, 88)), kBlack));
+}
+
+struct TransformCase {
+    const char* name;
+    float rotation;
+    float scaleX;
+    float scaleY;
+    bool flipX;
+    bool flipY;
+    // colours seen on screen at the top-left, top-right, bottom-left and bottom-right quarter
+    Color4B topLeft, topRight, bottomLeft, bottomRight;
+};
+
+class SpriteTransformTest : public SpriteDrawingTest, public ::testing::WithParamInterface<TransformCase> {};
+
+TEST_P(SpriteTransformTest, QuartersLandWhereTheTransformPutsThem) {
+    const TransformCase& c = GetParam();
+    eng::Sprite* sprite = quadrantSprite(Point(200, 200));
+    sprite->setRotation(c.rotation);
+    sprite->setScaleX(c.scaleX);
+    sprite->setScaleY(c.scaleY);
+    sprite->setFlipX(c.flipX);
+    sprite->setFlipY(c.flipY);
+    auto frame = drawn(sprite);
+    // Probe near the outer corners of a 40 × 40 picture (the scaled cases) or the middle of each
+    // quarter of a 20 × 20 one.
+    const float d = c.scaleX > 1 ? 17 : 5;
+    EXPECT_TRUE(colorNear(frame->pixelAtDesign(Point(200 - d, 200 + d)), c.topLeft)) << c.name;
+    EXPECT_TRUE(colorNear(frame->pixelAtDesign(Point(200 + d, 200 + d)), c.topRight)) << c.name;
+    EXPECT_TRUE(colorNear(frame->pixelAtDesign(Point(200 - d, 200 - d)), c.bottomLeft)) << c.name;
+    EXPECT_TRUE(colorNear(frame->pixelAtDesign(Point(200 + d, 200 - d)), c.bottomRight)) << c.name;
+    EXPECT_TRUE(colorNear(frame->pixelAtDesign(Point(200 + 2.5f * d, 200)), kBlack)) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpriteTransformTest,
+    ::testing::Values(TransformCase{"upright", 0, 1, 1, false, false, kRed, kGreen, kBlue, kYellow},
+                      TransformCase{"quarter turn clockwise", 90, 1, 1, false, false, kBlue, kRed, kYellow, kGreen},
+                      TransformCase{"half turn, doubled", 180, 2, 2, false, false, kYellow, kBlue, kGreen, kRed},
+                      TransformCase{"quarter turn back, doubled", -90, 2, 2, false, false, kGreen, kYellow, kRed, kBlue},
+                      TransformCase{"negative x scale mirrors", 0, -1, 1, false, false, kGreen, kRed, kYellow, kBlue},
+                      TransformCase{"flip x", 0, 1, 1, true, false, kGreen, kRed, kYellow, kBlue},
+                      TransformCase{"flip y", 0, 1, 1, false, true, kBlue, kYellow, kRed, kGreen},
+                      TransformCase{"flip both, then a quarter turn", 90, 1, 1, true, true, kGreen, kYellow, kRed, kBlue}),
+    [](const ::testing::TestParamInfo<TransformCase>& info) { return std::to_string(info.index); });
+
+struct BlendCase {
+    const char* name;
+    eng::Color3B tint;
+    std::uint8_t opacity;
+    std::uint8_t parentOpacity;  // cascades into the sprite
+    Color4B expected;            // over black
+};
+
+class SpriteBlendTest : public SpriteDrawingTest, public ::testing::WithParamInterface<BlendCase> {};
+
+TEST_P(SpriteBlendTest, TintAndOpacityMultiplyTheTexture) {
+    const BlendCase& c = GetParam();
+    eng::Node* parent = eng::Node::create();
+    parent->setCascadeOpacityEnabled(true);
+    parent->setOpacity(c.parentOpacity);
+    eng::Sprite* sprite = solidSprite(kWhite, Point(50, 50));
+    sprite->setColor(c.tint);
+    sprite->setOpacity(c.opacity);
+    parent->addChild(sprite);
+    auto frame = drawn(parent);
+    EXPECT_TRUE(colorNear(frame->pixelAtDesign(Point(50, 50)), c.expected, 4)) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpriteBlendTest,
+    ::testing::Values(BlendCase{"plain", {255, 255, 255}, 255, 255, kWhite},
+                      BlendCase{"the popup grey", {166, 166, 166}, 255, 255, Color4B{166, 166, 166, 255}},
+                      BlendCase{"red tint", {255, 0, 0}, 255, 255, kRed},
+                      BlendCase{"half faded", {255, 255, 255}, 128, 255, Color4B{128, 128, 128, 255}},
+                      BlendCase{"tinted and faded", {0, 0, 255}, 64, 255, Color4B{0, 0, 64, 255}},
+                      BlendCase{"parent fades the child", {255, 255, 255}, 255, 128, Color4B{128, 128, 128, 255}}));
+
+TEST_F(SpriteDrawingTest, AdditiveSpritesAddUpAndAlphaSpritesCover) {
+    eng::Node* root = eng::Node::create();
+    for (int i = 0; i < 2; ++i) {
+        eng::Sprite* glow = solidSprite(Color4B{100, 0, 0, 255}, Point(50, 50));
+        glow->setBlendMode(eng::BlendMode::Additive);
+        root->addChild(glow);
+        root->addChild(solidSprite(Color4B{0, 100, 0, 255}, Point(150, 50)));
+    }
+    auto frame = drawn(root);
+    EXPECT_TRUE(colorNear(frame->pixelAtDesign(Point(50, 50)), Color4B{200, 0, 0, 255}));
+    EXPECT_TRUE(colorNear(frame->pixelAtDesign(Point(150, 50)), Color4B{0, 100, 0, 255}));
+}
+
+TEST_F(SpriteDrawingTest, ClippingLeavesEverythingOutsideTheWindowUntouchedAtAnyWindowScale) {
+    for (float scale : {1.0f, 2.0f}) {
+        eng::ClippingNode* window = eng::ClippingNode::create(eng::Rect(-10, -10, 20, 20));
+        window->setPosition(100, 100);
+        window->addChild(solidSprite(kWhite, Point(), 100));
+        // only the inner window's lower-left corner overlaps the outer one
+        eng::ClippingNode* inner = eng::ClippingNode::create(eng::Rect(0, 0, 40, 40));
+        eng::ClippingNode* outer = eng::ClippingNode::create(eng::Rect(-10, -10, 20, 20));
+        outer->setPosition(300, 300);
+        outer->addChild(inner);
+        inner->addChild(solidSprite(kWhite, Point(), 100));
+        eng::Node* root = eng::Node::create();
+        root->addChild(window);
+        root->addChild(outer);
+        root->addChild(solidSprite(kRed, Point(450, 50)));  // drawn after the clips: not clipped
+        auto frame = drawn(root, scale);
+        EXPECT_TRUE(colorNear(frame->pixelAtDesign(Point(100, 100)), kWhite)) << scale;
+        EXPECT_TRUE(colorNear(frame->pixelAtDesign(Point(91, 108)), kWhite)) << scale;
+        for (Point outside : {Point(112, 100), Point(100, 112), Point(88, 100), Point(100, 88)}) {
+            EXPECT_TRUE(colorNear(frame->pixelAtDesign(outside), kBlack)) << scale << " at " << outside.x << "," << outside.y;
+        }
+        EXPECT_TRUE(colorNear(frame->pixelAtDesign(Point(305, 305)), kWhite)) << scale;
+        EXPECT_TRUE(colorNear(frame->pixelAtDesign(Point(295, 295)), kBlack)) << scale;
+        EXPECT_TRUE(colorNear(frame->pixelAtDesign(Point(315, 315)), kBlack)) << scale;
+        EXPECT_TRUE(colorNear(frame->pixelAtDesign(Point(450, 50)), kRed)) << scale;
+    }
+}
+
+TEST_F(SpriteDrawingTest, LineIsAsWideAsAskedAlongItsWholeLength) {
+    eng::LineNode* line = eng::LineNode::create(Point(100, 100), Point(300, 100), 7, Color4B{255, 255, 255, 255});
+    auto frame = drawn(line);
+    for (float x : {102.0f, 200.0f, 298.0f}) {
+        EXPECT_TRUE(colorNear(frame->pixelAtDesign(Point(x, 100)), kWhite)) << x;
+        EXPECT_TRUE(colorNear(frame->pixelAtDesign(Point(x, 102.5f)), kWhite)) << x;
+        EXPECT_TRUE(colorNear(frame->pixelAtDesign(Point(x, 105)), kBlack)) << x;
+        EXPECT_TRUE(colorNear(frame->pixelAtDesign(Point(x, 95)), kBlack)) << x;
+    }
+    EXPECT_TRUE(colorNear(frame->pixelAtDesign(Point(305, 100)), kBlack));
+}
+
+}  // namespace
+}  // namespace vorn::test

@@ -1,0 +1,67 @@
+#pragma once
+#include <fstream>
+#include <gtest/gtest.h>
+
+#include "Classes/data/MissionManager.h"
+#include "Classes/shell/GameDirector.h"
+#include "Classes/shell/GameInfoManager.h"
+#include "Classes/shell/SoundConfig.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/SilentAudioBackend.h"
+#include "engine/core/Director.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/UserDefault.h"
+#include "tests/support/TempDir.h"
+
+/// A fresh process as far as the shell can tell: saves in a temporary folder, a recording
+/// audio backend, every sound file present (empty files: the silent backend never opens them),
+/// no game director yet. Search paths are the temporary folder first, then the usual ones.
+class ShellFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_searchPaths = eng::FileUtils::shared().getSearchPaths();
+        std::vector<std::string> paths{m_dir.path().string()};
+        paths.insert(paths.end(), m_searchPaths.begin(), m_searchPaths.end());
+        eng::FileUtils::shared().setSearchPaths(paths);
+        eng::FileUtils::shared().setWritablePath(m_dir.path().string());
+        eng::UserDefault::shared().reload();
+        writeSoundFiles();
+        auto backend = std::make_unique<eng::SilentAudioBackend>();
+        m_audio = backend.get();
+        eng::AudioEngine::shared().setBackend(std::move(backend));
+        m_audio->clearCalls();
+    }
+
+    void TearDown() override {
+        GameDirector::purge();
+        GameInfoManager::purge();
+        MissionManager::purge();
+        eng::Director::shared().reset();
+        eng::AudioEngine::shared().setBackend(nullptr);
+        eng::FileUtils::shared().setSearchPaths(m_searchPaths);
+        eng::FileUtils::shared().setWritablePath("");
+    }
+
+    /// Writes `text` to `name` under the temporary folder, which is searched first.
+    void writeAsset(const std::string& name, const std::string& text) {
+        const auto path = m_dir.path() / name;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << text;
+    }
+
+    const std::vector<std::string>& audioCalls() const { return m_audio->calls(); }
+    void clearAudioCalls() { m_audio->clearCalls(); }
+
+    vorn::test::TempDir m_dir;
+
+private:
+    void writeSoundFiles() {
+        for (int tag = EFFECT_VORN_CLICK; tag <= EFFECT_HIT; ++tag)
+            writeAsset(SoundConfig::getEffectByTag(static_cast<EFFECT_TAG>(tag)), "");
+        for (int tag = MUSIC_UI_BG; tag <= MUSIC_LEVELUP; ++tag)
+            writeAsset(SoundConfig::getMusicByTag(static_cast<MUSIC_TAG>(tag)), "");
+    }
+
+    std::vector<std::string> m_searchPaths;
+    eng::SilentAudioBackend* m_audio = nullptr;
+};
