@@ -6,6 +6,7 @@
 #include "Classes/shell/GameProfileConfig.h"
 #include "engine/audio/AudioBackend.h"  // AudioEngine.h needs it complete
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -94,11 +95,19 @@ void SoundConfig::stop_effect(int id) {
 }
 
 void SoundConfig::preloadEffects() {
-    for (EFFECT_TAG tag : kEffectPreloadOrder) m_audio.preloadEffect(getEffectByTag(tag));
+    for (EFFECT_TAG tag : kEffectPreloadOrder) {
+        const std::string path = getEffectByTag(tag);
+        eng::log("sound: preload effect %s", path.c_str());
+        m_audio.preloadEffect(path);
+    }
 }
 
 void SoundConfig::preloadMusics() {
-    for (MUSIC_TAG tag : kMusicPreloadOrder) m_audio.preloadBackgroundMusic(getMusicByTag(tag));
+    for (MUSIC_TAG tag : kMusicPreloadOrder) {
+        const std::string path = getMusicByTag(tag);
+        eng::log("sound: preload music %s", path.c_str());
+        m_audio.preloadBackgroundMusic(path);
+    }
 }
 
 void SoundConfig::preloadAll() {

@@ -15,6 +15,7 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/TintTo.h"
+#include "Classes/shell/JavaServices.h"
 #include "engine/core/ColorLayer.h"
 #include "engine/graphics/ClippingNode.h"
 #include "engine/graphics/FontLibrary.h"
@@ -101,6 +102,18 @@ eng::Label* addLabel(eng::Node* parent, const std::string& text, float size, eng
     return label;
 }
 
+/// The back key asks the player whether to leave, as every screen of the game does.
+class ExitOnBackLayer : public eng::Layer {
+public:
+    static ExitOnBackLayer* create() { return eng::createAutoreleased<ExitOnBackLayer>(); }
+    bool init() override {
+        if (!Layer::init()) return false;
+        setKeypadEnabled(true);
+        return true;
+    }
+    void keyBackClicked() override { exitGame(); }
+};
+
 }  // namespace
 
 DemoScene* DemoScene::create() { return eng::createAutoreleased<DemoScene>(); }
@@ -112,6 +125,7 @@ bool DemoScene::init() {
     if (!tile || !dot || !paintDigits()) return false;
 
     addChild(eng::ColorLayer::create(eng::Color4B{28, 36, 64, 255}, 480, 800), -1);
+    addChild(ExitOnBackLayer::create());
     addLabel(this, "Vorn engine demo", 30, eng::Point(240, 760), eng::Color3B::white());
     addLabel(this, "弹弓准备好了！守住沃恩", 28, eng::Point(240, 715), eng::Color3B{255, 220, 90});
     addLabel(this, "Latin 与 中文 in one line", 22, eng::Point(240, 675), eng::Color3B{170, 220, 255});

@@ -8,6 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -104,12 +107,20 @@ bool DesktopHost::openWindow() {
     return true;
 }
 
+void DesktopHost::applyFolders() const {
+    if (!m_options.dataDir.empty()) eng::FileUtils::shared().setWritablePath(m_options.dataDir);
+    if (!m_options.assetsDir.empty()) eng::FileUtils::shared().setSearchPaths({m_options.assetsDir});
+}
+
 int DesktopHost::run(eng::Application& application) {
     if (SDL_Init(0) != 0 || (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
         std::fprintf(stderr, "vorn: cannot start SDL: %s\n", SDL_GetError());
         return 1;
     }
+    applyFolders();
     if (!(m_options.headless ? openHeadless() : openWindow())) return 1;
+    // Headless runs stay on the silent backend, which records instead of playing.
+    if (!m_options.headless) eng::AudioEngine::shared().setBackend(std::make_unique<eng::SdlMixerAudioBackend>());
     eng::Director& director = eng::Director::shared();
     director.setRenderer(m_renderer.get());
     if (!application.run()) {
@@ -120,6 +131,8 @@ int DesktopHost::run(eng::Application& application) {
     if (lastFrame < 0 && m_options.headless) {
         lastFrame = m_options.screenshotFrame > 0 ? m_options.screenshotFrame : kDefaultHeadlessFrames;
     }
+    const unsigned long long runStart = SDL_GetPerformanceCounter();
+    int framesRun = 0;
     for (int frame = 1; !m_quit && (lastFrame < 0 || frame <= lastFrame); ++frame) {
         const unsigned long long start = SDL_GetPerformanceCounter();
         SDL_Event event;
@@ -127,8 +140,13 @@ int DesktopHost::run(eng::Application& application) {
         if (m_tiltHeld) sendTilt();
         director.advance(static_cast<float>(director.getAnimationInterval()));
         frameDone(frame, frame == lastFrame || m_quit);
+        framesRun = frame;
         if (!m_options.headless) waitForNextFrame(start);
     }
+    const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - runStart) /
+                           static_cast<double>(SDL_GetPerformanceFrequency());
+    std::printf("vorn: %d frames in %.3f s%s\n", framesRun, seconds, m_options.headless ? " (headless)" : "");
+    eng::AudioEngine::shared().shutdown();
     director.setRenderer(nullptr);
     director.reset();
     eng::AutoreleasePool::shared().drain();

@@ -24,6 +24,10 @@ struct HostOptions {
     int screenshotFrame = -1;
     /// Window pixels per design point; 0 fits the window to the screen (headless: 1).
     float scale = 0;
+    /// Where saves go instead of the per-user folder; empty for the default.
+    std::string dataDir;
+    /// The one folder assets are read from instead of the build's; empty for the default.
+    std::string assetsDir;
 };
 
 /// Splits "FILE@FRAME" into its parts; a bare "FILE" means the last frame. False for a frame
@@ -46,6 +50,7 @@ public:
     int run(eng::Application& application);
 
 private:
+    void applyFolders() const;
     bool openWindow();
     bool openHeadless();
     void handleEvent(const SDL_Event& event, eng::Application& application);

@@ -3,9 +3,23 @@
 #include <memory>
 
 #include "Classes/GameVersion.h"
-#include "host/desktop/DemoApplication.h"
+#include "Classes/shell/AnimationEngine.h"
+#include "Classes/shell/GameApplication.h"
+#include "Classes/shell/JavaServices.h"
+#include "host/desktop/DemoScene.h"
 #include "host/desktop/DesktopHost.h"
 #include "host/desktop/DesktopServices.h"
+
+namespace {
+
+// Until the loading screen exists, the engine demo is the first scene; like the loading screen,
+// building it loads the game's animation packs.
+eng::Scene* createFirstScene() {
+    AnimationEngine::sharedEngine()->loadAnimation(AnimationEngine::kGameAnimations);
+    return DemoScene::create();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Vorn: defend the Vorn with a slingshot"};
@@ -20,6 +34,9 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     app.add_flag("--demo", demo, "Let the autoplay bot play from the main menu");
+    app.add_option("--data-dir", options.dataDir, "Keep saves in DIR instead of the per-user folder");
+    app.add_option("--assets", options.assetsDir, "Read every asset from DIR instead of the build's folders")
+        ->check(CLI::ExistingDirectory);
     bool mute = false;
     CLI::Option* muteFlag =
         app.add_flag("--mute", mute, "Play without sound, remembered for later runs (--mute=false: with sound)");
@@ -33,7 +50,7 @@ int main(int argc, char** argv) {
     JavaServices::install(std::make_unique<DesktopServices>());
 
     if (demo) std::printf("vorn: the autoplay bot is not available yet; running without it\n");
-    DemoApplication application;
+    GameApplication application(&createFirstScene);
     DesktopHost host(options);
     return host.run(application);
 }

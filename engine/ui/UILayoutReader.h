@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+namespace eng {
+
+class Widget;
+
+/// Builds widget trees from our JSON layout files (the format is described in
+/// engine/ui/README.md). Bad data never stops a screen: a layout that cannot be read or parsed
+/// gives null and one log line; a widget of an unknown type is left out (with its children)
+/// and logged; a field of the wrong kind is ignored and logged; a missing picture leaves its
+/// widget without it (reported as a missing asset).
+class UILayoutReader {
+public:
+    /// The root of the layout file (an asset name or path), autoreleased.
+    static Widget* widgetFromJsonFile(const std::string& path);
+    /// The same from the file's text; `origin` names the layout in log lines.
+    static Widget* widgetFromJsonString(const std::string& jsonText, const std::string& origin);
+};
+
+}  // namespace eng
