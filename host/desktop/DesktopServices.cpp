@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "Classes/GameVersion.h"
+#include "Classes/shell/SnapshotTools.h"
 #include "engine/base/Log.h"
 #include "engine/core/ColorLayer.h"
 #include "engine/core/Director.h"
 #include "engine/core/Layer.h"
-#include "engine/core/Scene.h"
 #include "engine/events/Touch.h"
 #include "engine/graphics/Label.h"
 #include "engine/io/UserDefault.h"
@@ -35,16 +35,15 @@ struct PageButton {
     std::function<void()> action;  // runs after the page has closed
 };
 
-/// A modal page pushed over the game: a backdrop, a panel with a title, lines of text and a row of
-/// buttons. Every touch goes to the page; the back key acts as the last button.
+/// A modal page pushed over a dimmed, frozen picture of the game, like the game's own popups: a
+/// panel with a title, lines of text and a row of buttons. Every touch goes to the page; the back
+/// key acts as the last button.
 class DesktopPage : public eng::Layer {
 public:
     static void show(const std::string& title, const std::vector<std::string>& lines, std::vector<PageButton> buttons) {
         DesktopPage* page = eng::createAutoreleased<DesktopPage>();
         page->build(title, lines, std::move(buttons));
-        eng::Scene* scene = eng::Scene::create();
-        scene->addChild(page);
-        eng::Director::shared().pushScene(scene);
+        SnapshotTools::getInstance()->pushScene(page);
     }
 
     bool init() override {
@@ -68,8 +67,6 @@ private:
     void build(const std::string& title, const std::vector<std::string>& lines, std::vector<PageButton> buttons) {
         m_buttons = std::move(buttons);
         const eng::Size screen = eng::Director::shared().getWinSize();
-        addChild(eng::ColorLayer::create(eng::Color4B{16, 22, 34, 255}, screen.width, screen.height), 0);
-
         const eng::Point panelOrigin((screen.width - kPanelWidth) / 2, (screen.height - kPanelHeight) / 2);
         eng::ColorLayer* panel = eng::ColorLayer::create(eng::Color4B{38, 52, 74, 255}, kPanelWidth, kPanelHeight);
         panel->setPosition(panelOrigin);
