@@ -9,6 +9,7 @@
 #include "host/desktop/DemoScene.h"
 #include "host/desktop/DesktopHost.h"
 #include "host/desktop/DesktopServices.h"
+#include "host/desktop/Gallery.h"
 
 namespace {
 
@@ -18,6 +19,9 @@ eng::Scene* createFirstScene() {
     AnimationEngine::sharedEngine()->loadAnimation(AnimationEngine::kGameAnimations);
     return DemoScene::create();
 }
+
+int g_galleryPage = 1;  // --gallery-page: scene factories take no arguments
+eng::Scene* createGallery() { return Gallery::create(g_galleryPage); }
 
 }  // namespace
 
@@ -37,6 +41,10 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", options.dataDir, "Keep saves in DIR instead of the per-user folder");
     app.add_option("--assets", options.assetsDir, "Read every asset from DIR instead of the build's folders")
         ->check(CLI::ExistingDirectory);
+    bool gallery = false;
+    app.add_flag("--gallery", gallery, "Show every sheet's frames, every animation, image and particle system, page by page");
+    app.add_option("--gallery-page", g_galleryPage, "Open the gallery at page K (from 1; the pages are listed at start)")
+        ->check(CLI::PositiveNumber);
     bool mute = false;
     CLI::Option* muteFlag =
         app.add_flag("--mute", mute, "Play without sound, remembered for later runs (--mute=false: with sound)");
@@ -50,7 +58,7 @@ int main(int argc, char** argv) {
     JavaServices::install(std::make_unique<DesktopServices>());
 
     if (demo) std::printf("vorn: the autoplay bot is not available yet; running without it\n");
-    GameApplication application(&createFirstScene);
+    GameApplication application(gallery ? &createGallery : &createFirstScene);
     DesktopHost host(options);
     return host.run(application);
 }

@@ -1,0 +1,335 @@
+#include "host/desktop/Gallery.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <system_error>
+
+#include "Classes/shell/AnimatePacker.h"
+#include "Classes/shell/AnimationEngine.h"
+#include "engine/actions/Animate.h"
+#include "engine/actions/Animation.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/Sequence.h"
+#include "engine/base/Dictionary.h"
+#include "engine/core/ColorLayer.h"
+#include "engine/core/Layer.h"
+#include "engine/graphics/AnimationCache.h"
+#include "engine/graphics/Label.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteFrameCache.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/PropertyList.h"
+#include "engine/io/SaxDelegate.h"
+#include "engine/io/SaxParser.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Page = Gallery::Page;
+using Kind = Gallery::Page::Kind;
+
+constexpr float kWidth = 480;
+constexpr float kHeight = 800;
+constexpr float kHeaderHeight = 56;
+constexpr char kFont[] = "sans";
+constexpr double kTiltToTurn = 0.3;          // of the host's arrow-key tilt of 0.6
+constexpr float kParticleRestartSeconds = 2;  // finite emitters start again after this pause
+
+const eng::Color4B kBackground{34, 38, 46, 255};
+const eng::Color4B kCellBackground{58, 64, 76, 255};
+const eng::Color3B kNameColour{235, 235, 235};
+const eng::Color3B kDetailColour{150, 200, 255};
+const eng::Color3B kFaultColour{255, 110, 110};
+
+// How many cells a page of each kind holds, and in how many columns.
+struct Grid {
+    int columns;
+    int rows;
+};
+Grid gridFor(Kind kind) {
+    switch (kind) {
+    case Kind::Frames:
+    case Kind::Animations: return {4, 5};
+    case Kind::Images: return {3, 4};
+    case Kind::Particles: return {2, 3};
+    }
+    return {4, 5};
+}
+
+// --- what the asset tree holds ---
+
+bool endsWith(const std::string& text, const std::string& suffix) {
+    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// Every file name under the search folders, relative to its folder; an earlier folder's file
+// hides a later one's of the same name, as the game's look-ups do.
+std::set<std::string> assetNames() {
+    std::set<std::string> names;
+    for (const std::string& folder : eng::FileUtils::shared().getSearchPaths()) {
+        std::error_code error;
+        for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+            if (it->is_regular_file(error)) names.insert(fs::relative(it->path(), folder, error).generic_string());
+        }
+    }
+    return names;
+}
+
+// The sheets and animation names of an animation pack, in file order.
+class PackContents : public eng::SaxDelegate {
+public:
+    std::vector<std::string> sheets;
+    std::vector<std::string> animations;
+
+    void startElement(const std::string& name, const Attributes&) override {
+        if (name == "animation") m_inAnimation = true;
+        m_open = name;
+        m_text.clear();
+    }
+    void text(const std::string& text) override { m_text += text; }
+    void endElement(const std::string& name) override {
+        if (name == m_open && name == "plist") sheets.push_back(m_text);
+        if (name == m_open && name == "name" && m_inAnimation) animations.push_back(m_text);
+        m_open.clear();
+    }
+
+private:
+    bool m_inAnimation = false;
+    std::string m_open;
+    std::string m_text;
+};
+
+// A property list's picture: its metadata's "textureFileName" (or a particle list's), relative to
+// the list, else the list's name with ".png".
+std::string textureOf(const std::string& list, const eng::Dictionary& root) {
+    const eng::Dictionary* metadata = root.dictionaryForKey("metadata");
+    std::string named = metadata ? metadata->stringForKey("textureFileName") : root.stringForKey("textureFileName");
+    if (!named.empty()) return eng::FileUtils::shared().fullPathFromRelativeFile(named, list);
+    return list.substr(0, list.rfind('.')) + ".png";
+}
+
+// Cuts `names` into pages of the kind, titled "<title>  (first-last of count)".
+void addPages(std::vector<Page>& pages, Kind kind, const std::string& title, const std::vector<std::string>& names) {
+    const Grid grid = gridFor(kind);
+    const std::size_t perPage = static_cast<std::size_t>(grid.columns * grid.rows);
+    for (std::size_t first = 0; first < names.size(); first += perPage) {
+        const std::size_t last = std::min(names.size(), first + perPage);
+        Page page;
+        page.kind = kind;
+        page.title = title;
+        if (names.size() > perPage)
+            page.title += "  (" + std::to_string(first + 1) + "-" + std::to_string(last) + " of " +
+                          std::to_string(names.size()) + ")";
+        page.names.assign(names.begin() + static_cast<long>(first), names.begin() + static_cast<long>(last));
+        pages.push_back(std::move(page));
+    }
+}
+
+// Loads the packs as the game does, then every other pack and sheet of the tree, and lays out
+// the pages: animations pack by pack, then frames sheet by sheet, then images, then particles.
+std::vector<Page> catalogue() {
+    AnimationEngine::sharedEngine()->loadAnimation(AnimationEngine::kGameAnimations);
+    AnimatePacker* packer = AnimatePacker::getInstance();
+    eng::FileUtils& files = eng::FileUtils::shared();
+
+    std::vector<Page> animationPages, framePages, particlePages;
+    std::vector<std::string> pngs;
+    std::set<std::string> textures;
+    for (const std::string& name : assetNames()) {
+        if (endsWith(name, ".xml")) {
+            PackContents pack;
+            if (!eng::SaxParser::parse(name, pack) || (pack.sheets.empty() && pack.animations.empty())) continue;
+            if (!packer->sheetsOfPack(name)) packer->loadAnimations(name);
+            addPages(animationPages, Kind::Animations, "Animations of " + name, pack.animations);
+            for (const std::string& sheet : pack.sheets) textures.insert(files.fullPathFromRelativeFile(sheet, name));
+        } else if (endsWith(name, ".plist")) {
+            eng::Dictionary* root = eng::PropertyList::readDictionary(name);
+            const eng::Dictionary* frames = root->dictionaryForKey("frames");
+            if (frames) {
+                eng::SpriteFrameCache::shared().addSpriteFramesWithFile(name);
+                addPages(framePages, Kind::Frames, "Sheet " + name, frames->allKeys());
+            } else if (root->objectForKey("maxParticles")) {
+                addPages(particlePages, Kind::Particles, "Particles", {name});
+            } else {
+                continue;
+            }
+            textures.insert(textureOf(name, *root));
+        } else if (endsWith(name, ".png")) {
+            pngs.push_back(name);
+        }
+    }
+    std::vector<std::string> images;
+    for (const std::string& png : pngs)
+        if (!textures.count(png)) images.push_back(png);
+
+    std::vector<Page> pages = std::move(animationPages);
+    pages.insert(pages.end(), framePages.begin(), framePages.end());
+    addPages(pages, Kind::Images, "Images", images);
+    // One page for all particle systems rather than one each.
+    std::vector<std::string> particles;
+    for (const Page& page : particlePages) particles.insert(particles.end(), page.names.begin(), page.names.end());
+    addPages(pages, Kind::Particles, "Particles", particles);
+    return pages;
+}
+
+// --- drawing a page ---
+
+eng::Label* addLabel(eng::Node* parent, const std::string& text, float size, eng::Point at, eng::Color3B colour,
+                     float maxWidth) {
+    eng::Label* label = eng::Label::create(text, kFont, size);
+    if (!label) return nullptr;
+    label->setColor(colour);
+    label->setPosition(at);
+    const float width = label->getContentSize().width;
+    if (width > maxWidth) label->setScale(maxWidth / width);
+    parent->addChild(label, 1);
+    return label;
+}
+
+// Scales a picture to fit the box (points) without blowing small art up more than twice.
+void fitInto(eng::Node* picture, eng::Size box) {
+    const eng::Size size = picture->getContentSize();
+    if (size.width <= 0 || size.height <= 0) return;
+    picture->setScale(std::min({2.0f, box.width / size.width, box.height / size.height}));
+}
+
+// The picture of one cell, centred in `box`; null when there is nothing to show.
+eng::Node* pictureFor(Kind kind, const std::string& name, std::string& detail) {
+    switch (kind) {
+    case Kind::Frames: return eng::Sprite::createWithSpriteFrameName(name);
+    case Kind::Images: {
+        eng::Sprite* image = eng::Sprite::create(name);
+        const eng::Size size = image->getContentSize();
+        detail = std::to_string(static_cast<int>(size.width)) + " x " + std::to_string(static_cast<int>(size.height));
+        return image;
+    }
+    case Kind::Animations: {
+        eng::Animation* animation = eng::AnimationCache::shared().animationByName(name);
+        if (!animation || animation->getFrameCount() == 0) return nullptr;
+        char timing[64];
+        std::snprintf(timing, sizeof timing, "%d frames, %.3g s", animation->getFrameCount(),
+                      animation->getDelayPerUnit());
+        detail = timing;
+        eng::Sprite* sprite = eng::Sprite::createWithSpriteFrame(animation->getFrames().front());
+        sprite->runAction(eng::RepeatForever::create(eng::Animate::create(animation)));
+        return sprite;
+    }
+    case Kind::Particles: {
+        eng::ParticleSystem* particles = eng::ParticleSystem::create(name);
+        if (!particles) return nullptr;
+        if (particles->getDuration() >= 0) {
+            eng::ParticleSystem* system = particles;
+            particles->runAction(eng::RepeatForever::create(eng::Sequence::create(
+                {eng::DelayTime::create(particles->getDuration() + kParticleRestartSeconds),
+                 eng::CallFunc::create([system] { system->resetSystem(); })})));
+        }
+        return particles;
+    }
+    }
+    return nullptr;
+}
+
+eng::Node* makeCell(Kind kind, const std::string& name, eng::Size size) {
+    eng::Node* cell = eng::Node::create();
+    cell->setContentSize(size);
+    cell->addChild(eng::ColorLayer::create(kCellBackground, size.width - 4, size.height - 4), -1);
+    const float textRoom = 30;
+    const eng::Point middle((size.width - 4) / 2, textRoom + (size.height - 4 - textRoom) / 2);
+    std::string detail;
+    eng::Node* picture = pictureFor(kind, name, detail);
+    if (picture) {
+        // particle systems have no size: they draw around their origin
+        if (kind != Kind::Particles) fitInto(picture, eng::Size(size.width - 14, size.height - textRoom - 12));
+        picture->setPosition(middle);
+        cell->addChild(picture);
+    } else {
+        addLabel(cell, "nothing to show", 11, middle, kFaultColour, size.width - 10);
+    }
+    const float maxText = size.width - 10;
+    addLabel(cell, name, 10, eng::Point(middle.x, detail.empty() ? 12 : 20), kNameColour, maxText);
+    if (!detail.empty()) addLabel(cell, detail, 9, eng::Point(middle.x, 7), kDetailColour, maxText);
+    return cell;
+}
+
+// Clicks and the right arrow turn forwards, the back key and the left arrow backwards.
+class PageTurner : public eng::Layer {
+public:
+    static PageTurner* create(std::function<void(int)> turn) {
+        PageTurner* layer = eng::createAutoreleased<PageTurner>();
+        if (layer) layer->m_turn = std::move(turn);
+        return layer;
+    }
+    bool init() override {
+        if (!Layer::init()) return false;
+        setTouchEnabled(true);
+        setKeypadEnabled(true);
+        setAccelerometerEnabled(true);
+        return true;
+    }
+    bool onTouchBegan(eng::Touch*) override { return true; }
+    void onTouchEnded(eng::Touch*) override { m_turn(1); }
+    void keyBackClicked() override { m_turn(-1); }
+    // The host tilts while an arrow key is held; a page turns once per press.
+    void didAccelerate(const eng::Acceleration& acceleration) override {
+        const int direction = acceleration.x > kTiltToTurn ? 1 : acceleration.x < -kTiltToTurn ? -1 : 0;
+        if (direction != 0 && direction != m_lastDirection) m_turn(direction);
+        m_lastDirection = direction;
+    }
+
+private:
+    std::function<void(int)> m_turn;
+    int m_lastDirection = 0;
+};
+
+}  // namespace
+
+Gallery* Gallery::create(int firstPage) { return eng::createAutoreleased<Gallery>(firstPage); }
+
+bool Gallery::init(int firstPage) {
+    if (!Scene::init()) return false;
+    m_pages = catalogue();
+    std::printf("gallery: %zu pages\n", m_pages.size());
+    for (std::size_t i = 0; i < m_pages.size(); ++i) std::printf("  page %zu: %s\n", i + 1, m_pages[i].title.c_str());
+    if (m_pages.empty()) {
+        std::printf("gallery: the asset tree holds no sheets, packs, images or particles\n");
+        return false;
+    }
+    addChild(eng::ColorLayer::create(kBackground, kWidth, kHeight), -2);
+    addChild(PageTurner::create([this](int step) { showPage(m_current + step); }), -1);
+    showPage(std::clamp(firstPage, 1, getPageCount()) - 1);
+    return true;
+}
+
+void Gallery::showPage(int index) {
+    const int count = getPageCount();
+    m_current = ((index % count) + count) % count;
+    if (m_content) m_content->removeFromParent();
+    m_content = eng::Node::create();
+    addChild(m_content);
+
+    const Page& page = m_pages[static_cast<std::size_t>(m_current)];
+    addLabel(m_content, page.title, 16, eng::Point(kWidth / 2, kHeight - 18), eng::Color3B::white(), kWidth - 16);
+    addLabel(m_content,
+             "page " + std::to_string(m_current + 1) + " of " + std::to_string(count) +
+                 "   -   click or right arrow: next, left arrow or Esc: back",
+             11, eng::Point(kWidth / 2, kHeight - 42), kDetailColour, kWidth - 16);
+
+    const Grid grid = gridFor(page.kind);
+    const eng::Size cell(kWidth / static_cast<float>(grid.columns),
+                         (kHeight - kHeaderHeight) / static_cast<float>(grid.rows));
+    for (std::size_t i = 0; i < page.names.size(); ++i) {
+        const int column = static_cast<int>(i) % grid.columns;
+        const int row = static_cast<int>(i) / grid.columns;
+        eng::Node* node = makeCell(page.kind, page.names[i], cell);
+        node->setPosition(eng::Point(column * cell.width + 2, kHeight - kHeaderHeight - (row + 1) * cell.height + 2));
+        m_content->addChild(node);
+    }
+    std::printf("gallery: page %d of %d: %s\n", m_current + 1, count, page.title.c_str());
+}
