@@ -129,6 +129,9 @@ TTF_Font* FontLibrary::openFile(const std::string& file, int pointSize) {
     if (!slot) {
         slot.reset(TTF_OpenFontIndex(file.c_str(), pointSize, faceIndexOf(file)));
         if (!slot) logOnce("FontLibrary: cannot open " + file + ": " + TTF_GetError());
+        // Full hinting snaps small descenders below the font's own descent line, where SDL_ttf
+        // cuts them off ("g" turned "q", underscores gone); light hinting keeps them inside.
+        else TTF_SetFontHinting(slot.get(), TTF_HINTING_LIGHT);
     }
     return slot.get();
 }

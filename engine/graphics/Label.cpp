@@ -163,12 +163,17 @@ SDL_Surface* Label::layOut() const {
         LaidLine out;
         out.runs = renderRuns(m_text, line);
         out.ascent = TTF_FontAscent(baseFont);
-        out.height = TTF_FontLineSkip(baseFont);
+        int descent = -TTF_FontDescent(baseFont);
+        int lineSkip = TTF_FontLineSkip(baseFont);
         for (const Run& run : out.runs) {
             out.width += run.surface->w;
             out.ascent = std::max(out.ascent, TTF_FontAscent(run.font));
-            out.height = std::max(out.height, TTF_FontLineSkip(run.font));
+            descent = std::max(descent, run.surface->h - TTF_FontAscent(run.font));
+            lineSkip = std::max(lineSkip, TTF_FontLineSkip(run.font));
         }
+        // Fonts of one line may pair a tall ascent with a deep descent, and some fonts skip less
+        // than they draw: the line is as high as its deepest run reaches below the baseline.
+        out.height = std::max(lineSkip, out.ascent + descent);
         width = std::max(width, out.width);
         height += out.height;
         laid.push_back(std::move(out));
