@@ -1,5 +1,7 @@
 #pragma once
 // One entry per family of assets; each draws its pictures into the set and defines its animations.
+#include <string>
+
 #include "AssetSet.h"
 
 namespace art {
@@ -14,5 +16,13 @@ void addEffects(AssetSet& assets);
 void addMarkers(AssetSet& assets);
 void addLevelPictures(AssetSet& assets);
 void addSounds(AssetSet& assets);
+// The screens around the levels.
+void addHudPictures(AssetSet& assets);
+void addCardAndLessonPictures(AssetSet& assets);
+void addMenuScreens(AssetSet& assets);
+void addResultScreens(AssetSet& assets);
+void addRoleScreens(AssetSet& assets);
+// sourceAssets: the hand-written asset folder, whose map-select map the road pictures follow.
+void addMapSelect(AssetSet& assets, const std::string& sourceAssets);
 
 }  // namespace art

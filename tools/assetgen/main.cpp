@@ -1,4 +1,5 @@
-// vorn-assets OUTPUT_DIR: draws every generated asset of the game into OUTPUT_DIR.
+// vorn-assets OUTPUT_DIR SOURCE_ASSETS: draws every generated asset of the game into OUTPUT_DIR;
+// SOURCE_ASSETS is the hand-written asset folder, read for the map-select map.
 #include <cstdio>
 #include <string>
 
@@ -6,9 +7,9 @@
 #include "Families.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2 || std::string(argv[1]) == "--help") {
-    std::fprintf(stderr, "usage: vorn-assets OUTPUT_DIR\n");
-    return argc == 2 ? 0 : 2;
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: vorn-assets OUTPUT_DIR SOURCE_ASSETS\n");
+    return argc == 2 && std::string(argv[1]) == "--help" ? 0 : 2;
   }
   art::AssetSet assets(argv[1]);
   art::addFonts(assets);
@@ -21,6 +22,12 @@ int main(int argc, char** argv) {
   art::addEnemies(assets);
   art::addLevelPictures(assets);
   art::addSounds(assets);
+  art::addHudPictures(assets);
+  art::addCardAndLessonPictures(assets);
+  art::addMenuScreens(assets);
+  art::addResultScreens(assets);
+  art::addRoleScreens(assets);
+  art::addMapSelect(assets, argv[2]);
   // The order in which the game loads the packs: a pack may use the sheets of the packs before it.
   const bool ok = assets.finish({"gears/gear_anim01.xml", "gears/gear_anim03.xml", "gears/gear_anim04.xml",
                                  "scene/scene_animation01.xml", "effects/effect_anim.xml",

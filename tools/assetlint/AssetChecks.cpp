@@ -17,6 +17,8 @@
 #include "engine/io/PropertyList.h"
 #include "engine/io/SaxDelegate.h"
 #include "engine/io/SaxParser.h"
+#include "engine/ui/UILayoutReader.h"
+#include "engine/ui/Widget.h"
 #include "tools/assetlint/LintReport.h"
 #include "tools/assetlint/Manifest.h"
 
@@ -204,6 +206,29 @@ void checkAnimations(LintContext& context) {
     }
 }
 
+// Widget names come as "LAYOUT:NAME"; each layout is read once, and every name it must hold is
+// looked up the way the game finds it.
+void checkLayoutWidgets(LintContext& context) {
+    std::map<std::string, std::vector<std::string>> namesByLayout;
+    for (const std::string& entry : context.manifest.namesOf(Kind::Widget)) {
+        const std::size_t colon = entry.rfind(':');
+        if (colon == std::string::npos) {
+            context.report.add("widget line without a layout", entry);
+            continue;
+        }
+        namesByLayout[entry.substr(0, colon)].push_back(entry.substr(colon + 1));
+    }
+    for (const auto& [layout, names] : namesByLayout) {
+        const eng::RefPtr<eng::Widget> root(eng::UILayoutReader::widgetFromJsonFile(layout));
+        if (!root) {
+            context.report.add("layout does not load", layout);
+            continue;
+        }
+        for (const std::string& name : names)
+            if (!eng::findWidget(root.get(), name)) context.report.add("missing widget", layout + ":" + name);
+    }
+}
+
 }  // namespace
 
 const std::vector<AssetCheck>& assetChecks() {
@@ -215,6 +240,7 @@ const std::vector<AssetCheck>& assetChecks() {
         {"sheets and particles load", checkSheetsAndParticles},
         {"frames are in the sheets", checkFrames},
         {"animations are in the packs", checkAnimations},
+        {"layouts hold their widgets", checkLayoutWidgets},
     };
     return checks;
 }

@@ -21,6 +21,6 @@ struct AssetCheck {
     void (*run)(LintContext& context);
 };
 
-/// Every check, in running order. Maps, wave scripts and layouts get their checks here once
-/// the game's loaders for them exist.
+/// Every check, in running order. Maps and wave scripts get their checks here once the game's
+/// loaders for them exist.
 const std::vector<AssetCheck>& assetChecks();

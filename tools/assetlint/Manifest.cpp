@@ -27,6 +27,7 @@ struct Prefix {
 constexpr Prefix kPrefixes[] = {
     {"frame:", ManifestEntry::Kind::Frame},
     {"anim:", ManifestEntry::Kind::Animation},
+    {"widget:", ManifestEntry::Kind::Widget},
 };
 
 }  // namespace

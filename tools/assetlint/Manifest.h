@@ -8,6 +8,7 @@ struct ManifestEntry {
         File,       // an asset file, named as the game names it ("sfx/hit.mp3")
         Frame,      // "frame:NAME": a sprite frame some loaded sheet must hold
         Animation,  // "anim:NAME": an animation some animation pack must define
+        Widget,     // "widget:LAYOUT:NAME": the JSON layout LAYOUT holds a widget named NAME
     };
     Kind kind = Kind::File;
     std::string name;
@@ -17,7 +18,7 @@ struct ManifestEntry {
 
 /// The list of every asset name the game asks for: one name a line, '#' lines start a group
 /// (the first comment block is the file's preamble), blank lines are ignored, and the prefixes
-/// "frame:" and "anim:" mark frame and animation names.
+/// "frame:", "anim:" and "widget:" mark frame, animation and layout-widget names.
 class Manifest {
 public:
     /// Reads the file; false with `error` set when it cannot be read.

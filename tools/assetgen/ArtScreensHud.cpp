@@ -1,0 +1,239 @@
+// The level HUD around the world: the game_ui sheet (pause, tool icons, wave plate, booster
+// glows), the ice button, the gold box, the booster buttons and their frames, the shake prompt.
+#include <cmath>
+#include <string>
+
+#include "Draw.h"
+#include "Families.h"
+#include "ScreenKit.h"
+#include "StrokeFont.h"
+
+namespace art {
+namespace {
+
+using draw::kPi;
+using screen::Look;
+using screen::Symbol;
+
+const char* const kHudSheet = "ui/game/game_ui.plist";
+constexpr int kToolSize = 64;
+
+// A round tool button with its own picture inside.
+Canvas toolButton(std::uint32_t color, void (*inside)(cairo_t*, double, double, double)) {
+  Canvas c(kToolSize, kToolSize);
+  cairo_t* cr = c.cr();
+  const double m = kToolSize / 2.0, r = m - 4;
+  draw::ellipse(cr, m, m + 2, r, r);
+  draw::fillFlat(cr, shade(hex(color), 0.45));
+  draw::ellipse(cr, m, m - 1, r, r);
+  draw::fillOutlined(cr, hex(color), 2.0);
+  draw::shine(cr, m - r * 0.3, m - r * 0.55, r * 0.45, r * 0.2, 0.4);
+  inside(cr, m, m, r * 0.62);
+  return c;
+}
+
+void phone(cairo_t* cr, double cx, double cy, double r) {
+  for (int side = -1; side <= 1; side += 2) {
+    for (int i = 1; i <= 2; ++i) {
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, cx + side * r * 0.1, cy, r * (0.55 + 0.25 * i), side < 0 ? kPi * 0.8 : -kPi * 0.2,
+                side < 0 ? kPi * 1.2 : kPi * 0.2);
+    }
+  }
+  setColor(cr, {1, 1, 1});
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_rotate(cr, -0.25);
+  draw::roundRect(cr, -r * 0.42, -r * 0.75, r * 0.84, r * 1.5, r * 0.15);
+  draw::fillOutlined(cr, hex(0x404860), 1.5);
+  cairo_rectangle(cr, -r * 0.3, -r * 0.55, r * 0.6, r * 0.95);
+  draw::fillFlat(cr, hex(0x9ae0ff));
+  cairo_restore(cr);
+}
+
+void heart(cairo_t* cr, double cx, double cy, double r) {
+  cairo_move_to(cr, cx, cy + r * 0.8);
+  cairo_curve_to(cr, cx - r * 1.3, cy - r * 0.1, cx - r * 0.6, cy - r * 1.1, cx, cy - r * 0.45);
+  cairo_curve_to(cr, cx + r * 0.6, cy - r * 1.1, cx + r * 1.3, cy - r * 0.1, cx, cy + r * 0.8);
+  cairo_close_path(cr);
+  draw::fillOutlined(cr, hex(0xff4060), 1.5);
+  draw::shine(cr, cx - r * 0.45, cy - r * 0.4, r * 0.2, r * 0.12, 0.7);
+}
+
+void question(cairo_t* cr, double cx, double cy, double r) {
+  CaptionStyle style;
+  style.size = r * 2.0;
+  style.outline = hex(0x5a2a80);
+  style.outlineWidth = 2.5;
+  drawCaption(cr, "?", cx, cy, style);
+}
+
+void snowflake(cairo_t* cr, double cx, double cy, double r) {
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int i = 0; i < 6; ++i) {
+    const double a = i * kPi / 3, ca = std::cos(a), sa = std::sin(a);
+    cairo_move_to(cr, cx, cy);
+    cairo_line_to(cr, cx + ca * r, cy + sa * r);
+    const double bx = cx + ca * r * 0.6, by = cy + sa * r * 0.6;
+    for (int side = -1; side <= 1; side += 2) {
+      cairo_move_to(cr, bx, by);
+      cairo_line_to(cr, bx + std::cos(a + side * 0.8) * r * 0.3, by + std::sin(a + side * 0.8) * r * 0.3);
+    }
+  }
+  setColor(cr, hex(0x1a5a9a));
+  cairo_set_line_width(cr, 6);
+  cairo_stroke_preserve(cr);
+  setColor(cr, {1, 1, 1});
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+}
+
+Canvas pauseButton() { return screen::roundIcon(56, hex(0x3a8ae0), Symbol::Pause, Look::Normal); }
+
+// The wave plate: the current wave sits left of the slash, the number of waves right of it.
+Canvas wavePlate() {
+  Canvas c(150, 44);
+  cairo_t* cr = c.cr();
+  draw::roundRect(cr, 2, 2, 146, 40, 18);
+  draw::fillOutlined(cr, hex(0x3a2a5a), 1.5);
+  TextStyle slash;
+  slash.height = 20;
+  slash.fill = hex(0xfff4c0);
+  slash.outline = hex(0x3a2000);
+  drawText(cr, "/", 52, 21, slash);
+  CaptionStyle word;
+  word.size = 18;
+  word.fill = hex(0xfff4c0);
+  word.outline = hex(0x1a1030);
+  drawCaption(cr, "波次", 116, 21, word);
+  return c;
+}
+
+// A glow behind a booster button; phase 0 or 1 for the two frames of its blink.
+Canvas boosterGlow(std::uint32_t color, int phase) {
+  Canvas c(90, 40);
+  screen::drawRays(c.cr(), 45, 20, 44, 10, hex(color), phase ? 0.9 : 0.55);
+  draw::glow(c.cr(), 45, 20, 30 + phase * 6, hex(color), 0.5);
+  return c;
+}
+
+Canvas goldBox() {
+  Canvas c(170, 50);
+  cairo_t* cr = c.cr();
+  draw::roundRect(cr, 10, 6, 156, 38, 18);
+  draw::fillOutlined(cr, hex(0x4a2a10), 1.5);
+  draw::roundRect(cr, 44, 12, 92, 26, 10);
+  draw::fillFlat(cr, hex(0x1a0c04), 0.8);
+  screen::drawCoin(cr, 24, 25, 20);
+  return c;
+}
+
+Canvas boosterFrame() {
+  Canvas c(84, 76);
+  draw::roundRect(c.cr(), 3, 3, 78, 70, 16);
+  draw::fillOutlined(c.cr(), hex(0x203050), 2.0, 0.45);
+  return c;
+}
+
+Canvas doubleGoldButton() {
+  Canvas c(64, 64);
+  cairo_t* cr = c.cr();
+  screen::drawCoin(cr, 26, 34, 22);
+  TextStyle style;
+  style.height = 22;
+  style.fill = hex(0xfff060);
+  style.outline = hex(0x8a2000);
+  style.outlineWidth = 2.5;
+  drawText(cr, "X2", 44, 16, style);
+  return c;
+}
+
+Canvas goldModeButton() {
+  Canvas c(64, 64);
+  cairo_t* cr = c.cr();
+  // A magnet pulling coins.
+  cairo_arc(cr, 32, 30, 17, kPi, 2 * kPi);
+  cairo_line_to(cr, 49, 46);
+  setColor(cr, hex(0x6a1010));
+  cairo_set_line_width(cr, 14);
+  cairo_move_to(cr, 15, 46);
+  cairo_line_to(cr, 15, 30);
+  cairo_stroke(cr);
+  cairo_arc(cr, 32, 30, 17, kPi, 2 * kPi);
+  cairo_line_to(cr, 49, 46);
+  cairo_move_to(cr, 15, 46);
+  cairo_line_to(cr, 15, 30);
+  setColor(cr, hex(0xe83030));
+  cairo_set_line_width(cr, 10);
+  cairo_stroke(cr);
+  for (double x : {15.0, 49.0}) {
+    cairo_rectangle(cr, x - 5, 40, 10, 8);
+    draw::fillFlat(cr, hex(0xe0e0e8));
+  }
+  screen::drawCoin(cr, 20, 56, 7);
+  screen::drawCoin(cr, 40, 58, 6);
+  screen::drawCoin(cr, 54, 54, 5);
+  return c;
+}
+
+Canvas freeTag() {
+  Canvas c(64, 28);
+  draw::roundRect(c.cr(), 2, 2, 60, 24, 12);
+  draw::fillOutlined(c.cr(), hex(0x40c040), 1.5);
+  CaptionStyle style;
+  style.size = 17;
+  style.outline = hex(0x105010);
+  style.outlineWidth = 2;
+  drawCaption(c.cr(), "免费", 32, 14, style);
+  return c;
+}
+
+Canvas shakePrompt() {
+  Canvas c(220, 220);
+  cairo_t* cr = c.cr();
+  draw::ellipse(cr, 110, 100, 90, 90);
+  draw::fillFlat(cr, hex(0x102040), 0.55);
+  phone(cr, 110, 92, 70);
+  CaptionStyle style;
+  style.size = 30;
+  style.fill = hex(0xfff060);
+  style.outline = hex(0x6a2000);
+  drawCaption(cr, "摇一摇！", 110, 196, style);
+  return c;
+}
+
+// The coin hint over a stone slot during its lesson: this stone costs gold per shot.
+Canvas slotCostHint() {
+  Canvas c(64, 64);
+  screen::drawCoin(c.cr(), 32, 26, 22);
+  draw::polygon(c.cr(), {22, 50, 42, 50, 32, 62});
+  draw::fillOutlined(c.cr(), hex(0xffe070), 1.5);
+  return c;
+}
+
+}  // namespace
+
+void addHudPictures(AssetSet& assets) {
+  assets.addFrame(kHudSheet, "game_ui_pause.png", pauseButton());
+  assets.addFrame(kHudSheet, "shake_icon.png", toolButton(0x3aa0ff, phone));
+  assets.addFrame(kHudSheet, "heart_icon.png", toolButton(0xffa0c0, heart));
+  assets.addFrame(kHudSheet, "wenhao_icon.png", toolButton(0xa070f0, question));
+  assets.addFrame(kHudSheet, "wave_bg.png", wavePlate());
+  for (int phase = 0; phase < 2; ++phase) {
+    const std::string n = std::to_string(phase + 1);
+    assets.addFrame(kHudSheet, "ui/gold_double_bt_" + n + ".png", boosterGlow(0xffd040, phase));
+    assets.addFrame(kHudSheet, "ui/gold_bt_" + n + ".png", boosterGlow(0xff8030, phase));
+  }
+  assets.writePicture("bdBtn.png", toolButton(0x60c8ff, snowflake));
+  assets.writePicture("free.png", freeTag());
+  assets.writePicture("shake_anim.png", shakePrompt());
+  assets.writePicture("pop/gold.png", slotCostHint());
+  assets.writePicture("ui/gold_box.png", goldBox());
+  assets.writePicture("ui/diaphane_box.png", boosterFrame());
+  assets.writePicture("ui/gold_double.png", doubleGoldButton());
+  assets.writePicture("ui/gold_mode.png", goldModeButton());
+}
+
+}  // namespace art

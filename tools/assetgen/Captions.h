@@ -1,0 +1,28 @@
+#pragma once
+// Captions of the screens: the game's texts are Chinese, which the stroked type cannot draw, so
+// they are set in one fixed CJK font file (found through fontconfig once), unhinted, so that
+// the pictures come out the same wherever the same font file is installed.
+#include <string>
+
+#include "Canvas.h"
+
+namespace art {
+
+struct CaptionStyle {
+  double size = 26;  // em size, pixels
+  Rgb fill{1, 1, 1};
+  Rgb outline{0.24, 0.12, 0.05};
+  double outlineWidth = 3;  // pixels around the glyphs; 0 for none
+  double lineGap = 1.25;    // line distance as a multiple of the size
+};
+
+// False (with the reason) when the caption font cannot be loaded; captions then draw nothing.
+bool captionFontReady(std::string& problem);
+// Width of the widest line, pixels.
+double captionWidth(const std::string& utf8, const CaptionStyle& style);
+// Draws text centred on (cx, cy); '\n' starts a new line, lines centred on each other.
+void drawCaption(cairo_t* cr, const std::string& utf8, double cx, double cy, const CaptionStyle& style);
+// The same, lines starting at x (left-aligned), the block centred on cy.
+void drawCaptionLeft(cairo_t* cr, const std::string& utf8, double x, double cy, const CaptionStyle& style);
+
+}  // namespace art
