@@ -27,6 +27,9 @@
 #include "engine/io/PropertyList.h"
 #include "engine/io/SaxDelegate.h"
 #include "engine/io/SaxParser.h"
+#include "engine/tmx/TMXTiledMap.h"
+#include "engine/ui/UILayoutReader.h"
+#include "engine/ui/Widget.h"
 
 namespace fs = std::filesystem;
 
@@ -59,6 +62,7 @@ Grid gridFor(Kind kind) {
     case Kind::Animations: return {4, 5};
     case Kind::Images: return {3, 4};
     case Kind::Particles: return {2, 3};
+    case Kind::Screen: return {1, 1};
     }
     return {4, 5};
 }
@@ -133,14 +137,15 @@ void addPages(std::vector<Page>& pages, Kind kind, const std::string& title, con
 }
 
 // Loads the packs as the game does, then every other pack and sheet of the tree, and lays out
-// the pages: animations pack by pack, then frames sheet by sheet, then images, then particles.
+// the pages: animations pack by pack, then frames sheet by sheet, then images, then particles,
+// then each layout and map.
 std::vector<Page> catalogue() {
     AnimationEngine::sharedEngine()->loadAnimation(AnimationEngine::kGameAnimations);
     AnimatePacker* packer = AnimatePacker::getInstance();
     eng::FileUtils& files = eng::FileUtils::shared();
 
     std::vector<Page> animationPages, framePages, particlePages;
-    std::vector<std::string> pngs;
+    std::vector<std::string> pngs, screens;
     std::set<std::string> textures;
     for (const std::string& name : assetNames()) {
         if (endsWith(name, ".xml")) {
@@ -163,6 +168,8 @@ std::vector<Page> catalogue() {
             textures.insert(textureOf(name, *root));
         } else if (endsWith(name, ".png")) {
             pngs.push_back(name);
+        } else if (endsWith(name, ".json") || endsWith(name, ".tmx")) {
+            screens.push_back(name);
         }
     }
     std::vector<std::string> images;
@@ -176,6 +183,7 @@ std::vector<Page> catalogue() {
     std::vector<std::string> particles;
     for (const Page& page : particlePages) particles.insert(particles.end(), page.names.begin(), page.names.end());
     addPages(pages, Kind::Particles, "Particles", particles);
+    for (const std::string& screen : screens) addPages(pages, Kind::Screen, "Screen " + screen, {screen});
     return pages;
 }
 
@@ -221,6 +229,9 @@ eng::Node* pictureFor(Kind kind, const std::string& name, std::string& detail) {
         sprite->runAction(eng::RepeatForever::create(eng::Animate::create(animation)));
         return sprite;
     }
+    case Kind::Screen:
+        if (endsWith(name, ".tmx")) return eng::TMXTiledMap::create(name);
+        return eng::UILayoutReader::widgetFromJsonFile(name);
     case Kind::Particles: {
         eng::ParticleSystem* particles = eng::ParticleSystem::create(name);
         if (!particles) return nullptr;
@@ -321,6 +332,7 @@ void Gallery::showPage(int index) {
                  "   -   click or right arrow: next, left arrow or Esc: back",
              11, eng::Point(kWidth / 2, kHeight - 42), kDetailColour, kWidth - 16);
 
+    if (page.kind == Kind::Screen) return showScreen(page.names.front());
     const Grid grid = gridFor(page.kind);
     const eng::Size cell(kWidth / static_cast<float>(grid.columns),
                          (kHeight - kHeaderHeight) / static_cast<float>(grid.rows));
@@ -332,4 +344,22 @@ void Gallery::showPage(int index) {
         m_content->addChild(node);
     }
     std::printf("gallery: page %d of %d: %s\n", m_current + 1, count, page.title.c_str());
+}
+
+void Gallery::showScreen(const std::string& name) {
+    std::string detail;
+    eng::Node* screen = pictureFor(Kind::Screen, name, detail);
+    if (!screen) {
+        addLabel(m_content, "this screen does not load", 14, eng::Point(kWidth / 2, kHeight / 2), kFaultColour, kWidth);
+        return;
+    }
+    // The whole screen, shrunk to the room under the header; layouts are already 480 wide.
+    const eng::Size size = screen->getContentSize();
+    const float room = kHeight - kHeaderHeight;
+    const float scale = std::min(1.0f, std::min(kWidth / size.width, room / size.height));
+    screen->setIgnoreAnchorPointForPosition(true);
+    screen->setScale(scale);
+    screen->setPosition((kWidth - size.width * scale) / 2, room - size.height * scale);
+    m_content->addChild(screen);
+    std::printf("gallery: page %d of %d: screen %s\n", m_current + 1, getPageCount(), name.c_str());
 }

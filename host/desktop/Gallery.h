@@ -10,7 +10,8 @@ class Node;
 
 /// The asset gallery (`vorn --gallery`): every frame of every sprite sheet with its name, every
 /// animation of every pack playing, every standalone image and every particle system of the asset
-/// tree, twenty to a page, so that anyone can look at the art. A click or the right arrow turns to
+/// tree, twenty to a page, then every screen layout and tile map on a page of its own, so that
+/// anyone can look at the art. A click or the right arrow turns to
 /// the next page, the left arrow or the back key (Escape) to the previous one. Headless runs stay
 /// on the page they start at (`--gallery-page K`); the page list is printed at start.
 class Gallery : public eng::Scene {
@@ -25,13 +26,15 @@ public:
     int getPageCount() const { return static_cast<int>(m_pages.size()); }
 
     struct Page {
-        enum class Kind { Frames, Animations, Images, Particles };
+        enum class Kind { Frames, Animations, Images, Particles, Screen };
         Kind kind = Kind::Frames;
         std::string title;               // what the page shows: the sheet, the pack, ...
-        std::vector<std::string> names;  // frame, animation, image or particle-list names
+        std::vector<std::string> names;  // frame, animation, image, particle-list or screen names
     };
 
 private:
+    void showScreen(const std::string& name);
+
     std::vector<Page> m_pages;
     int m_current = 0;
     eng::Node* m_content = nullptr;  // the current page's nodes, child of the scene
