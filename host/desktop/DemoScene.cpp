@@ -26,6 +26,11 @@
 #include "engine/graphics/SpriteBatchNode.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/TextureCache.h"
+#include "engine/tmx/TMXTiledMap.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/UILayer.h"
+#include "engine/ui/UILayoutReader.h"
 
 namespace {
 
@@ -113,6 +118,48 @@ public:
     }
     void keyBackClicked() override { exitGame(); }
 };
+
+// A one-button layout: the face turns from blue to orange and back on every release over it.
+const char* const kButtonLayout = R"({
+  "type": "Panel", "name": "Panel_demo", "size": [480, 800],
+  "children": [
+    {"type": "Button", "name": "Button_demo", "position": [390, 72], "size": [150, 56],
+     "children": [
+       {"type": "Panel", "name": "Panel_face", "size": [150, 56], "backgroundColor": [40, 120, 220]},
+       {"type": "Text", "name": "Text_caption", "position": [75, 28], "text": "点我 Tap me", "fontSize": 22}
+     ]}
+  ]})";
+const eng::Color3B kFaceBlue{40, 120, 220};
+const eng::Color3B kFaceOrange{220, 110, 40};
+
+eng::UILayer* buttonLayer() {
+    eng::UILayer* ui = eng::UILayer::create();
+    eng::Widget* root = eng::UILayoutReader::widgetFromJsonString(kButtonLayout, "demo button");
+    if (!root) return ui;
+    ui->addWidget(root);
+    eng::Panel* face = eng::findWidgetAs<eng::Panel>(root, "Panel_face");
+    eng::Widget* button = eng::findWidget(root, "Button_demo");
+    button->onPressed([](eng::Widget* pressed) {
+        pressed->stopAllActions();
+        pressed->runAction(eng::Sequence::create({eng::ScaleTo::create(0.2f, 1.2f), eng::ScaleTo::create(0.2f, 1.0f)}));
+    });
+    button->onReleased([face](eng::Widget*) {
+        face->setBackgroundColor(face->getBackgroundColor() == kFaceBlue ? kFaceOrange : kFaceBlue);
+    });
+    return ui;
+}
+
+// The bottom of the chapter map, seen through a small window.
+eng::Node* mapWindow() {
+    eng::ClippingNode* window = eng::ClippingNode::create(eng::Rect(0, 0, 200, 120));
+    window->setPosition(12, 12);
+    if (eng::TMXTiledMap* map = eng::TMXTiledMap::create("maps/xuanguan.tmx")) {
+        map->setScale(0.5f);
+        map->setPosition(-20, -10);
+        window->addChild(map);
+    }
+    return window;
+}
 
 }  // namespace
 
@@ -203,6 +250,9 @@ bool DemoScene::init() {
         dots->addChild(aim, 3);
     }
     addChild(dots);
+
+    addChild(mapWindow());
+    addChild(buttonLayer(), 10);
     return true;
 }
 

@@ -8,7 +8,8 @@ class Node;
 /// A small scene that shows every drawing piece of the engine at once, until the game itself
 /// takes over the host: sprites (plain, turning, mirrored, tinted, faded, in a batch), text in
 /// Chinese and Latin, a char-map number, an action sequence, two rubber bands and a rolling
-/// digit clipped to its window. Its pictures are drawn in code, so it needs no asset files.
+/// digit clipped to its window, a window onto the chapter map and a layout button that answers
+/// the mouse. Its pictures are drawn in code; only the map comes from the assets.
 class DemoScene : public eng::Scene {
 public:
     static DemoScene* create();
