@@ -30,6 +30,21 @@ using ChunkOwner = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
 
 int mixVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f); }
 
+// What `loaded` holds for the sound's file, decoding it with `decode` on first use; a file that
+// does not decode is logged once and gives null (and is tried again next time).
+template <typename Owner, typename Decode>
+typename Owner::pointer cachedOrDecoded(std::map<std::string, Owner>& loaded, const SoundFile& sound, Decode decode,
+                                        const char* kind) {
+    auto found = loaded.find(sound.path);
+    if (found != loaded.end()) return found->second.get();
+    Owner decoded(decode(sound.path.c_str()));
+    if (!decoded) {
+        logOnce(std::string("audio: cannot decode ") + kind + " " + sound.name + ": " + Mix_GetError());
+        return nullptr;
+    }
+    return loaded.emplace(sound.path, std::move(decoded)).first->second.get();
+}
+
 }  // namespace
 
 /// The opened device and everything loaded into it. Loaded data is freed before the device
@@ -99,25 +114,11 @@ struct SdlMixerAudioBackend::Device {
     }
 
     Mix_Music* tune(const SoundFile& music) {
-        auto found = tunes.find(music.path);
-        if (found != tunes.end()) return found->second.get();
-        MusicOwner loaded(Mix_LoadMUS(music.path.c_str()));
-        if (!loaded) {
-            logOnce("audio: cannot decode tune " + music.name + ": " + Mix_GetError());
-            return nullptr;
-        }
-        return tunes.emplace(music.path, std::move(loaded)).first->second.get();
+        return cachedOrDecoded(tunes, music, [](const char* path) { return Mix_LoadMUS(path); }, "tune");
     }
 
     Mix_Chunk* effect(const SoundFile& sound) {
-        auto found = effects.find(sound.path);
-        if (found != effects.end()) return found->second.get();
-        ChunkOwner loaded(Mix_LoadWAV(sound.path.c_str()));
-        if (!loaded) {
-            logOnce("audio: cannot decode effect " + sound.name + ": " + Mix_GetError());
-            return nullptr;
-        }
-        return effects.emplace(sound.path, std::move(loaded)).first->second.get();
+        return cachedOrDecoded(effects, sound, [](const char* path) { return Mix_LoadWAV(path); }, "effect");
     }
 
     /// Plays on a free channel, adding channels when all are busy. -1 when it cannot play.

@@ -312,4 +312,11 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
 
 void Node::draw(Renderer&, const AffineTransform&) {}
 
+bool isShownOnScreen(const Node* node) {
+    for (; node; node = node->getParent()) {
+        if (!node->isVisible()) return false;
+    }
+    return true;
+}
+
 }  // namespace eng

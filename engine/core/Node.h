@@ -221,4 +221,8 @@ private:
     bool m_touchedSchedulers = false;  // whether the destructor must tell the managers
 };
 
+/// Whether the node and every ancestor is visible: a hidden parent hides its whole subtree, so
+/// nothing in it should take touches. Null counts as shown.
+bool isShownOnScreen(const Node* node);
+
 }  // namespace eng

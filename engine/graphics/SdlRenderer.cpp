@@ -41,17 +41,18 @@ void SdlRenderer::outputSize(int& width, int& height) const {
     SDL_GetRendererOutputSize(m_renderer, &width, &height);
 }
 
-void SdlRenderer::pixelScale(float& x, float& y) const {
-    if (m_pixelsPerPointX > 0 && m_pixelsPerPointY > 0) {
-        x = m_pixelsPerPointX;
-        y = m_pixelsPerPointY;
-        return;
-    }
+SdlRenderer::PixelMapping SdlRenderer::pixelMapping() const {
+    PixelMapping mapping;
     int width = 0;
-    int height = 0;
-    outputSize(width, height);
-    x = m_designSize.width > 0 ? static_cast<float>(width) / m_designSize.width : 1;
-    y = m_designSize.height > 0 ? static_cast<float>(height) / m_designSize.height : 1;
+    outputSize(width, mapping.height);
+    if (m_pixelsPerPointX > 0 && m_pixelsPerPointY > 0) {
+        mapping.scaleX = m_pixelsPerPointX;
+        mapping.scaleY = m_pixelsPerPointY;
+    } else {
+        if (m_designSize.width > 0) mapping.scaleX = static_cast<float>(width) / m_designSize.width;
+        if (m_designSize.height > 0) mapping.scaleY = static_cast<float>(mapping.height) / m_designSize.height;
+    }
+    return mapping;
 }
 
 void SdlRenderer::clearFrame() {
@@ -72,21 +73,16 @@ void SdlRenderer::submitBatch(const Texture2D* texture, BlendMode blend, const s
     } else {
         SDL_SetRenderDrawBlendMode(m_renderer, sdlBlend(blend));
     }
-    float scaleX = 1;
-    float scaleY = 1;
-    pixelScale(scaleX, scaleY);
-    int width = 0;
-    int height = 0;
-    outputSize(width, height);
+    const PixelMapping toPixels = pixelMapping();
     const std::size_t count = vertices.size();
     m_xy.resize(count * 2);
     m_rgba.resize(count);
     m_uv.resize(count * 2);
     for (std::size_t i = 0; i < count; ++i) {
         const Vertex& vertex = vertices[i];
-        const float y = vertex.position.y * scaleY;
-        m_xy[2 * i] = vertex.position.x * scaleX;
-        m_xy[2 * i + 1] = m_rowsBottomUp ? y : static_cast<float>(height) - y;
+        const float y = vertex.position.y * toPixels.scaleY;
+        m_xy[2 * i] = vertex.position.x * toPixels.scaleX;
+        m_xy[2 * i + 1] = m_rowsBottomUp ? y : static_cast<float>(toPixels.height) - y;
         SDL_Color color{vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a};
         std::memcpy(&m_rgba[i], &color, sizeof(color));
         m_uv[2 * i] = vertex.u;
@@ -126,17 +122,12 @@ void SdlRenderer::applyClip(const Rect* designRect) {
         SDL_RenderSetClipRect(m_renderer, nullptr);
         return;
     }
-    float scaleX = 1;
-    float scaleY = 1;
-    pixelScale(scaleX, scaleY);
-    int width = 0;
-    int height = 0;
-    outputSize(width, height);
-    const int left = static_cast<int>(std::lround(designRect->minX() * scaleX));
-    const int right = static_cast<int>(std::lround(designRect->maxX() * scaleX));
-    const int bottom = static_cast<int>(std::lround(designRect->minY() * scaleY));
-    const int top = static_cast<int>(std::lround(designRect->maxY() * scaleY));
-    SDL_Rect pixels{left, m_rowsBottomUp ? bottom : height - top, right - left, top - bottom};
+    const PixelMapping toPixels = pixelMapping();
+    const int left = static_cast<int>(std::lround(designRect->minX() * toPixels.scaleX));
+    const int right = static_cast<int>(std::lround(designRect->maxX() * toPixels.scaleX));
+    const int bottom = static_cast<int>(std::lround(designRect->minY() * toPixels.scaleY));
+    const int top = static_cast<int>(std::lround(designRect->maxY() * toPixels.scaleY));
+    SDL_Rect pixels{left, m_rowsBottomUp ? bottom : toPixels.height - top, right - left, top - bottom};
     if (pixels.w <= 0 || pixels.h <= 0) pixels = SDL_Rect{-1, -1, 1, 1};  // rounds to nothing: clip all
     SDL_RenderSetClipRect(m_renderer, &pixels);
 }

@@ -56,7 +56,13 @@ protected:
     void clearFrame() override;
 
 private:
-    void pixelScale(float& x, float& y) const;
+    /// Where design points land on the output right now.
+    struct PixelMapping {
+        float scaleX = 1;  // pixels per design point
+        float scaleY = 1;
+        int height = 0;  // of the output, in pixels
+    };
+    PixelMapping pixelMapping() const;
     void breakTransposedRects(const std::vector<Vertex>& vertices, const std::vector<int>& indices);
 
     SDL_Renderer* m_renderer;

@@ -3,16 +3,6 @@
 #include "engine/events/Touch.h"
 
 namespace eng {
-namespace {
-
-bool isShownOnScreen(const Node* node) {
-    for (; node; node = node->getParent()) {
-        if (!node->isVisible()) return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 Menu* Menu::create() { return create(std::vector<MenuItem*>()); }
 

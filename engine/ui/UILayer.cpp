@@ -7,13 +7,6 @@
 namespace eng {
 namespace {
 
-bool isShownOnScreen(const Node* node) {
-    for (; node; node = node->getParent()) {
-        if (!node->isVisible()) return false;
-    }
-    return true;
-}
-
 // The topmost widget of the subtree that takes a touch at the design point. Children are kept
 // in drawing order: those of z >= 0 lie above their parent, the others below it.
 Widget* pick(Node* node, Point worldPoint) {
@@ -128,25 +121,18 @@ void UILayer::onTouchMoved(Touch* touch) {
     touched->touchMoved(touch);
 }
 
-void UILayer::onTouchEnded(Touch* touch) {
+void UILayer::onTouchEnded(Touch* touch) { releaseTouch(touch, &Widget::touchEnded); }
+
+void UILayer::onTouchCancelled(Touch* touch) { releaseTouch(touch, &Widget::touchCancelled); }
+
+void UILayer::releaseTouch(Touch* touch, void (Widget::*finish)(Touch*)) {
     if (!m_touched || touch->getId() != m_touchId) return;
     const RefPtr<UILayer> keepAlive(this);
     const RefPtr<Widget> touched = m_touched;
     const std::vector<RefPtr<Widget>> watchers = m_interceptors;
     forgetTouch();
     if (!holds(touched.get())) return;  // the widget left the layer during the press
-    touched->touchEnded(touch);
-    for (const RefPtr<Widget>& watcher : watchers) watcher->childTouchEnded(touch);
-}
-
-void UILayer::onTouchCancelled(Touch* touch) {
-    if (!m_touched || touch->getId() != m_touchId) return;
-    const RefPtr<UILayer> keepAlive(this);
-    const RefPtr<Widget> touched = m_touched;
-    const std::vector<RefPtr<Widget>> watchers = m_interceptors;
-    forgetTouch();
-    if (!holds(touched.get())) return;
-    touched->touchCancelled(touch);
+    (touched.get()->*finish)(touch);
     for (const RefPtr<Widget>& watcher : watchers) watcher->childTouchEnded(touch);
 }
 

@@ -40,6 +40,9 @@ public:
     void onExit() override;
 
 private:
+    /// Lets go of the current touch, then hands it to the widget through `finish` (its
+    /// touchEnded or touchCancelled) and tells the ancestors that were watching.
+    void releaseTouch(Touch* touch, void (Widget::*finish)(Touch*));
     void forgetTouch();
     /// Whether the node is still somewhere in this layer's trees.
     bool holds(const Node* node) const;

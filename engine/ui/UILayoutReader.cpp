@@ -33,35 +33,16 @@ public:
     const std::string& name() const { return m_name; }
 
     bool string(const char* key, std::string& out) const {
-        const Json* value = find(key);
-        if (!value) return false;
-        if (!value->is_string()) return complain(key, "a string");
-        out = value->get<std::string>();
-        return true;
+        return scalar(key, out, [](const Json& value) { return value.is_string(); }, "a string");
     }
-
     bool number(const char* key, float& out) const {
-        const Json* value = find(key);
-        if (!value) return false;
-        if (!value->is_number()) return complain(key, "a number");
-        out = value->get<float>();
-        return true;
+        return scalar(key, out, [](const Json& value) { return value.is_number(); }, "a number");
     }
-
     bool integer(const char* key, int& out) const {
-        const Json* value = find(key);
-        if (!value) return false;
-        if (!value->is_number_integer()) return complain(key, "a whole number");
-        out = value->get<int>();
-        return true;
+        return scalar(key, out, [](const Json& value) { return value.is_number_integer(); }, "a whole number");
     }
-
     bool boolean(const char* key, bool& out) const {
-        const Json* value = find(key);
-        if (!value) return false;
-        if (!value->is_boolean()) return complain(key, "true or false");
-        out = value->get<bool>();
-        return true;
+        return scalar(key, out, [](const Json& value) { return value.is_boolean(); }, "true or false");
     }
 
     bool pair(const char* key, float& first, float& second) const {
@@ -147,6 +128,16 @@ public:
     }
 
 private:
+    // Copies the field into `out` when `isKind` accepts it; `kind` names the wanted kind in the log line.
+    template <typename T, typename IsKind>
+    bool scalar(const char* key, T& out, IsKind isKind, const char* kind) const {
+        const Json* value = find(key);
+        if (!value) return false;
+        if (!isKind(*value)) return complain(key, kind);
+        out = value->get<T>();
+        return true;
+    }
+
     bool complain(const char* key, const char* expected) const {
         warn("\"" + std::string(key) + "\" must be " + expected + "; ignored");
         return false;

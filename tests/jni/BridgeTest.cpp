@@ -11,12 +11,11 @@
 #include "Classes/shell/JavaServices.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
-#include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
 #include "jni/JniHelper.h"
 #include "jni/JniJavaServices.h"
 #include "jni/NativeEntryPoints.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempDataDir.h"
 
 namespace {
 
@@ -49,8 +48,6 @@ protected:
     void SetUp() override {
         env = javaEnv();
         ASSERT_NE(env, nullptr) << "the Java VM did not start";
-        eng::FileUtils::shared().setWritablePath(m_saves.path().string());
-        eng::UserDefault::shared().reload();
         JavaServices::install(std::make_unique<JniJavaServices>());
         callStatic(kRecordingHost, "install");
     }
@@ -61,7 +58,6 @@ protected:
         GameDirector::purge();
         MissionManager::purge();
         eng::Director::shared().reset();
-        eng::FileUtils::shared().setWritablePath("");
         ASSERT_FALSE(env->ExceptionCheck());
     }
 
@@ -106,7 +102,7 @@ protected:
     JNIEnv* env = nullptr;
 
 private:
-    vorn::test::TempDir m_saves;
+    vorn::test::TempDataDir m_saves;
 };
 
 TEST_F(BridgeTest, LoadHookKeepsTheVmForLaterCalls) {

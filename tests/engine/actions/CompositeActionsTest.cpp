@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/CallFuncN.h"
@@ -17,11 +17,11 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
-#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
 #include "tests/engine/actions/ActionTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -113,22 +113,9 @@ TEST_F(Composition, SpawnLastsAsLongAsItsLongestPartAndEachPartEndsOnItsOwnTime)
 
 // --- stopping and tags ---------------------------------------------------------------------
 
-std::vector<std::string>& logLines() {
-    static std::vector<std::string> lines;
-    return lines;
-}
-
 class Stopping : public vorn::test::ActionFixture {
 protected:
-    void SetUp() override {
-        ActionFixture::SetUp();
-        logLines().clear();
-        eng::setLogSink([](const std::string& line) { logLines().push_back(line); });
-    }
-    void TearDown() override {
-        eng::setLogSink(nullptr);
-        ActionFixture::TearDown();
-    }
+    vorn::test::LogCapture log;
 };
 
 TEST_F(Stopping, ByTagByActionAndAllLeaveTheRestAlone) {
@@ -164,8 +151,8 @@ TEST_F(Stopping, BadStopsAndShortSequencesAreHarmlessAndLoggedOnce) {
     node->runAction(nullptr);
     stepSeconds(0.2);
     EXPECT_EQ(node->getPosition(), Point(120, 100));
-    for (const std::string& line : logLines()) {
-        EXPECT_EQ(std::count(logLines().begin(), logLines().end(), line), 1) << line;
+    for (const std::string& line : log.lines()) {
+        EXPECT_EQ(std::count(log.lines().begin(), log.lines().end(), line), 1) << line;
     }
 }
 

@@ -12,6 +12,8 @@
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/SavedSearchPaths.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -19,15 +21,11 @@ namespace {
 using eng::AudioEngine;
 using Calls = std::vector<std::string>;
 
-std::vector<std::string> g_logLines;
-void captureLog(const std::string& line) { g_logLines.push_back(line); }
-
 /// An asset folder holding a few (empty) sound files, searched alone, and a silent backend
-/// whose call record starts empty.
+/// whose call record starts empty; log lines are captured.
 class AudioEngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_savedSearchPaths = eng::FileUtils::shared().getSearchPaths();
         for (const char* name : {"sfx/menu.mp3", "sfx/level.mp3", "sfx/hit.mp3", "sfx/boom.mp3"}) {
             std::filesystem::create_directories(m_assets.path() / "sfx");
             std::ofstream(m_assets.file(name)) << "";
@@ -39,20 +37,18 @@ protected:
         audio().setBackgroundMusicVolume(1);
         audio().setEffectsVolume(1);
         m_backend->clearCalls();
-        g_logLines.clear();
-        eng::setLogSink(captureLog);
     }
     void TearDown() override {
-        eng::setLogSink(nullptr);
         audio().shutdown();
-        eng::FileUtils::shared().setSearchPaths(m_savedSearchPaths);
     }
     static AudioEngine& audio() { return AudioEngine::shared(); }
     const Calls& calls() const { return m_backend->calls(); }
 
+    vorn::test::LogCapture m_log;
+
 private:
     vorn::test::TempDir m_assets;
-    std::vector<std::string> m_savedSearchPaths;
+    vorn::test::SavedSearchPaths m_usualSearchPaths;
     eng::SilentAudioBackend* m_backend = nullptr;
 };
 
@@ -119,8 +115,8 @@ TEST_F(AudioEngineTest, AMissingSoundIsReportedOnceAndOtherwiseIgnored) {
     EXPECT_EQ(calls(), (Calls{"playMusic sfx/menu.mp3 loop", "stopMusic"}));
     EXPECT_FALSE(audio().isBackgroundMusicPlaying());
     EXPECT_EQ(eng::missingAssetCount() - missingBefore, 1);
-    ASSERT_EQ(g_logLines.size(), 1u);
-    EXPECT_NE(g_logLines[0].find(missing), std::string::npos);
+    ASSERT_EQ(m_log.lines().size(), 1u);
+    EXPECT_NE(m_log.lines()[0].find(missing), std::string::npos);
 }
 
 TEST_F(AudioEngineTest, VolumesAreClampedAndHandedToTheBackend) {

@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "engine/audio/AudioEngine.h"
-#include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/SavedSearchPaths.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -44,25 +45,17 @@ void writeTone(const std::string& path, float seconds) {
     }
 }
 
-std::vector<std::string> g_logLines;
-void captureLog(const std::string& line) { g_logLines.push_back(line); }
-
 /// The real mixer on SDL's dummy driver (or a driver that does not exist), with a tone, a
 /// file that is not a sound, and the audio engine pointed at them.
 class SdlMixerAudioBackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_savedSearchPaths = eng::FileUtils::shared().getSearchPaths();
         writeTone(m_assets.file("tone.wav"), 0.2f);
         std::ofstream(m_assets.file("garbage.wav")) << "this is not a sound";
         eng::FileUtils::shared().setSearchPaths({m_assets.path().string()});
-        g_logLines.clear();
-        eng::setLogSink(captureLog);
     }
     void TearDown() override {
         AudioEngine::shared().shutdown();
-        eng::setLogSink(nullptr);
-        eng::FileUtils::shared().setSearchPaths(m_savedSearchPaths);
         unsetenv("SDL_AUDIODRIVER");
     }
 
@@ -75,9 +68,11 @@ protected:
         return installed;
     }
 
+    vorn::test::LogCapture m_log;
+
 private:
     vorn::test::TempDir m_assets;
-    std::vector<std::string> m_savedSearchPaths;
+    vorn::test::SavedSearchPaths m_usualSearchPaths;
 };
 
 TEST_F(SdlMixerAudioBackendTest, PlaysTunesAndEffectsOnTheDummyDevice) {
@@ -116,7 +111,7 @@ TEST_F(SdlMixerAudioBackendTest, PlaysTunesAndEffectsOnTheDummyDevice) {
     audio.playEffect("garbage.wav");
     audio.playBackgroundMusic("garbage.wav");
     EXPECT_FALSE(audio.isBackgroundMusicPlaying());
-    EXPECT_EQ(g_logLines.size(), 2u);
+    EXPECT_EQ(m_log.lines().size(), 2u);
 }
 
 TEST_F(SdlMixerAudioBackendTest, WithoutADeviceItLogsOnceAndStaysSilent) {
@@ -134,8 +129,8 @@ TEST_F(SdlMixerAudioBackendTest, WithoutADeviceItLogsOnceAndStaysSilent) {
 
     EXPECT_FALSE(mixer.hasDevice());
     EXPECT_FALSE(audio.isBackgroundMusicPlaying());
-    ASSERT_EQ(g_logLines.size(), 1u);
-    EXPECT_NE(g_logLines[0].find("no sound device"), std::string::npos);
+    ASSERT_EQ(m_log.lines().size(), 1u);
+    EXPECT_NE(m_log.lines()[0].find("no sound device"), std::string::npos);
 }
 
 }  // namespace

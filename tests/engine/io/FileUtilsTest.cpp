@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/io/FileUtils.h"
+#include "tests/support/SavedSearchPaths.h"
 #include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -19,12 +20,10 @@ const std::string kSearch = std::string(VORN_TEST_FIXTURES) + "/io/search/";
 class FileUtilsTest : public testing::Test {
 protected:
     void SetUp() override {
-        m_saved = files().getSearchPaths();
         const char* dataDir = std::getenv("VORN_DATA_DIR");
         m_savedDataDir = dataDir ? std::optional<std::string>(dataDir) : std::nullopt;
     }
     void TearDown() override {
-        files().setSearchPaths(m_saved);
         files().setWritablePath("");
         if (m_savedDataDir) setenv("VORN_DATA_DIR", m_savedDataDir->c_str(), 1);
         else unsetenv("VORN_DATA_DIR");
@@ -32,7 +31,7 @@ protected:
     static eng::FileUtils& files() { return eng::FileUtils::shared(); }
 
 private:
-    std::vector<std::string> m_saved;
+    vorn::test::SavedSearchPaths m_usualSearchPaths;
     std::optional<std::string> m_savedDataDir;
 };
 

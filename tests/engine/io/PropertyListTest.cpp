@@ -9,7 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "engine/io/PropertyList.h"
-#include "tests/engine/io/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ TEST_P(PropertyListReading, GivesEveryScalarAsItsTextOrAnEmptyRootWithOneLogLine
     EXPECT_EQ(describe(root), c.expected);
     const int problems = c.reportsProblem ? 1 : 0;
     EXPECT_EQ(eng::missingAssetCount() - missingBefore, problems);
-    EXPECT_EQ(log.captured().size(), static_cast<std::size_t>(problems));
+    EXPECT_EQ(log.lines().size(), static_cast<std::size_t>(problems));
     EXPECT_EQ(log.countContaining(c.file), problems);
     eng::AutoreleasePool::shared().drain();
 }

@@ -6,7 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/SaxDelegate.h"
 #include "engine/io/SaxParser.h"
-#include "tests/engine/io/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ TEST_P(SaxParserBadInput, FailsWithoutCallBacksAndLogsTheFileOnce) {
 
     EXPECT_FALSE(eng::SaxParser::parse(fixture(GetParam()), recorder));
     EXPECT_TRUE(recorder.events.empty());
-    EXPECT_EQ(log.captured().size(), 1u);
+    EXPECT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.countContaining(GetParam()), 1);
 }
 

@@ -13,7 +13,7 @@
 
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
-#include "tests/engine/io/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -165,13 +165,13 @@ TEST_P(UserDefaultRecovery, KeepsAnUnreadableStoreAsideAndStartsEmpty) {
     store().reload();
 
     EXPECT_EQ(store().getIntegerForKey("user_gold_tag", 0), 0);
-    ASSERT_EQ(log.captured().size(), 1u);
+    ASSERT_EQ(log.lines().size(), 1u);
     const std::vector<fs::path> files = filesIn(data());
     ASSERT_EQ(files.size(), 2u);
     const fs::path keptAside = files[1];
     EXPECT_EQ(keptAside.string().rfind("UserDefault.json.corrupt-", 0), 0u) << keptAside;
     EXPECT_EQ(fileText(data() / keptAside), fileText(bad)) << "the bad file is kept byte for byte";
-    EXPECT_NE(log.captured()[0].find(keptAside.string()), std::string::npos) << log.captured()[0];
+    EXPECT_NE(log.lines()[0].find(keptAside.string()), std::string::npos) << log.lines()[0];
 
     // The fresh store works, and a second bad file does not overwrite the first one kept aside.
     store().setIntegerForKey("user_gold_tag", 50);
@@ -195,7 +195,7 @@ TEST_F(UserDefaultTest, AFailedFlushKeepsTheChangesPendingUntilTheFolderIsBack) 
     const vorn::test::LogCapture log;
 
     EXPECT_FALSE(store().flush());
-    EXPECT_EQ(log.captured().size(), 1u);
+    EXPECT_EQ(log.lines().size(), 1u);
 
     fs::create_directory(data());
     EXPECT_TRUE(store().flush());

@@ -184,9 +184,9 @@ TEST_P(BadMapTest, FailsTheLoadWithOneLineNamingTheFile) {
     if (c.text) writeScratch(name, c.text);
     EXPECT_EQ(TMXTiledMap::create(name), nullptr);
     EXPECT_EQ(eng::missingAssetCount(), 1);
-    ASSERT_EQ(capturedLines().size(), 1u) << capturedText();
-    EXPECT_NE(capturedLines().front().find(name), std::string::npos) << capturedLines().front();
-    EXPECT_NE(capturedLines().front().find(c.reason), std::string::npos) << capturedLines().front();
+    ASSERT_EQ(log.lines().size(), 1u) << log.text();
+    EXPECT_NE(log.lines().front().find(name), std::string::npos) << log.lines().front();
+    EXPECT_NE(log.lines().front().find(c.reason), std::string::npos) << log.lines().front();
 }
 
 const std::string kNotXml = "<map width=\"2\"><layer></map>";
@@ -240,7 +240,7 @@ TEST_P(MissingTilesetTest, MapStillLoadsDrawsNothingOfItAndSaysSoOnce) {
         renderer.endFrame();
         EXPECT_EQ(renderer.getQuads(), 0);
     }
-    EXPECT_EQ(linesContaining(c.missingName), 1) << capturedText();
+    EXPECT_EQ(log.countContaining(c.missingName), 1) << log.text();
     EXPECT_GE(eng::missingAssetCount(), 1);
 }
 

@@ -139,27 +139,27 @@ TEST_F(UILayoutReaderTest, UnreadableLayoutsGiveNoWidgetsAndOneLogLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         eng::resetMissingAssetCount();
-        LogCapture log;
+        const LogCapture log;
         EXPECT_EQ(UILayoutReader::widgetFromJsonFile(kFixtures + c.file), nullptr);
-        EXPECT_EQ(LogCapture::lines().size(), 1u);
+        EXPECT_EQ(log.lines().size(), 1u);
         EXPECT_EQ(eng::missingAssetCount(), c.missingAssets);
     }
 }
 
 TEST_F(UILayoutReaderTest, UnknownWidgetTypeIsLeftOutWithItsChildren) {
-    LogCapture log;
+    const LogCapture log;
     Widget* root = UILayoutReader::widgetFromJsonFile(kFixtures + "unknown_type.json");
     ASSERT_NE(root, nullptr);
     EXPECT_NE(root->getChildByName("Button_before"), nullptr);
     EXPECT_NE(root->getChildByName("Button_after"), nullptr);
     EXPECT_EQ(root->getChildByName("Slider_volume"), nullptr);
     EXPECT_EQ(root->getChildByName("Button_inside_slider"), nullptr);
-    ASSERT_EQ(LogCapture::lines().size(), 1u);
-    EXPECT_NE(LogCapture::lines()[0].find("Slider"), std::string::npos);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("Slider"), std::string::npos);
 }
 
 TEST_F(UILayoutReaderTest, MissingPictureLeavesTheWidgetWithoutIt) {
-    LogCapture log;
+    const LogCapture log;
     Widget* root = UILayoutReader::widgetFromJsonString(
         R"({"type": "ImageView", "name": "ImageView_bg", "image": "ui_test/nowhere.png", "size": [30, 40]})", "inline");
     auto* image = dynamic_cast<eng::ImageView*>(root);
@@ -167,7 +167,7 @@ TEST_F(UILayoutReaderTest, MissingPictureLeavesTheWidgetWithoutIt) {
     EXPECT_EQ(image->getContentSize(), Size(30, 40));
     EXPECT_EQ(image->getPictureSprite()->getTexture(), nullptr);
     EXPECT_EQ(eng::missingAssetCount(), 1);
-    EXPECT_EQ(LogCapture::lines().size(), 1u);
+    EXPECT_EQ(log.lines().size(), 1u);
 }
 
 TEST_F(UILayoutReaderTest, FieldsOfTheWrongKindAreIgnoredAndLogged) {
@@ -180,7 +180,7 @@ TEST_F(UILayoutReaderTest, FieldsOfTheWrongKindAreIgnoredAndLogged) {
     };
     for (const char* json : cases) {
         SCOPED_TRACE(json);
-        LogCapture log;
+        const LogCapture log;
         Widget* widget = UILayoutReader::widgetFromJsonString(json, "inline");
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->getPosition(), Point());
@@ -188,7 +188,7 @@ TEST_F(UILayoutReaderTest, FieldsOfTheWrongKindAreIgnoredAndLogged) {
         EXPECT_EQ(widget->getColor(), eng::Color3B::white());
         EXPECT_EQ(widget->getTag(), eng::kTagInvalid);
         EXPECT_EQ(widget->getChildrenCount(), 0);
-        EXPECT_EQ(LogCapture::lines().size(), 1u);
+        EXPECT_EQ(log.lines().size(), 1u);
     }
 }
 

@@ -2,7 +2,6 @@
 #include <SDL.h>
 
 #include <string>
-#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/core/Layer.h"
@@ -14,25 +13,9 @@
 #include "engine/graphics/TextureCache.h"
 #include "engine/ui/UILayer.h"
 #include "tests/support/HeadlessFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace vorn::test {
-
-/// Collects the log lines written while it lives.
-class LogCapture {
-public:
-    LogCapture() {
-        lines().clear();
-        eng::setLogSink(&record);
-    }
-    ~LogCapture() { eng::setLogSink(nullptr); }
-    static std::vector<std::string>& lines() {
-        static std::vector<std::string> captured;
-        return captured;
-    }
-
-private:
-    static void record(const std::string& line) { lines().push_back(line); }
-};
 
 /// A layer that claims every touch, to see what reaches the layers below the UI.
 class ClaimingLayer : public eng::Layer {

@@ -102,11 +102,11 @@ TEST_F(BulletTest, KindsWithoutPicturesOrLevelsGiveAnEmptyRecordAndALogLine) {
     };
     for (const Case& c : {Case{1, 1}, Case{kBaobao, 0}, Case{kDapang, 3}, Case{9, 1}}) {
         SCOPED_TRACE(testing::Message() << c.type << " at " << c.level);
-        logLines().clear();
+        m_log.clear();
         const BulletInfo info = stone(c.type, c.level).loadNewBullet();
         EXPECT_TRUE(info.waitFrame.empty());
         EXPECT_EQ(info.damage, 0);
-        EXPECT_TRUE(loggedLineContaining("no ammunition"));
+        EXPECT_TRUE(m_log.anyContaining("no ammunition"));
     }
 }
 
@@ -151,7 +151,7 @@ TEST_F(BulletTest, AnUnknownEffectNameIsReportedAndFliesAsSkillFourteen) {
         EXPECT_EQ(createBulletSkillWithInfo(info), BULLET_SKILL_CHUANTOU_BINGDONG);
         EXPECT_EQ(bulletSkillByEffectName(name), 0);
     }
-    EXPECT_TRUE(loggedLineContaining("还没有实现,请自己添加ifelse"));
+    EXPECT_TRUE(m_log.anyContaining("还没有实现,请自己添加ifelse"));
 }
 
 }  // namespace

@@ -28,11 +28,11 @@ TEST_F(DBUtilsTest, GeneralTablesLiveInTheirOwnFileOfTheWritableDirectory) {
     createScores();
     EXPECT_TRUE(std::filesystem::exists(m_dir.file("mygamedata.db3")));
     EXPECT_FALSE(std::filesystem::exists(m_dir.file("gamedata.db3")));
-    EXPECT_TRUE(loggedLineContaining("table created"));
+    EXPECT_TRUE(m_log.anyContaining("table created"));
 
     DBUtils::select("select stars from scores order by level", collectRow);
     EXPECT_EQ(g_rows, (std::vector<std::vector<std::string>>{{"3"}, {"1"}}));
-    EXPECT_TRUE(loggedLineContaining("select stars from scores")) << "queries are logged first";
+    EXPECT_TRUE(m_log.anyContaining("select stars from scores")) << "queries are logged first";
 
     g_rows.clear();
     DBUtils::select("scores", "stars > 2", collectRow);
@@ -44,7 +44,7 @@ TEST_F(DBUtilsTest, AnInsertThatBreaksAKeyFailsAndLeavesTheFileAlone) {
     const std::string before = fileBytes(DBUtils::generalDatabasePath());
     EXPECT_FALSE(DBUtils::insertData("insert into scores values(1, 2)"));
     EXPECT_EQ(fileBytes(DBUtils::generalDatabasePath()), before);
-    EXPECT_TRUE(loggedLineContaining("UNIQUE constraint failed"));
+    EXPECT_TRUE(m_log.anyContaining("UNIQUE constraint failed"));
 }
 
 TEST_F(DBUtilsTest, QueriesReadOnlyTheGeneralFileAndDeletesOnlyTheMissionFile) {
@@ -53,7 +53,7 @@ TEST_F(DBUtilsTest, QueriesReadOnlyTheGeneralFileAndDeletesOnlyTheMissionFile) {
 
     DBUtils::select("mission_info", "bidx = 1", collectRow);
     EXPECT_TRUE(g_rows.empty());
-    EXPECT_TRUE(loggedLineContaining("no such table: mission_info"));
+    EXPECT_TRUE(m_log.anyContaining("no such table: mission_info"));
 
     EXPECT_TRUE(DBUtils::deleteData("delete from mission_info where sidx = 16"));
     EXPECT_TRUE(MissionManager::sharedManager()->getMissionDatasByIds(1, 16).empty());
@@ -67,7 +67,7 @@ TEST_F(DBUtilsTest, AFileThatCannotBeOpenedIsLoggedAndEveryStatementFails) {
     EXPECT_FALSE(DBUtils::insertData("create table scores(level INTEGER)"));
     DBUtils::select("select 1", collectRow);
     EXPECT_TRUE(g_rows.empty());
-    EXPECT_TRUE(loggedLineContaining("open database failed,  number"));
+    EXPECT_TRUE(m_log.anyContaining("open database failed,  number"));
 }
 
 }  // namespace

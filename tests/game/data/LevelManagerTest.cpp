@@ -78,7 +78,7 @@ TEST_F(LevelManagerTest, EnemyEntriesAreReadWithIntegerAndDecimalRules) {
         SCOPED_TRACE(c.id);
         EXPECT_EQ(levels.getEnemyData(c.id, 1).type, c.type);
     }
-    EXPECT_TRUE(loggedLineContaining("unknown type \"walker\""));
+    EXPECT_TRUE(m_log.anyContaining("unknown type \"walker\""));
 }
 
 TEST_F(LevelManagerTest, AMissingEntryIsReportedAndStandsInAsAWeakWalker) {
@@ -95,7 +95,7 @@ TEST_F(LevelManagerTest, AMissingEntryIsReportedAndStandsInAsAWeakWalker) {
         EXPECT_NE(data.lootId, 99) << "a stand-in drops no gold";
         EXPECT_EQ(data.skill, ENEMY_SKILL_NONE);
     }
-    EXPECT_TRUE(loggedLineContaining("获取不到小怪配置信息"));
+    EXPECT_TRUE(m_log.anyContaining("获取不到小怪配置信息"));
     EXPECT_EQ(eng::missingAssetCount(), missingBefore + 2);
 }
 

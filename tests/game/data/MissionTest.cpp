@@ -162,10 +162,10 @@ TEST_F(MissionTest, FirstRunSetUpRunsOnceAcrossRestarts) {
     const std::string played = tableState();
 
     restartGame();
-    logLines().clear();
+    m_log.clear();
     missions().setupOnFirstEnterGame();
     EXPECT_EQ(tableState(), played) << "progress survives a restart";
-    EXPECT_FALSE(loggedLineContaining("create table")) << "the set-up did not run again";
+    EXPECT_FALSE(m_log.anyContaining("create table")) << "the set-up did not run again";
 }
 
 TEST_F(MissionTest, ALostProfileRerunsTheSetUpWithoutDoublingOrResettingMissions) {

@@ -102,7 +102,7 @@ TEST_F(ShippedContentTest, TheSlingshotsStonesLoadAtEveryLevel) {
             EXPECT_GT(info.damage, 0);
         }
     }
-    EXPECT_FALSE(loggedLineContaining("no ammunition"));
+    EXPECT_FALSE(m_log.anyContaining("no ammunition"));
 }
 
 }  // namespace

@@ -13,28 +13,23 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/io/FileUtils.h"
+#include "tests/support/HeadlessFixture.h"
+#include "tests/support/SavedSearchPaths.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 45;
-
 std::string fixture(const std::string& name) { return std::string(VORN_TEST_FIXTURES) + "/shell/" + name; }
 
-class ActionToolsTest : public ::testing::Test {
+class ActionToolsTest : public vorn::test::HeadlessFixture {
 protected:
     void SetUp() override {
-        eng::Director::shared().reset();
-        eng::Director::shared().runWithScene(scene.get());
-        advanceSeconds(kFrame);
+        HeadlessFixture::SetUp();
+        runScene(scene.get());
         eng::SpriteFrameCache::shared().addSpriteFramesWithFile(fixture("sheet.plist"));
     }
     void TearDown() override {
         eng::SpriteFrameCache::shared().removeSpriteFramesFromFile(fixture("sheet.plist"));
-        eng::Director::shared().reset();
-    }
-
-    static void advanceSeconds(float seconds) {
-        for (float t = 0; t < seconds - 1e-4f; t += kFrame) eng::Director::shared().advance(kFrame);
+        HeadlessFixture::TearDown();
     }
 
     eng::RefPtr<eng::Scene> scene = eng::Scene::create();
@@ -62,13 +57,13 @@ TEST_F(ActionToolsTest, FlippingTwiceShowsTheBackThenTheFrontAgain) {
         eng::Sprite* back = face(card, ActionTools::kCardBack);
 
         card->runAction(tools.cardFlip(card, grow));
-        advanceSeconds(0.1f);
+        stepSeconds(0.1f);
         EXPECT_FALSE(back->isVisible()) << "grow " << grow << ": swapped before mid-turn";
-        advanceSeconds(0.45f);
+        stepSeconds(0.45f);
         EXPECT_TRUE(back->isVisible()) << "grow " << grow;
 
         card->runAction(tools.cardFlip(card, grow));
-        advanceSeconds(0.55f);
+        stepSeconds(0.55f);
         EXPECT_FALSE(back->isVisible()) << "grow " << grow;
         EXPECT_TRUE(face(card, ActionTools::kCardFront)->isVisible()) << "grow " << grow;
         EXPECT_NEAR(card->getScale(), 1.0f, 1e-3f) << "grow " << grow;
@@ -93,7 +88,7 @@ TEST_F(ActionToolsTest, CoinsStartedTogetherLeaveAtStaggeredTimesAndAllReachTheT
 
     std::vector<int> leavingFrame(kCoins, -1);
     for (int frame = 0; frame < 45 * 5; ++frame) {
-        eng::Director::shared().advance(kFrame);
+        stepFrames(1);
         for (int i = 0; i < kCoins; ++i)
             if (leavingFrame[i] < 0 && coins[i]->getPosition() != start) leavingFrame[i] = frame;
     }
@@ -127,23 +122,23 @@ TEST_F(ActionToolsTest, RockingAndBouncingRepeatTheirCycle) {
     int frame = 0;
     for (const auto& c : checkpoints) {
         const int due = static_cast<int>(std::lround(c.at * 45));
-        for (; frame < due; ++frame) eng::Director::shared().advance(kFrame);
+        stepFrames(due - frame);
+        frame = due;
         EXPECT_NEAR(rocking->getRotation(), c.rotation, 0.5f) << "at " << c.at << " s";
     }
     EXPECT_NEAR(bouncing->getPositionY(), 0, 0.01f);
     EXPECT_NEAR(bouncing->getScaleX(), 1.1f, 0.01f);
     EXPECT_NEAR(bouncing->getScaleY(), 1.0f, 0.01f);
-    for (int i = 0; i < 18; ++i) eng::Director::shared().advance(kFrame);
+    stepFrames(18);
     EXPECT_NEAR(bouncing->getPositionY(), 60, 0.01f);
     EXPECT_NEAR(bouncing->getScaleX(), 1.0f, 0.01f);
     EXPECT_NEAR(bouncing->getScaleY(), 1.1f, 0.01f);
 }
 
 TEST_F(ActionToolsTest, StartAnimationHasTheSevenStartPictures) {
-    const std::vector<std::string> savedSearchPaths = eng::FileUtils::shared().getSearchPaths();
+    const vorn::test::SavedSearchPaths usualSearchPaths;
     eng::FileUtils::shared().setSearchPaths({fixture("game")});
     eng::RefPtr<eng::Animation> animation = tools.getAnimationFromFile("ignored", 3, 9, 0.1f, true);
-    eng::FileUtils::shared().setSearchPaths(savedSearchPaths);
 
     EXPECT_EQ(animation->getFrameCount(), 7);
     EXPECT_FLOAT_EQ(animation->getDelayPerUnit(), 0.1f);

@@ -10,24 +10,22 @@
 #include "engine/graphics/AnimationCache.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteFrameCache.h"
+#include "tests/support/HeadlessFixture.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 45;
-
 std::string fixture(const std::string& name) { return std::string(VORN_TEST_FIXTURES) + "/shell/" + name; }
 
-class AnimatePackerTest : public ::testing::Test {
+class AnimatePackerTest : public vorn::test::HeadlessFixture {
 protected:
     void SetUp() override {
-        eng::Director::shared().reset();
-        eng::Director::shared().runWithScene(scene.get());
-        eng::Director::shared().advance(kFrame);
+        HeadlessFixture::SetUp();
+        runScene(scene.get());
         eng::resetMissingAssetCount();
     }
     void TearDown() override {
         for (const std::string& pack : loaded) packer.freeAnimations(pack);
-        eng::Director::shared().reset();
+        HeadlessFixture::TearDown();
     }
 
     void load(const std::string& name) {
@@ -40,7 +38,7 @@ protected:
         eng::Sprite* sprite = eng::Sprite::create();
         scene->addChild(sprite);
         sprite->runAction(action);
-        for (int i = 0; i < 45; ++i) eng::Director::shared().advance(kFrame);
+        stepFrames(45);
         return sprite;
     }
 

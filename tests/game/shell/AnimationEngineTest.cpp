@@ -8,6 +8,7 @@
 #include "engine/graphics/AnimationCache.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/io/FileUtils.h"
+#include "tests/support/SavedSearchPaths.h"
 
 namespace {
 
@@ -16,13 +17,11 @@ namespace {
 class AnimationEngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        savedSearchPaths = eng::FileUtils::shared().getSearchPaths();
         eng::FileUtils::shared().setSearchPaths({std::string(VORN_TEST_FIXTURES) + "/shell/game"});
         forgetEverything();
     }
     void TearDown() override {
         forgetEverything();
-        eng::FileUtils::shared().setSearchPaths(savedSearchPaths);
     }
 
     static void forgetEverything() {
@@ -32,7 +31,7 @@ protected:
         eng::SpriteFrameCache::shared().removeAllSpriteFrames();
     }
 
-    std::vector<std::string> savedSearchPaths;
+    vorn::test::SavedSearchPaths m_usualSearchPaths;
 };
 
 TEST_F(AnimationEngineTest, OnlyKindOneLoadsTheGamePacksAndTheDropItemSheet) {

@@ -1,29 +1,18 @@
 #include <string>
-#include <vector>
 
 #include "engine/base/Dictionary.h"
-#include "engine/base/Log.h"
 #include "engine/io/PropertyList.h"
 #include "tests/game/shell/ShellFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
-std::vector<std::string> g_logLines;
-void captureLog(const std::string& line) { g_logLines.push_back(line); }
-
 class GameInfoManagerTest : public ShellFixture {
 protected:
-    void SetUp() override {
-        ShellFixture::SetUp();
-        g_logLines.clear();
-        eng::setLogSink(captureLog);
-    }
-    void TearDown() override {
-        eng::setLogSink(nullptr);
-        ShellFixture::TearDown();
-    }
     /// Only the temporary folder is searched: the shipped tuning file is out of reach.
     void searchOnlyTheTemporaryFolder() { eng::FileUtils::shared().setSearchPaths({m_dir.path().string()}); }
+
+    vorn::test::LogCapture m_log;
 };
 
 TEST_F(GameInfoManagerTest, ShippedTuningGivesPlayableValues) {
@@ -60,12 +49,12 @@ TEST_F(GameInfoManagerTest, MissingOrBrokenFileReadsAsZeroWithALogLine) {
         searchOnlyTheTemporaryFolder();
         std::filesystem::remove(m_dir.path() / "profiles/game_infos.plist");
         if (c.contents) writeAsset("profiles/game_infos.plist", c.contents);
-        g_logLines.clear();
+        m_log.clear();
         GameInfoManager::purge();
 
         EXPECT_EQ(GameInfoManager::getInstance()->getValueByName(GAME_INFO_BULLET_INTERVAL), 0.0f);
         EXPECT_EQ(GameInfoManager::getInstance()->getValueByName(GAME_INFO_ENEMY_INTERVAL), 0.0f);
-        EXPECT_FALSE(g_logLines.empty()) << "the bad file is reported";
+        EXPECT_FALSE(m_log.lines().empty()) << "the bad file is reported";
     }
 }
 

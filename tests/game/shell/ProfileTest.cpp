@@ -7,10 +7,9 @@
 #include "Classes/shell/Logger.h"
 #include "Classes/shell/ProfileKeys.h"
 #include "Classes/shell/RoleData.h"
-#include "engine/base/Log.h"
-#include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDataDir.h"
 
 namespace {
 
@@ -19,19 +18,10 @@ using namespace ProfileKeys;
 /// A fresh install with its profile in a temporary folder.
 class ProfileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        eng::FileUtils::shared().setWritablePath(m_dir.path().string());
-        eng::UserDefault::shared().reload();
-    }
-    void TearDown() override {
-        eng::setLogSink(nullptr);
-        eng::FileUtils::shared().setWritablePath("");
-        eng::UserDefault::shared().reload();
-    }
     /// The game started again: only what reached the file is there.
     static void restartGame() { eng::UserDefault::shared().reload(); }
 
-    vorn::test::TempDir m_dir;
+    vorn::test::TempDataDir m_dir;
     GameProfileConfig profile;
     RoleData wallet;
 };
@@ -99,7 +89,7 @@ TEST_F(ProfileTest, ACorruptProfileIsKeptAsideAndTheWalletReadsZero) {
     wallet.setRoleGoldNum(250);
     const std::string file = eng::UserDefault::shared().getFilePath();
     std::ofstream(file, std::ios::trunc) << "{\"user_gold_tag\": 25";  // cut off mid-write
-    eng::setLogSink([](const std::string&) {});
+    const vorn::test::LogCapture quiet;  // the corrupt file is reported; that line is not this test's concern
     restartGame();
     EXPECT_EQ(wallet.getRoleGoldNum(), 0);
     EXPECT_EQ(profile.getIntByTag(kOpenLevelCount), 1);

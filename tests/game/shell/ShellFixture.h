@@ -10,8 +10,8 @@
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Director.h"
 #include "engine/io/FileUtils.h"
-#include "engine/io/UserDefault.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/SavedSearchPaths.h"
+#include "tests/support/TempDataDir.h"
 
 /// A fresh process as far as the shell can tell: saves in a temporary folder, a recording
 /// audio backend, every sound file present (empty files: the silent backend never opens them),
@@ -19,12 +19,9 @@
 class ShellFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_searchPaths = eng::FileUtils::shared().getSearchPaths();
         std::vector<std::string> paths{m_dir.path().string()};
-        paths.insert(paths.end(), m_searchPaths.begin(), m_searchPaths.end());
+        paths.insert(paths.end(), m_usualSearchPaths.paths().begin(), m_usualSearchPaths.paths().end());
         eng::FileUtils::shared().setSearchPaths(paths);
-        eng::FileUtils::shared().setWritablePath(m_dir.path().string());
-        eng::UserDefault::shared().reload();
         writeSoundFiles();
         auto backend = std::make_unique<eng::SilentAudioBackend>();
         m_audio = backend.get();
@@ -38,8 +35,6 @@ protected:
         MissionManager::purge();
         eng::Director::shared().reset();
         eng::AudioEngine::shared().setBackend(nullptr);
-        eng::FileUtils::shared().setSearchPaths(m_searchPaths);
-        eng::FileUtils::shared().setWritablePath("");
     }
 
     /// Writes `text` to `name` under the temporary folder, which is searched first.
@@ -52,7 +47,7 @@ protected:
     const std::vector<std::string>& audioCalls() const { return m_audio->calls(); }
     void clearAudioCalls() { m_audio->clearCalls(); }
 
-    vorn::test::TempDir m_dir;
+    vorn::test::TempDataDir m_dir;
 
 private:
     void writeSoundFiles() {
@@ -62,6 +57,6 @@ private:
             writeAsset(SoundConfig::getMusicByTag(static_cast<MUSIC_TAG>(tag)), "");
     }
 
-    std::vector<std::string> m_searchPaths;
+    vorn::test::SavedSearchPaths m_usualSearchPaths;
     eng::SilentAudioBackend* m_audio = nullptr;
 };

@@ -10,29 +10,23 @@
 #include "engine/core/Scene.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/SoftwareRenderer.h"
+#include "tests/support/HeadlessFixture.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 45;
-
 // The game below the popup: white with a blue upper half, so a picture upside down shows.
-class SnapshotToolsTest : public ::testing::Test {
+class SnapshotToolsTest : public vorn::test::HeadlessFixture {
 protected:
     void SetUp() override {
-        eng::Director::shared().reset();
+        HeadlessFixture::SetUp();
         eng::Director::shared().setRenderer(&screen);
         eng::Scene* game = eng::Scene::create();
         game->addChild(eng::ColorLayer::create(eng::Color4B{255, 255, 255, 255}));
         eng::ColorLayer* sky = eng::ColorLayer::create(eng::Color4B{0, 0, 255, 255}, 480, 400);
         sky->setPosition(0, 400);
         game->addChild(sky);
-        eng::Director::shared().runWithScene(game);
-        eng::Director::shared().advance(kFrame);
-    }
-    void TearDown() override {
-        eng::Director::shared().reset();
-        eng::Director::shared().setRenderer(nullptr);
+        runScene(game);
     }
 
     eng::SoftwareRenderer screen{480, 800};
@@ -53,8 +47,7 @@ TEST_F(SnapshotToolsTest, PushedPopupShowsOverADimmedFrozenPictureOfTheGame) {
     popup->addChild(panel);
 
     SnapshotTools::getInstance()->pushScene(popup);
-    eng::Director::shared().advance(kFrame);
-    eng::Director::shared().advance(kFrame);
+    stepFrames(2);
 
     // A black veil of alpha 160 leaves 95 of every 255.
     expectColour(screen.pixelAtDesign({240, 100}), {95, 95, 95, 255}, "white ground, dimmed");

@@ -5,10 +5,9 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TransitionFade.h"
+#include "tests/support/HeadlessFixture.h"
 
 namespace {
-
-constexpr float kFrame = 1.0f / 45;
 
 // A node whose per-frame update counts, so a test sees whether its selectors run.
 class TickingNode : public eng::Node {
@@ -22,15 +21,12 @@ public:
     int ticks = 0;
 };
 
-class Tools4GameControlTest : public ::testing::Test {
+class Tools4GameControlTest : public vorn::test::HeadlessFixture {
 protected:
     void SetUp() override {
-        eng::Director::shared().reset();
-        scene = eng::Scene::create();
-        eng::Director::shared().runWithScene(scene);
-        eng::Director::shared().advance(kFrame);
+        HeadlessFixture::SetUp();
+        scene = runScene();
     }
-    void TearDown() override { eng::Director::shared().reset(); }
 
     // root -> {child -> grandchild}, each ticking.
     TickingNode* buildTree(eng::Node* parent) {
@@ -48,7 +44,7 @@ protected:
     std::vector<bool> tickedDuringFrames() {
         std::vector<int> before;
         for (TickingNode* node : tree) before.push_back(node->ticks);
-        for (int i = 0; i < 3; ++i) eng::Director::shared().advance(kFrame);
+        stepFrames(3);
         std::vector<bool> ticked;
         for (std::size_t i = 0; i < tree.size(); ++i) ticked.push_back(tree[i]->ticks > before[i]);
         return ticked;
@@ -88,14 +84,14 @@ TEST_F(Tools4GameControlTest, ResumingASubtreeOutsideTheRunningSceneLeavesItFroz
 TEST_F(Tools4GameControlTest, TransitionSceneFadesForHalfASecond) {
     eng::Scene* next = eng::Scene::create();
     tools.getTransitionScene(next);
-    eng::Director::shared().advance(kFrame);
+    stepFrames(1);
 
     auto* fade = dynamic_cast<eng::TransitionFade*>(eng::Director::shared().getRunningScene());
     ASSERT_NE(fade, nullptr);
     EXPECT_FLOAT_EQ(fade->getDuration(), 0.5f);
     EXPECT_EQ(fade->getInScene(), next);
 
-    for (int i = 0; i < 25; ++i) eng::Director::shared().advance(kFrame);
+    stepFrames(25);
     EXPECT_EQ(eng::Director::shared().getRunningScene(), next);
 }
 
