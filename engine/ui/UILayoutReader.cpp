@@ -348,7 +348,10 @@ Widget* UILayoutReader::widgetFromJsonFile(const std::string& path) {
         reportMissingAsset("layout", path);
         return nullptr;
     }
-    return widgetFromJsonString(text, path);
+    Widget* root = widgetFromJsonString(text, path);
+    // A layout file that is there but unreadable counts like a missing one.
+    if (!root) reportMissingAsset("layout", path);
+    return root;
 }
 
 Widget* UILayoutReader::widgetFromJsonString(const std::string& jsonText, const std::string& origin) {

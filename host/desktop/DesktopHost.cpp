@@ -43,12 +43,12 @@ float fitScale() {
 
 }  // namespace
 
-bool parseScreenshotSpec(const std::string& spec, std::string& file, int& frame) {
-    const std::size_t at = spec.rfind('@');
+bool parseScreenshotArgument(const std::string& argument, std::string& file, int& frame) {
+    const std::size_t at = argument.rfind('@');
     frame = -1;
-    file = spec.substr(0, at);
+    file = argument.substr(0, at);
     if (at != std::string::npos) {
-        const std::string number = spec.substr(at + 1);
+        const std::string number = argument.substr(at + 1);
         char* end = nullptr;
         const long value = std::strtol(number.c_str(), &end, 10);
         if (number.empty() || *end != '\0' || value <= 0) return false;
@@ -150,6 +150,11 @@ int DesktopHost::run(eng::Application& application) {
     director.setRenderer(nullptr);
     director.reset();
     eng::AutoreleasePool::shared().drain();
+    if (!m_options.screenshotFile.empty() && !m_screenshotWritten) {
+        std::fprintf(stderr, "vorn: no screenshot written to %s (the run ended before its frame, or the file could not be written)\n",
+                     m_options.screenshotFile.c_str());
+        return 1;
+    }
     return 0;
 }
 
@@ -157,7 +162,8 @@ void DesktopHost::frameDone(int frame, bool lastFrame) {
     const bool wanted = !m_options.screenshotFile.empty() &&
                         (m_options.screenshotFrame > 0 ? frame == m_options.screenshotFrame : lastFrame);
     if (wanted) {
-        if (saveScreenshot(m_options.screenshotFile)) std::printf("vorn: frame %d saved to %s\n", frame, m_options.screenshotFile.c_str());
+        m_screenshotWritten = saveScreenshot(m_options.screenshotFile);
+        if (m_screenshotWritten) std::printf("vorn: frame %d saved to %s\n", frame, m_options.screenshotFile.c_str());
     }
     if (m_screenshotRequested) {
         m_screenshotRequested = false;

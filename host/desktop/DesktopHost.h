@@ -32,7 +32,7 @@ struct HostOptions {
 
 /// Splits "FILE@FRAME" into its parts; a bare "FILE" means the last frame. False for a frame
 /// that is not a positive whole number or an empty file name.
-bool parseScreenshotSpec(const std::string& spec, std::string& file, int& frame);
+bool parseScreenshotArgument(const std::string& argument, std::string& file, int& frame);
 
 /// The desktop stand-in for the phone: a window of the 480 × 800 design (or an off-screen
 /// software target when headless), the frame loop at the director's interval, the mouse as a
@@ -66,6 +66,7 @@ private:
     bool m_quit = false;
     bool m_mouseDown = false;
     bool m_screenshotRequested = false;
+    bool m_screenshotWritten = false;  // the --screenshot frame
     int m_tiltX = 0;  // -1, 0 or 1 from the arrow keys held
     int m_tiltY = 0;
     bool m_tiltHeld = false;

@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     CLI::Option* muteFlag =
         app.add_flag("--mute", mute, "Play without sound, remembered for later runs (--mute=false: with sound)");
     CLI11_PARSE(app, argc, argv);
-    if (!screenshot.empty() && !parseScreenshotSpec(screenshot, options.screenshotFile, options.screenshotFrame)) {
+    if (!screenshot.empty() && !parseScreenshotArgument(screenshot, options.screenshotFile, options.screenshotFrame)) {
         std::fprintf(stderr, "vorn: --screenshot wants FILE or FILE@FRAME (FRAME from 1), not %s\n", screenshot.c_str());
         return 2;
     }
