@@ -348,10 +348,13 @@ Widget* UILayoutReader::widgetFromJsonFile(const std::string& path) {
         reportMissingAsset("layout", path);
         return nullptr;
     }
-    Widget* root = widgetFromJsonString(text, path);
-    // A layout file that is there but unreadable counts like a missing one.
-    if (!root) reportMissingAsset("layout", path);
-    return root;
+    // A layout file that is there but does not parse counts like a missing one.
+    const Json root = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (root.is_discarded()) {
+        reportMissingAsset("layout (not valid JSON)", path);
+        return nullptr;
+    }
+    return build(root, path);
 }
 
 Widget* UILayoutReader::widgetFromJsonString(const std::string& jsonText, const std::string& origin) {

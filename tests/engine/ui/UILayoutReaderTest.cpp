@@ -130,19 +130,14 @@ TEST_F(UILayoutReaderTest, LabelAtlasShowsTheLayoutTextAndNewValues) {
     EXPECT_EQ(gold->getContentSize(), Size(10, 20));
 }
 
-TEST_F(UILayoutReaderTest, UnreadableLayoutsGiveNoWidgetsAndOneLogLine) {
-    struct Case {
-        const char* file;
-        int missingAssets;
-    };
-    const Case cases[] = {{"malformed.json", 0}, {"absent.json", 1}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
+TEST_F(UILayoutReaderTest, UnreadableLayoutsGiveNoWidgetsOneLogLineAndCountAsMissing) {
+    for (const char* file : {"malformed.json", "absent.json"}) {
+        SCOPED_TRACE(file);
         eng::resetMissingAssetCount();
         const LogCapture log;
-        EXPECT_EQ(UILayoutReader::widgetFromJsonFile(kFixtures + c.file), nullptr);
+        EXPECT_EQ(UILayoutReader::widgetFromJsonFile(kFixtures + file), nullptr);
         EXPECT_EQ(log.lines().size(), 1u);
-        EXPECT_EQ(eng::missingAssetCount(), c.missingAssets);
+        EXPECT_EQ(eng::missingAssetCount(), 1);
     }
 }
 
