@@ -98,7 +98,8 @@ inline constexpr BoolKey kFirstLianJiShowMeg{"FirstLianJiShowMeg", false};
 inline constexpr BoolKey kSoundOff{"tag4sound", false};
 /// Skill selector of the level scene's stone switch, cycling 1, 2, 3.
 inline constexpr IntKey kChangeBulletSkill{"tag4ChangeBulletSkill", 0};
-/// The main menu shows its information button. Launch seeds it from the Java side's switch.
+/// The main menu offers its send box; the menu reads it with the Java side's `isOpenSend` answer
+/// as the default, and a completed send stores false.
 inline constexpr BoolKey kIsInfo{"isInfo", false};
 /// The first-run database set-up has run.
 inline constexpr BoolKey kNotFirstEnterGame{"notFirstEnterGame", false};

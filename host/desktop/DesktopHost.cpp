@@ -57,7 +57,7 @@ bool parseScreenshotArgument(const std::string& argument, std::string& file, int
     return !file.empty();
 }
 
-DesktopHost::DesktopHost(HostOptions options) : m_options(std::move(options)) {}
+DesktopHost::DesktopHost(HostOptions options) : m_options(std::move(options)) { applyFolders(); }
 
 DesktopHost::~DesktopHost() {
     eng::Director::shared().setRenderer(nullptr);
@@ -117,7 +117,6 @@ int DesktopHost::run(eng::Application& application) {
         std::fprintf(stderr, "vorn: cannot start SDL: %s\n", SDL_GetError());
         return 1;
     }
-    applyFolders();
     if (!(m_options.headless ? openHeadless() : openWindow())) return 1;
     // Headless runs stay on the silent backend, which records instead of playing.
     if (!m_options.headless) eng::AudioEngine::shared().setBackend(std::make_unique<eng::SdlMixerAudioBackend>());

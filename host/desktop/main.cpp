@@ -54,11 +54,13 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // The host points the saves and assets at their folders first: the sound setting below is
+    // already a save.
+    DesktopHost host(options);
     if (muteFlag->count()) DesktopServices::saveMuted(mute);
     JavaServices::install(std::make_unique<DesktopServices>());
 
     if (demo) std::printf("vorn: the autoplay bot is not available yet; running without it\n");
     GameApplication application(gallery ? &createGallery : &createFirstScene);
-    DesktopHost host(options);
     return host.run(application);
 }
