@@ -12,12 +12,6 @@ void Array::addObject(Ref* object) {
     if (object) m_items.emplace_back(object);
 }
 
-void Array::insertObject(Ref* object, std::size_t index) {
-    if (!object) return;
-    if (index > m_items.size()) index = m_items.size();
-    m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(index), RefPtr<Ref>(object));
-}
-
 void Array::removeObject(Ref* object) {
     const std::size_t index = indexOfObject(object);
     if (index < m_items.size()) removeObjectAtIndex(index);

@@ -17,10 +17,8 @@ public:
     Ref* objectAtIndex(std::size_t index) const;
     template <class T>
     T* objectAtIndexAs(std::size_t index) const { return dynamic_cast<T*>(objectAtIndex(index)); }
-    Ref* lastObject() const { return m_items.empty() ? nullptr : m_items.back().get(); }
 
     void addObject(Ref* object);
-    void insertObject(Ref* object, std::size_t index);
     /// Removes the first occurrence; absent objects are ignored.
     void removeObject(Ref* object);
     void removeObjectAtIndex(std::size_t index);

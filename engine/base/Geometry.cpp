@@ -4,14 +4,6 @@
 
 namespace eng {
 
-Rect Rect::unionWith(const Rect& o) const {
-    const float x0 = std::min(minX(), o.minX());
-    const float y0 = std::min(minY(), o.minY());
-    const float x1 = std::max(maxX(), o.maxX());
-    const float y1 = std::max(maxY(), o.maxY());
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 AffineTransform AffineTransform::rotation(float radians) {
     const float cs = std::cos(radians);
     const float sn = std::sin(radians);

@@ -67,7 +67,6 @@ struct Rect {
     constexpr bool intersectsRect(const Rect& o) const {
         return !(maxX() <= o.minX() || o.maxX() <= minX() || maxY() <= o.minY() || o.maxY() <= minY());
     }
-    Rect unionWith(const Rect& o) const;
     constexpr bool operator==(const Rect& o) const { return origin == o.origin && size == o.size; }
 };
 
