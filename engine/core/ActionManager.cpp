@@ -29,15 +29,14 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     action->startWithTarget(target);
 }
 
-void ActionManager::removeAction(Action* action) {
-    if (action) {
-        if (TargetActions* entry = find(action->getTarget())) {
-            const auto it = std::find(entry->actions.begin(), entry->actions.end(), action);
-            if (it != entry->actions.end()) {
-                stopAt(*entry, static_cast<std::size_t>(it - entry->actions.begin()));
-                settle(entry);
-                return;
-            }
+void ActionManager::removeAction(Action* action, const Node* target) {
+    TargetActions* entry = action ? find(target) : nullptr;
+    if (entry) {
+        const auto it = std::find(entry->actions.begin(), entry->actions.end(), action);
+        if (it != entry->actions.end()) {
+            stopAt(*entry, static_cast<std::size_t>(it - entry->actions.begin()));
+            settle(entry);
+            return;
         }
     }
     logOnce("ActionManager: removeAction of an action that is not running");

@@ -21,8 +21,10 @@ public:
 
     /// Starts `action` on `target`. `paused` pauses the target (it never un-pauses one).
     void addAction(Action* action, Node* target, bool paused);
-    /// Stops the action; one that is not running is logged once and ignored.
-    void removeAction(Action* action);
+    /// Stops `action` if it runs on `target`. It is looked up by address in the target's list
+    /// and only touched when found there, so a finished (perhaps freed) action is safe to pass;
+    /// one that is not running is logged once and ignored.
+    void removeAction(Action* action, const Node* target);
     void removeActionByTag(int tag, Node* target);
     void removeAllActionsFromTarget(Node* target);
     void removeAllActions();

@@ -12,8 +12,6 @@ namespace {
 constexpr Size kDesignSize{480, 800};
 bool g_directorAlive = false;
 
-bool isTransition(const Scene* scene) { return dynamic_cast<const TransitionFade*>(scene) != nullptr; }
-
 }  // namespace
 
 Director& Director::shared() {
@@ -104,25 +102,43 @@ void Director::runFrames(int frames) {
     for (int i = 0; i < frames; ++i) advance(static_cast<float>(m_animationInterval));
 }
 
+TransitionFade* Director::runningFade() const { return dynamic_cast<TransitionFade*>(m_running.get()); }
+
 void Director::applyPendingScene() {
+    TransitionFade* fade = runningFade();
+    if (fade && (fade->isDone() || m_changePending)) finishFade(fade);
     if (!m_changePending) return;
     m_changePending = false;
     RefPtr<Scene> leaving = m_running;
     RefPtr<Scene> entering = m_next;
     m_next = nullptr;
-    // A transition runs both scenes' hooks itself: it enters the new one when it starts and
-    // exits the old one when it ends.
-    const bool leavingIsTransition = isTransition(leaving.get());
-    if (leaving && !isTransition(entering.get())) {
+    if (leaving == entering) return;
+    if (auto* enteringFade = dynamic_cast<TransitionFade*>(entering.get())) {
+        // The fade keeps the old scene on screen and exits it at its end.
+        enteringFade->setOutScene(leaving.get(), m_cleanupLeavingScene);
+    } else if (leaving) {
         leaving->onExit();
         if (m_cleanupLeavingScene) leaving->cleanup();
     }
     m_running = entering;
     leaving = nullptr;  // the old scene goes before the new one enters
-    if (entering && !leavingIsTransition) {
+    if (entering) {
         entering->onEnter();
         entering->onEnterTransitionDidFinish();
     }
+}
+
+void Director::finishFade(TransitionFade* fade) {
+    RefPtr<Scene> holder(fade);  // the fade goes (and frees its old scene) once it has handed over
+    Scene* in = fade->getInScene();
+    // The new scene takes the fade's place, so a change asked for meanwhile leaves from it.
+    for (RefPtr<Scene>& slot : m_stack) {
+        if (slot == fade) slot = in;
+    }
+    if (m_next == fade) m_next = in;
+    fade->onExit();
+    fade->cleanup();
+    m_running = in;
 }
 
 void Director::drawFrame() {
@@ -133,6 +149,8 @@ void Director::drawFrame() {
 }
 
 void Director::reset() {
+    // A fade on screen hands over first, so both its scenes end the ordinary way.
+    if (TransitionFade* fade = runningFade()) finishFade(fade);
     if (m_running) {
         m_running->onExit();
         m_running->cleanup();

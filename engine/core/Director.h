@@ -10,10 +10,13 @@ namespace eng {
 
 class Renderer;
 class Scene;
+class TransitionFade;
 
 /// Runs the frames: it owns the scene stack, the scheduler and the action manager, and is the
 /// only place time advances. Scene changes asked for during a frame take effect at one safe
 /// point of the next `advance` (after the scheduler, before drawing), never inside a call-back.
+/// A change asked for while a fade runs ends the fade first; the change then leaves from the
+/// fade's new scene.
 ///
 /// The screen is the design resolution: 480×800 points, origin bottom-left, y up.
 class Director {
@@ -80,6 +83,10 @@ private:
     Director();
     ~Director();
     void applyPendingScene();
+    TransitionFade* runningFade() const;
+    /// Ends the running fade: its old scene exits, its new one takes the screen and its place
+    /// on the stack.
+    void finishFade(TransitionFade* fade);
     void drawFrame();
 
     Scheduler m_scheduler;

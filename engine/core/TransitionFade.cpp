@@ -4,10 +4,18 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/ColorLayer.h"
-#include "engine/core/Director.h"
+#include "engine/events/KeypadDispatcher.h"
 #include "engine/events/TouchDispatcher.h"
 
 namespace eng {
+namespace {
+
+void setInputDispatch(bool on) {
+    TouchDispatcher::shared().setDispatchEvents(on);
+    KeypadDispatcher::shared().setDispatchEvents(on);
+}
+
+}  // namespace
 
 TransitionFade* TransitionFade::create(float seconds, Scene* next, Color3B color) {
     return createAutoreleased<TransitionFade>(seconds, next, color);
@@ -20,8 +28,6 @@ bool TransitionFade::init(float seconds, Scene* next, Color3B color) {
     }
     if (!Scene::init()) return false;
     m_in = next;
-    m_out = Director::shared().getRunningScene();
-    if (m_out == m_in) m_out = nullptr;
     m_duration = std::max(0.0f, seconds);
     m_cover = ColorLayer::create(Color4B{color.r, color.g, color.b, 0});
     return static_cast<bool>(m_cover);
@@ -29,37 +35,38 @@ bool TransitionFade::init(float seconds, Scene* next, Color3B color) {
 
 TransitionFade::~TransitionFade() = default;
 
+void TransitionFade::setOutScene(Scene* out, bool cleanupOut) {
+    // A fade to the scene already on screen has nothing to fade from.
+    m_out = out == m_in.get() ? nullptr : out;
+    m_cleanupOut = cleanupOut;
+}
+
 void TransitionFade::onEnter() {
     Scene::onEnter();
-    TouchDispatcher::shared().setDispatchEvents(false);
-    m_in->onEnter();
+    setInputDispatch(false);
+    if (!m_in->isRunning()) m_in->onEnter();
     scheduleUpdate();
 }
 
 void TransitionFade::update(float dt) {
     m_elapsed += dt;
-    if (m_finished || m_elapsed < m_duration) return;
-    m_finished = true;
-    Director::shared().replaceScene(m_in.get());
+    if (m_elapsed >= m_duration) m_done = true;
 }
 
 void TransitionFade::onExit() {
     Scene::onExit();
     unscheduleUpdate();
-    TouchDispatcher::shared().setDispatchEvents(true);
+    setInputDispatch(true);
     if (m_out) m_out->onExit();
-    // Cut short (another scene came first): the new scene never got the screen.
-    if (m_finished) {
-        m_in->onEnterTransitionDidFinish();
-    } else {
-        m_in->onExit();
-    }
+    m_in->onEnterTransitionDidFinish();
+    m_handedOver = true;
 }
 
 void TransitionFade::cleanup() {
     Scene::cleanup();
-    if (m_out) m_out->cleanup();
-    if (!m_finished) m_in->cleanup();
+    if (m_out && m_cleanupOut) m_out->cleanup();
+    // A fade that never ran (left on the stack) still owns its new scene's actions.
+    if (!m_handedOver) m_in->cleanup();
 }
 
 std::uint8_t TransitionFade::coverOpacity() const {

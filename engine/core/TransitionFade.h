@@ -7,9 +7,12 @@ namespace eng {
 class ColorLayer;
 
 /// Replaces the running scene through a colour: the old scene fades out to the colour in the
-/// first half of the time, the new one fades in from it in the second. Touches are not
-/// dispatched while it runs. The new scene enters when the transition starts and hears
+/// first half of the time, the new one fades in from it in the second. Touches and keys are
+/// not dispatched while it runs. The new scene enters when the transition starts and hears
 /// onEnterTransitionDidFinish at its end, when the old scene exits.
+///
+/// The director ends the fade: once its time is up, or at once when another scene change is
+/// asked for first (the new scene then takes the screen, and the change leaves from there).
 ///
 /// Use: `Director::shared().replaceScene(TransitionFade::create(0.5f, next))`.
 class TransitionFade : public Scene {
@@ -20,7 +23,13 @@ public:
 
     Scene* getInScene() const { return m_in.get(); }
     float getDuration() const { return m_duration; }
+    /// True once its time is up; the director hands the screen over at its next safe point.
+    bool isDone() const { return m_done; }
+    /// Set by the director as the fade starts: the scene it fades from (null for none), and
+    /// whether that scene is cleaned up at the end (not when the fade was pushed over it).
+    void setOutScene(Scene* out, bool cleanupOut);
 
+    /// Exiting hands over: the old scene exits, the new one hears onEnterTransitionDidFinish.
     void onEnter() override;
     void onExit() override;
     void cleanup() override;
@@ -37,7 +46,9 @@ private:
     float m_duration = 0;
     float m_elapsed = 0;
     Color3B m_color;
-    bool m_finished = false;
+    bool m_cleanupOut = true;
+    bool m_done = false;
+    bool m_handedOver = false;
 };
 
 }  // namespace eng

@@ -18,10 +18,12 @@ void KeypadDispatcher::removeAllDelegates() { m_delegates.clear(); }
 bool KeypadDispatcher::hasDelegate(const KeypadDelegate* delegate) const { return m_delegates.contains(delegate); }
 
 void KeypadDispatcher::dispatchBackClicked() {
+    if (!m_dispatchEvents) return;
     m_delegates.forEach([](KeypadDelegate& delegate) { delegate.keyBackClicked(); });
 }
 
 void KeypadDispatcher::dispatchMenuClicked() {
+    if (!m_dispatchEvents) return;
     m_delegates.forEach([](KeypadDelegate& delegate) { delegate.keyMenuClicked(); });
 }
 

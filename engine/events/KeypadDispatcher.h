@@ -19,11 +19,16 @@ public:
     void removeAllDelegates();
     bool hasDelegate(const KeypadDelegate* delegate) const;
 
+    /// While off, keys are dropped (scene transitions turn it off).
+    void setDispatchEvents(bool dispatch) { m_dispatchEvents = dispatch; }
+    bool isDispatchEvents() const { return m_dispatchEvents; }
+
     void dispatchBackClicked();
     void dispatchMenuClicked();
 
 private:
     DelegateList<KeypadDelegate> m_delegates;
+    bool m_dispatchEvents = true;
 };
 
 }  // namespace eng

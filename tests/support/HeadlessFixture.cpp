@@ -17,6 +17,7 @@ void clearInput() {
     eng::TouchDispatcher::shared().removeAllDelegates();
     eng::TouchDispatcher::shared().setDispatchEvents(true);
     eng::KeypadDispatcher::shared().removeAllDelegates();
+    eng::KeypadDispatcher::shared().setDispatchEvents(true);
     eng::Accelerometer::shared().removeAllDelegates();
     eng::Accelerometer::shared().setEnabled(true);
 }

@@ -156,6 +156,20 @@ TEST_F(Stopping, BadStopsAndShortSequencesAreHarmlessAndLoggedOnce) {
     }
 }
 
+TEST_F(Stopping, StoppingAFinishedAndFreedActionLeavesOtherNodesAlone) {
+    eng::Action* walk = node->runAction(eng::MoveBy::create(0.1f, Point(10, 0)));
+    stepSeconds(0.2);  // done, released and freed: only the pointer is left
+    // A new action of the same kind usually lands in the freed memory; a stop that trusted the
+    // stale pointer would take it for its own and stop the other node.
+    Node* other = Node::create();
+    scene->addChild(other);
+    other->runAction(eng::MoveBy::create(0.2f, Point(20, 0)));
+    node->stopAction(walk);
+    EXPECT_EQ(other->numberOfRunningActions(), 1);
+    stepSeconds(0.2);
+    EXPECT_EQ(other->getPosition(), Point(20, 0));
+}
+
 // --- call-backs that change what is running -----------------------------------------------
 
 class Callbacks : public vorn::test::ActionFixture {};

@@ -8,8 +8,10 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/core/ColorLayer.h"
+#include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TransitionFade.h"
+#include "engine/events/KeypadDispatcher.h"
 #include "engine/events/TouchDispatcher.h"
 #include "engine/graphics/Renderer.h"
 #include "tests/support/HeadlessFixture.h"
@@ -47,6 +49,7 @@ public:
         m_journal.push_back(m_name + " cleanup");
     }
     void tick(float) { ++ticks; }
+    const std::string& name() const { return m_name; }
 
     int ticks = 0;
 
@@ -57,7 +60,7 @@ private:
 };
 
 class DirectorTest : public vorn::test::HeadlessFixture {
-protected:
+public:
     JournalScene* scene(const char* name) { return JournalScene::create(name, journal); }
     std::vector<std::string> journal;
 };
@@ -151,6 +154,122 @@ TEST_F(DirectorTest, ResetDuringAFadeEndsBothScenes) {
     for (const char* line : {"old exits", "new exits", "old dies", "new dies"}) {
         EXPECT_NE(std::find(journal.begin(), journal.end(), line), journal.end()) << line;
     }
+}
+
+/// A scene change asked for while a fade is still running, and how the scenes end up.
+struct ChangeDuringFade {
+    const char* name;
+    bool fadeIsPushed;  // the fade to "a" was pushed over "old" instead of replacing it
+    void (*change)(DirectorTest& test);
+    Journal expected;
+    const char* runningAtTheEnd;
+    int scenesAtTheEnd;
+};
+
+class ChangeDuringFadeTest : public DirectorTest, public ::testing::WithParamInterface<ChangeDuringFade> {};
+
+const ChangeDuringFade kChangesDuringFade[] = {
+    {"SecondFade", false,
+     [](DirectorTest& t) { Director::shared().replaceScene(eng::TransitionFade::create(0.5f, t.scene("b"))); },
+     {"old enters", "old shown", "a enters", "old exits", "a shown", "old cleanup", "old dies", "b enters", "a exits",
+      "b shown", "a cleanup", "a dies"},
+     "b", 1},
+    {"PlainReplace", false, [](DirectorTest& t) { Director::shared().replaceScene(t.scene("b")); },
+     {"old enters", "old shown", "a enters", "old exits", "a shown", "old cleanup", "old dies", "a exits",
+      "a cleanup", "a dies", "b enters", "b shown"},
+     "b", 1},
+    {"Push", false, [](DirectorTest& t) { Director::shared().pushScene(t.scene("b")); },
+     {"old enters", "old shown", "a enters", "old exits", "a shown", "old cleanup", "old dies", "a exits",
+      "b enters", "b shown"},
+     "b", 2},
+    {"PopOfAPushedFade", true, [](DirectorTest&) { Director::shared().popScene(); },
+     {"old enters", "old shown", "a enters", "old exits", "a shown", "a exits", "a cleanup", "a dies", "old enters",
+      "old shown"},
+     "old", 1},
+};
+
+TEST_P(ChangeDuringFadeTest, FadeFinishesFirstAndTheLaterChangeWins) {
+    const ChangeDuringFade& c = GetParam();
+    runScene(scene("old"));
+    Scene* fade = eng::TransitionFade::create(0.5f, scene("a"));
+    if (c.fadeIsPushed) {
+        Director::shared().pushScene(fade);
+    } else {
+        Director::shared().replaceScene(fade);
+    }
+    stepFrames(5);
+    c.change(*this);
+    stepFrames(100);
+    drainPool();
+
+    EXPECT_EQ(journal, c.expected);
+    auto* running = dynamic_cast<JournalScene*>(Director::shared().getRunningScene());
+    ASSERT_NE(running, nullptr);
+    EXPECT_EQ(running->name(), c.runningAtTheEnd);
+    EXPECT_TRUE(running->isRunning());  // entered: its actions and selectors run, its layers hear input
+    EXPECT_EQ(Director::shared().getSceneCount(), c.scenesAtTheEnd);
+    EXPECT_TRUE(eng::TouchDispatcher::shared().isDispatchEvents());
+    EXPECT_TRUE(eng::KeypadDispatcher::shared().isDispatchEvents());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChangeDuringFadeTest, ::testing::ValuesIn(kChangesDuringFade),
+                         [](const ::testing::TestParamInfo<ChangeDuringFade>& info) { return info.param.name; });
+
+TEST_F(DirectorTest, PushedSceneAfterACutShortFadePopsBackToTheFadesNewScene) {
+    runScene(scene("old"));
+    Director::shared().replaceScene(eng::TransitionFade::create(0.5f, scene("a")));
+    stepFrames(5);
+    Director::shared().pushScene(scene("popup"));
+    stepFrames(1);
+    Director::shared().popScene();
+    stepFrames(1);
+    auto* running = dynamic_cast<JournalScene*>(Director::shared().getRunningScene());
+    ASSERT_NE(running, nullptr);
+    EXPECT_EQ(running->name(), "a");
+    EXPECT_TRUE(running->isRunning());
+    EXPECT_EQ(journal.back(), "a shown");
+}
+
+/// Counts the touches and back keys it hears.
+class InputCounter : public eng::Layer {
+public:
+    static InputCounter* create() {
+        InputCounter* layer = eng::createAutoreleased<InputCounter>();
+        layer->setTouchEnabled(true);
+        layer->setKeypadEnabled(true);
+        return layer;
+    }
+    bool onTouchBegan(eng::Touch*) override {
+        ++heard;
+        return false;
+    }
+    void keyBackClicked() override { ++heard; }
+    int heard = 0;
+};
+
+TEST_F(DirectorTest, FadeKeepsTouchesAndTheBackKeyFromBothScenesUntilItEnds) {
+    Scene* old = scene("old");
+    InputCounter* oldLayer = InputCounter::create();
+    old->addChild(oldLayer);
+    runScene(old);
+    Scene* next = scene("new");
+    InputCounter* newLayer = InputCounter::create();
+    next->addChild(newLayer);
+    auto sendInput = [] {
+        eng::TouchDispatcher::shared().dispatchBegan(1, {10, 10});
+        eng::TouchDispatcher::shared().dispatchEnded(1, {10, 10});
+        eng::KeypadDispatcher::shared().dispatchBackClicked();
+    };
+
+    Director::shared().replaceScene(eng::TransitionFade::create(0.5f, next));
+    stepFrames(1);
+    sendInput();
+    EXPECT_EQ(oldLayer->heard, 0);
+    EXPECT_EQ(newLayer->heard, 0);
+
+    stepSeconds(0.5);
+    sendInput();
+    EXPECT_EQ(newLayer->heard, 2);
 }
 
 TEST_F(DirectorTest, StoppedAnimationRunsNoFramesAndPauseFreezesTimeOnly) {

@@ -45,6 +45,21 @@ TEST(KeypadDispatcherTest, BackAndMenuReachEveryDelegateInOrderAndRemovalMidDisp
     keys.removeAllDelegates();
 }
 
+TEST(KeypadDispatcherTest, KeysAreDroppedWhileDispatchIsOff) {
+    KeypadDispatcher& keys = KeypadDispatcher::shared();
+    std::vector<std::string> log;
+    KeyRecorder menu("menu", log);
+    keys.addDelegate(&menu);
+    keys.setDispatchEvents(false);
+    keys.dispatchBackClicked();
+    keys.dispatchMenuClicked();
+    EXPECT_TRUE(log.empty());
+    keys.setDispatchEvents(true);
+    keys.dispatchBackClicked();
+    EXPECT_EQ(log, (std::vector<std::string>{"menu back"}));
+    keys.removeAllDelegates();
+}
+
 struct TiltRecorder : eng::AccelerometerDelegate {
     void didAccelerate(const Acceleration& a) override { samples.push_back(a); }
     std::vector<Acceleration> samples;
