@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <fstream>
 #include <string>
 
 #include "engine/base/Array.h"
@@ -10,6 +11,7 @@
 #include "engine/base/String.h"
 #include "engine/io/PropertyList.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -94,6 +96,83 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, PropertyListReading, testing::ValuesIn(kPlist
                              }
                              return name + (info.param.root == Root::Dictionary ? "_asDictionary" : "_asArray");
                          });
+
+// Small XML documents for what the reader must keep exactly as written and what makes a
+// file malformed. `document` is everything after the XML declaration.
+struct XmlCase {
+    const char* label;
+    const char* document;
+    Root root;
+    const char* expected;
+    bool reportsProblem;
+};
+
+const XmlCase kXmlCases[] = {
+    {"entities_cdata_and_comments",
+     "<plist><dict><key>a&amp;b</key><string>&lt;&gt;&amp;&quot;&apos; &#65;&#x4E2D; "
+     "<![CDATA[<raw> &amp;]]> x<!-- note -->y</string></dict></plist>",
+     Root::Dictionary, R"({a&b: "<>&"' A中 <raw> &amp; xy"})", false},
+    {"line_ends_and_blank_text_stay",
+     "<plist><dict><key>k</key><string>a\r\nb</string><key>blank</key><string> \t </string></dict></plist>",
+     Root::Dictionary, "{k: \"a\r\nb\", blank: \" \t \"}", false},
+    {"numbers",
+     "<plist><dict><key>r1</key><real> 1.5 </real><key>r2</key><real>\n\t2.0\n</real>"
+     "<key>i1</key><integer> 42 </integer><key>i2</key><integer>0x1F</integer><key>i3</key><integer>010</integer>"
+     "<key>i4</key><integer>18446744073709551615</integer></dict></plist>",
+     Root::Dictionary, R"({r1: "1.5", r2: "2.0", i1: "42", i2: "31", i3: "8", i4: "-1"})", false},
+    {"data_and_dates",
+     "<plist><dict><key>blob</key><data>\n\taGVs\n\tbG8=\n</data>"
+     "<key>d1</key><date>2013-05-04T12:30:00.75Z</date><key>d2</key><date>2100-01-01T00:00:00Z</date></dict></plist>",
+     Root::Dictionary, R"({blob: "aGVsbG8=", d1: "2013-05-04T12:30:00Z", d2: "2100-01-01T00:00:00Z"})", false},
+    {"nested_empty_containers",
+     "<plist><dict><key>a</key><array><dict/><array/><dict></dict><array>\n</array></array>"
+     "<key>b</key><dict/></dict></plist>",
+     Root::Dictionary, "{a: [{}, [], {}, []], b: {}}", false},
+    {"a_repeated_key_keeps_its_place_and_the_last_value",
+     "<plist><dict><key>a</key><string>1</string><key>b</key><string>2</string>"
+     "<key>a</key><string>3</string></dict></plist>",
+     Root::Dictionary, R"({a: "3", b: "2"})", false},
+    {"root_without_plist_element", "<array><string>1</string></array>", Root::Array, R"(["1"])", false},
+    {"key_without_value", "<plist><dict><key>a</key><string>1</string><key>b</key></dict></plist>",
+     Root::Dictionary, "{}", true},
+    {"two_keys_in_a_row", "<plist><dict><key>a</key><key>b</key><string>1</string></dict></plist>",
+     Root::Dictionary, "{}", true},
+    {"value_without_key", "<plist><dict><string>1</string></dict></plist>", Root::Dictionary, "{}", true},
+    {"key_in_array", "<plist><array><key>a</key></array></plist>", Root::Array, "[]", true},
+    {"unknown_entity", "<plist><dict><key>a</key><string>&nbsp;</string></dict></plist>", Root::Dictionary, "{}", true},
+    {"unknown_element", "<plist><dict><key>a</key><float>1</float></dict></plist>", Root::Dictionary, "{}", true},
+    {"element_inside_string", "<plist><dict><key>a</key><string>x<b/>y</string></dict></plist>",
+     Root::Dictionary, "{}", true},
+    {"text_between_entries", "<plist><dict>stray<key>a</key><string>1</string></dict></plist>",
+     Root::Dictionary, "{}", true},
+    {"unreadable_date", "<plist><dict><key>a</key><date>yesterday</date></dict></plist>", Root::Dictionary, "{}", true},
+    {"unclosed_plist", "<plist><dict><key>a</key><string>1</string></dict>", Root::Dictionary, "{}", true},
+};
+
+class PropertyListXml : public testing::TestWithParam<XmlCase> {};
+
+TEST_P(PropertyListXml, KeepsTextAsWrittenAndRejectsMalformedFilesWithOneLogLine) {
+    const XmlCase& c = GetParam();
+    const vorn::test::TempDir folder;
+    const std::string path = folder.file(std::string(c.label) + ".plist");
+    std::ofstream(path, std::ios::binary) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" << c.document;
+    const vorn::test::LogCapture log;
+    const int missingBefore = eng::missingAssetCount();
+
+    const eng::Ref* root = c.root == Root::Dictionary ? static_cast<eng::Ref*>(eng::PropertyList::readDictionary(path))
+                                                      : static_cast<eng::Ref*>(eng::PropertyList::readArray(path));
+
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(describe(root), c.expected);
+    const int problems = c.reportsProblem ? 1 : 0;
+    EXPECT_EQ(eng::missingAssetCount() - missingBefore, problems);
+    EXPECT_EQ(log.countContaining(path), problems) << log.text();
+    EXPECT_EQ(log.lines().size(), static_cast<std::size_t>(problems));
+    eng::AutoreleasePool::shared().drain();
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, PropertyListXml, testing::ValuesIn(kXmlCases),
+                         [](const testing::TestParamInfo<XmlCase>& info) { return std::string(info.param.label); });
 
 TEST(PropertyList, RootIsAutoreleasedAndOutlivesTheDrainOnlyWhenRetained) {
     eng::AutoreleasePool::shared().drain();
