@@ -42,6 +42,7 @@ constexpr float kWidth = 480;
 constexpr float kHeight = 800;
 constexpr float kHeaderHeight = 56;
 constexpr char kFont[] = "sans";
+constexpr float kNamePoints = 12;  // names must stay legible, underscores and all
 constexpr double kTiltToTurn = 0.3;          // of the host's arrow-key tilt of 0.6
 constexpr float kParticleRestartSeconds = 2;  // finite emitters start again after this pause
 
@@ -189,9 +190,10 @@ std::vector<Page> catalogue() {
 
 // --- drawing a page ---
 
+// A label centred on `at` (its lines centred too), shrunk when wider than `maxWidth`.
 eng::Label* addLabel(eng::Node* parent, const std::string& text, float size, eng::Point at, eng::Color3B colour,
                      float maxWidth) {
-    eng::Label* label = eng::Label::create(text, kFont, size);
+    eng::Label* label = eng::Label::create(text, kFont, size, eng::Size(), eng::TextAlignment::Center);
     if (!label) return nullptr;
     label->setColor(colour);
     label->setPosition(at);
@@ -199,6 +201,24 @@ eng::Label* addLabel(eng::Node* parent, const std::string& text, float size, eng
     if (width > maxWidth) label->setScale(maxWidth / width);
     parent->addChild(label, 1);
     return label;
+}
+
+float textWidth(const std::string& text, float size) {
+    const eng::Label* label = eng::Label::create(text, kFont, size);
+    return label ? label->getContentSize().width : 0;
+}
+
+// A name too wide for its cell goes on two lines rather than shrinking: broken after an
+// underscore or slash, or before the extension, at the last such place where the first line
+// fits. A name without one stays whole (and shrinks).
+std::string wrappedName(const std::string& name, float maxWidth) {
+    if (textWidth(name, kNamePoints) <= maxWidth) return name;
+    for (std::size_t cut = name.size() - 1; cut > 0; --cut) {
+        const bool breaks = name[cut - 1] == '_' || name[cut - 1] == '/' || name[cut] == '.';
+        if (breaks && textWidth(name.substr(0, cut), kNamePoints) <= maxWidth)
+            return name.substr(0, cut) + "\n" + name.substr(cut);
+    }
+    return name;
 }
 
 // Scales a picture to fit the box (points) without blowing small art up more than twice.
@@ -251,10 +271,14 @@ eng::Node* makeCell(Kind kind, const std::string& name, eng::Size size) {
     eng::Node* cell = eng::Node::create();
     cell->setContentSize(size);
     cell->addChild(eng::ColorLayer::create(kCellBackground, size.width - 4, size.height - 4), -1);
-    const float textRoom = 30;
-    const eng::Point middle((size.width - 4) / 2, textRoom + (size.height - 4 - textRoom) / 2);
+    const float maxText = size.width - 10;
     std::string detail;
     eng::Node* picture = pictureFor(kind, name, detail);
+    const std::string nameLines = wrappedName(name, maxText);
+    const bool twoLines = nameLines.find('\n') != std::string::npos;
+    const float nameHeight = twoLines ? 30 : 15, detailHeight = detail.empty() ? 0 : 11;
+    const float textRoom = 6 + nameHeight + detailHeight;
+    const eng::Point middle((size.width - 4) / 2, textRoom + (size.height - 4 - textRoom) / 2);
     if (picture) {
         // particle systems have no size: they draw around their origin
         if (kind != Kind::Particles) fitInto(picture, eng::Size(size.width - 14, size.height - textRoom - 12));
@@ -263,9 +287,9 @@ eng::Node* makeCell(Kind kind, const std::string& name, eng::Size size) {
     } else {
         addLabel(cell, "nothing to show", 11, middle, kFaultColour, size.width - 10);
     }
-    const float maxText = size.width - 10;
-    addLabel(cell, name, 10, eng::Point(middle.x, detail.empty() ? 12 : 20), kNameColour, maxText);
-    if (!detail.empty()) addLabel(cell, detail, 9, eng::Point(middle.x, 7), kDetailColour, maxText);
+    addLabel(cell, nameLines, kNamePoints, eng::Point(middle.x, 3 + detailHeight + nameHeight / 2), kNameColour,
+             maxText);
+    if (!detail.empty()) addLabel(cell, detail, 9, eng::Point(middle.x, 2 + detailHeight / 2), kDetailColour, maxText);
     return cell;
 }
 

@@ -61,7 +61,9 @@ TEST(AssetLint, GameAssetTreeIsWhole) {
 }
 
 // A tree with one planted fault of each kind the checker knows (missing files, a corrupt image,
-// empty and non-MP3 sounds, a pack that does not parse and one the game does not load, a sheet
+// empty and non-MP3 sounds, an MP3 header over noise that the mixer cannot decode, fonts whose
+// image is of the wrong height, is no whole number of cells, lacks a character or is missing, an
+// unreadable font line, a pack that does not parse and one the game does not load, a sheet
 // without frames, a pack naming a missing sheet, frames in no sheet or only in a later pack's
 // sheet, an animation without frames, a particle file without its texture, missing frame and
 // animation names) next to names that are fine: each fault is named once, nothing else is,

@@ -1,5 +1,6 @@
 // The popups of a level: win (sun rays, star places, the dragon-fruit mascot), fail, the gold
-// run's result, the level missions, pause, the back-to-menu question and the booster lessons.
+// run's result, the level missions, pause, the back-to-menu question and the booster lessons;
+// and the banner that crowns the last level of the game.
 #include <cmath>
 #include <string>
 
@@ -276,6 +277,31 @@ Canvas goldRunLesson() {
   return c;
 }
 
+// The all-clear banner, shown alone over the dimmed level once the last level is won: a golden
+// ribbon in a burst of light, three full stars above it, the happy mascot peeking over the band.
+Canvas allClearBanner() {
+  Canvas c(420, 300);
+  cairo_t* cr = c.cr();
+  draw::glow(cr, 210, 160, 140, hex(0xfff0a0), 0.6);
+  screen::drawRays(cr, 210, 160, 158, 18, hex(0xfff0a0), 0.75);
+  Canvas fruit = dragonFruit(false);
+  cairo_save(cr);
+  cairo_translate(cr, 210 - 60, 36);
+  cairo_scale(cr, 0.8, 0.8);
+  cairo_set_source_surface(cr, fruit.surface(), 0, 0);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  screen::drawStar(cr, 96, 96, 34, true);
+  screen::drawStar(cr, 324, 96, 34, true);
+  screen::drawStar(cr, 210, 262, 30, true);
+  screen::drawRibbon(cr, 210, 186, 360, 92, hex(colors::kGold), "通关！");
+  draw::sparkle(cr, 52, 168, 12, hex(0xffffff));
+  draw::sparkle(cr, 372, 150, 14, hex(0xffffff));
+  draw::sparkle(cr, 150, 40, 10, hex(0xfff8d0));
+  draw::sparkle(cr, 288, 252, 11, hex(0xfff8d0));
+  return c;
+}
+
 }  // namespace
 
 void addResultScreens(AssetSet& assets) {
@@ -317,6 +343,8 @@ void addResultScreens(AssetSet& assets) {
   assets.writePicture("ui/UI/jiaoxue_textbg.png", lessonTextBack());
   assets.writePicture("ui/UI/jiaoxue_double.png", doubleGoldLesson());
   assets.writePicture("ui/UI/jiaoxue_goldrun.png", goldRunLesson());
+
+  assets.writePicture("pop/tongguan.png", allClearBanner());
 }
 
 }  // namespace art

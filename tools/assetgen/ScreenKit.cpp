@@ -306,20 +306,19 @@ void drawRays(cairo_t* cr, double cx, double cy, double r, int count, Rgb c, dou
 namespace {
 
 struct RoleLook {
-  const char* name;
   std::uint32_t skin, cheek;
   draw::Eyes eyes;
   draw::Mouth mouth;
 };
 
 const RoleLook kRoles[kRoleCount] = {
-    {"baobao", 0xffa8c4, 0xff7aa0, draw::Eyes::Round, draw::Mouth::Smile},
-    {"dapang", 0xc8843c, 0x8a5424, draw::Eyes::Sleepy, draw::Mouth::Teeth},
-    {"tuhao", 0xffcc30, 0xffa000, draw::Eyes::Shades, draw::Mouth::Smile},
-    {"afei", 0x8ad86a, 0x5aa83a, draw::Eyes::Happy, draw::Mouth::Open},
-    {"baolong", 0xff6a3a, 0xc83a1a, draw::Eyes::Angry, draw::Mouth::Teeth},
-    {"bingbing", 0x9ee0ff, 0x5ab0e0, draw::Eyes::Round, draw::Mouth::Wavy},
-    {"jingjing", 0xc08aff, 0x8a5ae0, draw::Eyes::Happy, draw::Mouth::Smile},
+    {0xffa8c4, 0xff7aa0, draw::Eyes::Round, draw::Mouth::Smile},  // baobao
+    {0xc8843c, 0x8a5424, draw::Eyes::Sleepy, draw::Mouth::Teeth},  // dapang
+    {0xffcc30, 0xffa000, draw::Eyes::Shades, draw::Mouth::Smile},  // tuhao
+    {0x8ad86a, 0x5aa83a, draw::Eyes::Happy, draw::Mouth::Open},  // afei
+    {0xff6a3a, 0xc83a1a, draw::Eyes::Angry, draw::Mouth::Teeth},  // baolong
+    {0x9ee0ff, 0x5ab0e0, draw::Eyes::Round, draw::Mouth::Wavy},  // bingbing
+    {0xc08aff, 0x8a5ae0, draw::Eyes::Happy, draw::Mouth::Smile},  // jingjing
 };
 
 // What sets each role apart, drawn before (behind) or after the face.
@@ -389,8 +388,6 @@ void roleExtras(cairo_t* cr, int role, double cx, double cy, double r, bool behi
 }
 
 }  // namespace
-
-const char* roleName(int role) { return role >= 0 && role < kRoleCount ? kRoles[role].name : ""; }
 
 void drawRoleFace(cairo_t* cr, int role, double cx, double cy, double r, bool locked) {
   if (role < 0 || role >= kRoleCount) return;

@@ -50,7 +50,6 @@ void drawRays(cairo_t* cr, double cx, double cy, double r, int count, Rgb c, dou
 
 // The seven roles in the role-select order: baobao, dapang, tuhao, afei, baolong, bingbing, jingjing.
 constexpr int kRoleCount = 7;
-const char* roleName(int role);
 // The role's face centred on (cx, cy) with radius r; a locked role is a dark silhouette.
 void drawRoleFace(cairo_t* cr, int role, double cx, double cy, double r, bool locked);
 

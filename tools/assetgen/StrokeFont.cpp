@@ -135,8 +135,6 @@ double unitOf(const TextStyle& style) {
 
 }  // namespace
 
-bool hasGlyph(char c) { return c == ' ' || glyphOf(c) != nullptr; }
-
 double textWidth(const std::string& text, const TextStyle& style) {
   const double s = unitOf(style);
   double width = 0;

@@ -16,7 +16,6 @@ struct TextStyle {
   double tracking = 1.3;    // grid units between letters
 };
 
-bool hasGlyph(char c);
 double textWidth(const std::string& text, const TextStyle& style);
 // Draws text centred on (cx, cy).
 void drawText(cairo_t* cr, const std::string& text, double cx, double cy, const TextStyle& style);

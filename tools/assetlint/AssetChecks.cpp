@@ -6,9 +6,11 @@
 #include "Classes/shell/AnimatePacker.h"
 #include "Classes/shell/AnimationEngine.h"
 #include "engine/actions/Animation.h"
+#include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/RefPtr.h"
 #include "engine/graphics/AnimationCache.h"
+#include "engine/graphics/LabelAtlas.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/graphics/Texture2D.h"
@@ -146,12 +148,116 @@ bool looksLikeMp3(const std::vector<unsigned char>& bytes) {
     return bytes.size() >= 2 && bytes[0] == 0xFF && (bytes[1] & 0xE0) == 0xE0;
 }
 
+// A sound must decode in the mixer both ways the game plays sounds: streamed as a tune and
+// decoded whole as an effect. The backend only logs a file it cannot decode, so what it does
+// with the file tells: a tune that plays becomes the current tune, a looping effect that plays
+// keeps a channel busy until stopped.
+std::string soundDecodeFailure(eng::SdlMixerAudioBackend& mixer, const eng::SoundFile& sound) {
+    mixer.playMusic(sound, false);
+    const bool tunePlays = mixer.currentMusicPath() == sound.path;
+    mixer.stopMusic();
+    const int before = mixer.playingEffectCount();
+    mixer.playEffect(1, sound, true);
+    const bool effectPlays = mixer.playingEffectCount() > before;
+    mixer.unloadEffect(sound);
+    if (!tunePlays && !effectPlays) return "neither as a tune nor as an effect";
+    if (!tunePlays) return "as a tune";
+    if (!effectPlays) return "as an effect";
+    return std::string();
+}
+
 void checkSounds(LintContext& context) {
+    eng::SdlMixerAudioBackend mixer;
     for (const std::string& sound : context.manifest.filesWithExtension(".mp3")) {
         std::vector<unsigned char> bytes;
         if (!exists(sound) || !files().readBytes(sound, bytes)) continue;
-        if (bytes.empty()) context.report.add("empty sound", sound);
-        else if (!looksLikeMp3(bytes)) context.report.add("sound is not MP3", sound);
+        if (bytes.empty()) {
+            context.report.add("empty sound", sound);
+        } else if (!looksLikeMp3(bytes)) {
+            context.report.add("sound is not MP3", sound);
+        } else {
+            const std::string failure = soundDecodeFailure(mixer, {sound, files().fullPathForFilename(sound)});
+            if (!mixer.hasDevice()) return context.report.add("sounds cannot be decoded", "no audio device opens");
+            if (!failure.empty()) context.report.add("sound does not decode", sound, failure);
+        }
+    }
+}
+
+// A character-map font line: "FILE:CELLWIDTH:CELLHEIGHT:FIRSTCHAR", then optionally ":LASTCHAR"
+// when the labels print a character beyond '9' (which may itself be ':').
+struct CharMapFont {
+    std::string file;
+    int cellWidth = 0, cellHeight = 0;
+    char first = '0', last = '9';
+};
+
+bool positiveNumber(const std::string& text, int& value) {
+    if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    value = std::stoi(text);
+    return value > 0;
+}
+
+bool parseFontLine(const std::string& line, CharMapFont& font) {
+    const std::size_t afterFile = line.find(':');
+    const std::size_t afterWidth = afterFile == std::string::npos ? afterFile : line.find(':', afterFile + 1);
+    const std::size_t afterHeight = afterWidth == std::string::npos ? afterWidth : line.find(':', afterWidth + 1);
+    if (afterHeight == std::string::npos) return false;
+    font.file = line.substr(0, afterFile);
+    const std::string characters = line.substr(afterHeight + 1);
+    if (font.file.empty() || !positiveNumber(line.substr(afterFile + 1, afterWidth - afterFile - 1), font.cellWidth) ||
+        !positiveNumber(line.substr(afterWidth + 1, afterHeight - afterWidth - 1), font.cellHeight)) {
+        return false;
+    }
+    if (characters.size() == 1) {
+        font.first = characters[0];
+        return true;
+    }
+    if (characters.size() != 3 || characters[1] != ':') return false;
+    font.first = characters[0];
+    font.last = characters[2];
+    return true;
+}
+
+std::string cellsText(int count) { return std::to_string(count) + (count == 1 ? " cell" : " cells"); }
+
+// The image must be one row of whole cells from the first character through '9' (or the last
+// character named), and a label built from it must lay the ten digits out cell by cell.
+void checkFont(LintContext& context, const CharMapFont& font) {
+    if (!exists(font.file)) return context.report.add("missing font", font.file);
+    const eng::Texture2D* image = eng::TextureCache::shared().addImage(font.file);
+    if (!image) return context.report.add("font image does not decode", font.file);
+    const int wide = image->getPixelsWide(), high = image->getPixelsHigh();
+    const std::string size = std::to_string(wide) + " x " + std::to_string(high);
+    if (high != font.cellHeight) {
+        return context.report.add("font image height is not its cell height", font.file,
+                                  size + ", cells " + std::to_string(font.cellHeight) + " high");
+    }
+    if (wide % font.cellWidth != 0) {
+        return context.report.add("font image is not a whole number of cells", font.file,
+                                  size + ", cells " + std::to_string(font.cellWidth) + " wide");
+    }
+    const char last = std::max(font.last, '9');
+    const int needed = last - font.first + 1;
+    if (font.first > '0' || wide / font.cellWidth < needed) {
+        return context.report.add("font does not hold every character its labels print", font.file,
+                                  cellsText(wide / font.cellWidth) + " from '" + font.first + "', the digits" +
+                                      (last > '9' ? std::string(" and '") + last + "'" : std::string()) +
+                                      " need " + (font.first > '0' ? "a first cell at '0' or before" : cellsText(needed)));
+    }
+    const std::string digits = "0123456789";
+    eng::LabelAtlas* label = eng::LabelAtlas::create(digits, font.file, font.cellWidth, font.cellHeight, font.first);
+    const float expectedWidth = static_cast<float>(font.cellWidth) * static_cast<float>(digits.size());
+    if (!label || label->getContentSize().width != expectedWidth ||
+        label->getContentSize().height != static_cast<float>(font.cellHeight)) {
+        context.report.add("font label does not lay out its digits", font.file);
+    }
+}
+
+void checkFonts(LintContext& context) {
+    for (const std::string& line : context.manifest.namesOf(Kind::Font)) {
+        CharMapFont font;
+        if (!parseFontLine(line, font)) context.report.add("font line unreadable", line);
+        else checkFont(context, font);
     }
 }
 
@@ -235,7 +341,8 @@ const std::vector<AssetCheck>& assetChecks() {
     static const std::vector<AssetCheck> checks = {
         {"files exist", checkFilesExist},
         {"images decode", checkImages},
-        {"sounds are MP3", checkSounds},
+        {"sounds are MP3 and decode", checkSounds},
+        {"character-map fonts fit their cells", checkFonts},
         {"animation packs load", checkAnimationPacks},
         {"sheets and particles load", checkSheetsAndParticles},
         {"frames are in the sheets", checkFrames},

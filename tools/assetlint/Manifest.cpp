@@ -28,6 +28,7 @@ constexpr Prefix kPrefixes[] = {
     {"frame:", ManifestEntry::Kind::Frame},
     {"anim:", ManifestEntry::Kind::Animation},
     {"widget:", ManifestEntry::Kind::Widget},
+    {"font:", ManifestEntry::Kind::Font},
 };
 
 }  // namespace

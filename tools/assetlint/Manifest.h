@@ -9,6 +9,7 @@ struct ManifestEntry {
         Frame,      // "frame:NAME": a sprite frame some loaded sheet must hold
         Animation,  // "anim:NAME": an animation some animation pack must define
         Widget,     // "widget:LAYOUT:NAME": the JSON layout LAYOUT holds a widget named NAME
+        Font,       // "font:FILE:CELLWIDTH:CELLHEIGHT:FIRSTCHAR[:LASTCHAR]": a character-map font
     };
     Kind kind = Kind::File;
     std::string name;
@@ -18,7 +19,8 @@ struct ManifestEntry {
 
 /// The list of every asset name the game asks for: one name a line, '#' lines start a group
 /// (the first comment block is the file's preamble), blank lines are ignored, and the prefixes
-/// "frame:", "anim:" and "widget:" mark frame, animation and layout-widget names.
+/// "frame:", "anim:", "widget:" and "font:" mark frame, animation, layout-widget and font names
+/// (the name is the rest of the line after the prefix).
 class Manifest {
 public:
     /// Reads the file; false with `error` set when it cannot be read.

@@ -3,6 +3,7 @@
 // anything is, 0 when the asset tree is whole.
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,9 @@ int main(int argc, char** argv) {
     }
     if (!assetFolders.empty()) eng::FileUtils::shared().setSearchPaths(assetFolders);
     if (!verbose) eng::setLogSink(dropLogLine);
+    // Sounds are decoded through the mixer to see that they play; the checker makes no sound and
+    // needs no sound card, so the mixer gets SDL's silent driver.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
 
     LintReport report;
     LintContext context{manifest, report, {}};

@@ -4,6 +4,11 @@
 The layouts are plain JSON in the engine's layout format (engine/ui/README.md) and may be edited
 by hand afterwards; running this again overwrites them. Positions are design points on the
 480 x 800 screen, y up. The pictures are drawn by tools/assetgen (ArtScreens*.cpp, ArtMapSelect.cpp).
+
+Each layout shows its screen as the player sees it once it is fully up: a widget that the screen's
+code hides, fades or shrinks itself while setting up (and brings in later) stays shown here. Only
+widgets that the code shows later without hiding them first, or hides for good, are hidden; those
+that follow the player's progress (ticks, goals reached, sound off) show a new player's state.
 """
 import json
 import os
@@ -42,15 +47,18 @@ def digits(name, font, text, x, y, **fields):
 
 
 def main_menu():
-    fan = [("Button_shengyin", 20, 10, "ui/game_sound_open.png"), ("Button_chengjiu", 21, 11, "ui/UI/btn_chengjiu"),
-           ("Button_more", 22, 12, "ui/UI/btn_more"), ("Button_help", 23, 13, "ui/UI/btn_help"),
-           ("Button_about", 24, 14, "ui/UI/btn_about")]
-    children = [single_button("Button_start", "ui/start1.png", 240, 420, z=10, tag=0, opacity=0)]
-    for name, z, tag, picture in fan:
+    # The menu turns the start button into a clear touch area over its jumping start picture, and
+    # folds the fan away behind the settings button; here the fan stands open, each button at the
+    # height the menu opens it to.
+    fan = [("Button_shengyin", 20, 10, "ui/game_sound_open.png", 398), ("Button_chengjiu", 21, 11, "ui/UI/btn_chengjiu", 323),
+           ("Button_more", 22, 12, "ui/UI/btn_more", 264), ("Button_help", 23, 13, "ui/UI/btn_help", 195),
+           ("Button_about", 24, 14, "ui/UI/btn_about", 127)]
+    children = [single_button("Button_start", "ui/start1.png", 240, 420, z=10, tag=0)]
+    for name, z, tag, picture, y in fan:
         if picture.endswith(".png"):
-            children.append(single_button(name, picture, 410, 62, z=z, tag=tag, visible=False))
+            children.append(single_button(name, picture, 410, y, z=z, tag=tag))
         else:
-            children.append(button(name, picture, 410, 62, z=z, tag=tag, visible=False))
+            children.append(button(name, picture, 410, y, z=z, tag=tag))
     children.append(button("Button_set", "ui/UI/btn_set", 410, 62, z=30, tag=15))
     return panel("Panel_20", children, backgroundImage="ui/UI/fengmian_bg.png")
 
@@ -61,20 +69,23 @@ def help_page():
 
 
 def loading():
+    # The dots are hidden when the layer starts and then come one, two, three at a time.
     return dict(type="Panel", name="Panel_648", size=[480, 800], backgroundImage="ui/UI/loading_bg.png", children=[
         image("ImageView_zhujue", "ui/UI/loading_vorn.png", 240, 400),
         image("ImageView_jiazai", "ui/UI/loading_text.png", 222, 250),
-        image("ImageView_dian01", "ui/UI/loading_dot.png", 300, 244, visible=False),
-        image("ImageView_dian02", "ui/UI/loading_dot.png", 322, 244, visible=False),
-        image("ImageView_850_1", "ui/UI/loading_dot.png", 344, 244, visible=False),
+        image("ImageView_dian01", "ui/UI/loading_dot.png", 300, 244),
+        image("ImageView_dian02", "ui/UI/loading_dot.png", 322, 244),
+        image("ImageView_850_1", "ui/UI/loading_dot.png", 344, 244),
     ])
 
 
 def map_select():
-    # The panel is clear: the chapter map lies beneath it.
+    # The panel is clear: the chapter map lies beneath it. The menu bar is never shown on this
+    # screen. The gold button marks the corner where the screen puts its gold background (anchored
+    # at its bottom-left), so it is anchored the same way.
     return panel("Panel_20", [
         image("ImageView_caidanbg", "ui/UI/caidanbg.png", 240, 55, visible=False),
-        single_button("Button_jinbi", "ui/UI/UI_jinbibg.png", 12, 734, z=1),
+        single_button("Button_jinbi", "ui/UI/UI_jinbibg.png", 12, 734, z=1, anchor=[0, 0]),
         image("ImageView_zhangjie", "ui/UI/xuanguan_title.png", 380, 762),
     ])
 
@@ -141,7 +152,7 @@ def upgrade():
     children += [
         image("ImageView_shengjiban", "ui/UI/shengji_board.png", 240, 400, z=2),
         button("Button_fanhuianniu", "ui/UI/btn_back", 80, 620, z=5, tag=0),
-        single_button("Button_jinbianniu", "ui/UI/UI_jinbibg.png", 296, 740, z=1),
+        single_button("Button_jinbianniu", "ui/UI/UI_jinbibg.png", 296, 740, z=1, anchor=[0, 0]),
         image("ImageView_shengjiicon", "ui/zidan0_1.png", 70, 452, z=3, anchor=[0, 0]),
         digits("LabelAtlas_lv_shuzi_0", HUD_DIGITS, "01", 369, 540, z=3),
     ]
@@ -164,25 +175,27 @@ def upgrade():
 
 
 def win():
+    # The popup shrinks and hides the stars and hides the buttons itself, then brings them in.
     return panel("Panel_20", [
         image("ImageView_yangguang", "ui/UI/win_rays.png", 240, 560),
         image("ImageView_shenglibg", "ui/UI/win_board.png", 240, 420, z=1),
         image("ImageView_bg_xingL", "ui/UI/win_laurel_l.png", 78, 480, z=2),
         image("ImageView_bg_xingR", "ui/UI/win_laurel_r.png", 402, 480, z=2),
-        image("ImageView_xing1", "ui/UI/star_big.png", 150, 470, z=3, visible=False, scale=0.1),
-        image("ImageView_xing2", "ui/UI/star_big.png", 240, 492, z=3, visible=False, scale=0.1),
-        image("ImageView_xing3", "ui/UI/star_big.png", 330, 470, z=3, visible=False, scale=0.1),
+        image("ImageView_xing1", "ui/UI/star_big.png", 150, 470, z=3),
+        image("ImageView_xing2", "ui/UI/star_big.png", 240, 492, z=3),
+        image("ImageView_xing3", "ui/UI/star_big.png", 330, 470, z=3),
         image("ImageView_huolongguo", "ui/UI/win_fruit.png", 240, 680, z=4),
         digits("LabelAtlas_jinbizi", NUMBER, "0", 182, 368, z=3),
         digits("LabelAtlas_zuanshizi", NUMBER, "0", 322, 368, z=3),
-        button("Button_xiayiguan", "ui/UI/btn_next", 240, 285, z=100, tag=101, visible=False),
-        button("Button_chongwan", "ui/UI/btn_replay", 176, 161, z=100, tag=102, visible=False),
-        button("Button_shengji", "ui/UI/btn_upgrade", 304, 161, z=100, tag=103, visible=False),
-        button("Button_shangdian", "ui/UI/btn_menu", 240, 80, z=100, tag=104, visible=False),
+        button("Button_xiayiguan", "ui/UI/btn_next", 240, 285, z=100, tag=101),
+        button("Button_chongwan", "ui/UI/btn_replay", 176, 161, z=100, tag=102),
+        button("Button_shengji", "ui/UI/btn_upgrade", 304, 161, z=100, tag=103),
+        button("Button_shangdian", "ui/UI/btn_menu", 240, 80, z=100, tag=104),
     ])
 
 
 def fail():
+    # The stage lights come on once the title has dropped in.
     return panel("Panel_20", [
         image("ImageView_dgL", "ui/UI/fail_light_l.png", 100, 650, z=1, visible=False),
         image("ImageView_dgR", "ui/UI/fail_light_r.png", 380, 650, z=1, visible=False),
@@ -233,6 +246,7 @@ def back_to_menu():
 
 
 def booster_lesson():
+    # The popup shows the one picture of the booster it explains.
     return panel("Panel_20", [
         image("ImageView_jiaoxuebg", "ui/UI/jiaoxue_board.png", 240, 420),
         image("ImageView_shuangbei", "ui/UI/jiaoxue_double.png", 240, 515, z=1, visible=False),
