@@ -62,7 +62,7 @@ void LabelAtlas::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
         for (int corner = 0; corner < 4; ++corner) {
             vertices.push_back(Vertex{nodeToWorld.apply(corners[corner]), color, texCoords[corner].x, texCoords[corner].y});
         }
-        for (int index : {0, 1, 2, 0, 2, 3}) indices.push_back(base + index);
+        for (int index : Renderer::kQuadIndices) indices.push_back(base + index);
     }
     if (!indices.empty()) {
         renderer.drawTriangles(m_charMap.get(), vertices.data(), static_cast<int>(vertices.size()), indices.data(),

@@ -21,6 +21,11 @@ enum class BlendMode { Alpha, Additive };
 /// backend that only counts. Nodes draw in design points; the renderer maps them to its pixels.
 class Renderer {
 public:
+    /// The two triangles of a quad whose corners run counter-clockwise from the bottom-left.
+    /// They start at the top-left corner: SDL's software renderer, fed triangles that start at the
+    /// bottom-left, draws the picture one row too tall and drops its last row.
+    static constexpr int kQuadIndices[6] = {3, 0, 1, 3, 1, 2};
+
     virtual ~Renderer() = default;
     virtual void beginFrame() = 0;
     virtual void endFrame() = 0;
@@ -39,7 +44,6 @@ public:
     /// The four corners (node points, counter-clockwise from bottom-left) as two triangles.
     void drawQuad(const Texture2D* texture, const AffineTransform& nodeToWorld, const Point corners[4],
                   const Point texCoords[4], Color4B color, BlendMode blend = BlendMode::Alpha) {
-        static constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
         Vertex vertices[4];
         for (int i = 0; i < 4; ++i) {
             vertices[i].position = nodeToWorld.apply(corners[i]);

@@ -7,6 +7,7 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/tmx/TMXTileset.h"
 
@@ -142,7 +143,7 @@ void TMXLayer::appendTile(TileBatch& batch, int column, int row, std::uint32_t r
         vertex.v = (source.minY() + from.y * height) / textureHeight;
         batch.vertices.push_back(vertex);
     }
-    for (int index : {0, 1, 2, 0, 2, 3}) batch.indices.push_back(first + index);
+    for (int index : Renderer::kQuadIndices) batch.indices.push_back(first + index);
 }
 
 void TMXLayer::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {

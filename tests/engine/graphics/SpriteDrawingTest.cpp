@@ -123,6 +123,20 @@ INSTANTIATE_TEST_SUITE_P(
                       BlendCase{"tinted and faded", {0, 0, 255}, 64, 255, Color4B{0, 0, 64, 255}},
                       BlendCase{"parent fades the child", {255, 255, 255}, 255, 128, Color4B{128, 128, 128, 255}}));
 
+TEST_F(SpriteDrawingTest, EveryRowOfThePictureIsDrawnOnceFromTopToBottom) {
+    // Fifteen rows, each its own grey: a row drawn twice or dropped shows up at once.
+    const int rows = 15;
+    auto grey = [](int row) { return Color4B{static_cast<std::uint8_t>(row * 16), 0, 0, 255}; };
+    eng::Sprite* stripes = eng::Sprite::createWithTexture(paintTexture(4, rows, [&](int, int y) { return grey(y); }));
+    stripes->setAnchorPoint(Point(0, 0));
+    stripes->setPosition(Point(50, 50));
+    auto frame = drawn(stripes);
+    for (int row = 0; row < rows; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_TRUE(colorNear(frame->pixelAtDesign(Point(52, 50 + (rows - 1 - row) + 0.5f)), grey(row), 1));
+    }
+}
+
 TEST_F(SpriteDrawingTest, AdditiveSpritesAddUpAndAlphaSpritesCover) {
     eng::Node* root = eng::Node::create();
     for (int i = 0; i < 2; ++i) {
