@@ -154,3 +154,8 @@ const std::vector<std::string>* AnimatePacker::sheetsOfPack(const std::string& p
     const auto found = m_sheetsOfPack.find(path);
     return found == m_sheetsOfPack.end() ? nullptr : &found->second;
 }
+
+const std::set<std::string>* AnimatePacker::namesOfPack(const std::string& path) const {
+    const auto found = m_namesOfPack.find(path);
+    return found == m_namesOfPack.end() ? nullptr : &found->second;
+}

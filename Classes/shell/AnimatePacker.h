@@ -54,6 +54,8 @@ public:
     const Animate* findAnimate(const std::string& name) const;
     /// Sheet names of the pack loaded as `path`, in file order.
     const std::vector<std::string>* sheetsOfPack(const std::string& path) const;
+    /// Animation names the pack loaded as `path` defines; nullptr when it was not loaded.
+    const std::set<std::string>* namesOfPack(const std::string& path) const;
 
 private:
     friend class Singleton<AnimatePacker>;

@@ -9,8 +9,7 @@
 
 #include "Classes/shell/AnimatePacker.h"
 #include "Classes/shell/AnimationEngine.h"
-#include "engine/actions/Animate.h"
-#include "engine/actions/Animation.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/RepeatForever.h"
@@ -18,15 +17,12 @@
 #include "engine/base/Dictionary.h"
 #include "engine/core/ColorLayer.h"
 #include "engine/core/Layer.h"
-#include "engine/graphics/AnimationCache.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/PropertyList.h"
-#include "engine/io/SaxDelegate.h"
-#include "engine/io/SaxParser.h"
 #include "engine/tmx/TMXTiledMap.h"
 #include "engine/ui/UILayoutReader.h"
 #include "engine/ui/Widget.h"
@@ -87,30 +83,6 @@ std::set<std::string> assetNames() {
     return names;
 }
 
-// The sheets and animation names of an animation pack, in file order.
-class PackContents : public eng::SaxDelegate {
-public:
-    std::vector<std::string> sheets;
-    std::vector<std::string> animations;
-
-    void startElement(const std::string& name, const Attributes&) override {
-        if (name == "animation") m_inAnimation = true;
-        m_open = name;
-        m_text.clear();
-    }
-    void text(const std::string& text) override { m_text += text; }
-    void endElement(const std::string& name) override {
-        if (name == m_open && name == "plist") sheets.push_back(m_text);
-        if (name == m_open && name == "name" && m_inAnimation) animations.push_back(m_text);
-        m_open.clear();
-    }
-
-private:
-    bool m_inAnimation = false;
-    std::string m_open;
-    std::string m_text;
-};
-
 // A property list's picture: its metadata's "textureFileName" (or a particle list's), relative to
 // the list, else the list's name with ".png".
 std::string textureOf(const std::string& list, const eng::Dictionary& root) {
@@ -150,11 +122,13 @@ std::vector<Page> catalogue() {
     std::set<std::string> textures;
     for (const std::string& name : assetNames()) {
         if (endsWith(name, ".xml")) {
-            PackContents pack;
-            if (!eng::SaxParser::parse(name, pack) || (pack.sheets.empty() && pack.animations.empty())) continue;
             if (!packer->sheetsOfPack(name)) packer->loadAnimations(name);
-            addPages(animationPages, Kind::Animations, "Animations of " + name, pack.animations);
-            for (const std::string& sheet : pack.sheets) textures.insert(files.fullPathFromRelativeFile(sheet, name));
+            const std::set<std::string>* animations = packer->namesOfPack(name);
+            const std::vector<std::string>* sheets = packer->sheetsOfPack(name);
+            if (!animations || !sheets || (animations->empty() && sheets->empty())) continue;
+            addPages(animationPages, Kind::Animations, "Animations of " + name,
+                     std::vector<std::string>(animations->begin(), animations->end()));
+            for (const std::string& sheet : *sheets) textures.insert(files.fullPathFromRelativeFile(sheet, name));
         } else if (endsWith(name, ".plist")) {
             eng::Dictionary* root = eng::PropertyList::readDictionary(name);
             const eng::Dictionary* frames = root->dictionaryForKey("frames");
@@ -239,14 +213,17 @@ eng::Node* pictureFor(Kind kind, const std::string& name, std::string& detail) {
         return image;
     }
     case Kind::Animations: {
-        eng::Animation* animation = eng::AnimationCache::shared().animationByName(name);
-        if (!animation || animation->getFrameCount() == 0) return nullptr;
+        // Played the way the game plays it: the pack's sequence, flips included.
+        AnimatePacker* packer = AnimatePacker::getInstance();
+        const Animate* record = packer->findAnimate(name);
+        // A sequence of a flip, a flip and the animation: an interval action, so it can repeat.
+        auto* sequence = dynamic_cast<eng::ActionInterval*>(packer->getSequence(name));
+        if (!record || record->spriteFrames.empty() || !sequence) return nullptr;
         char timing[64];
-        std::snprintf(timing, sizeof timing, "%d frames, %.3g s", animation->getFrameCount(),
-                      animation->getDelayPerUnit());
+        std::snprintf(timing, sizeof timing, "%zu frames, %.3g s", record->spriteFrames.size(), record->delay);
         detail = timing;
-        eng::Sprite* sprite = eng::Sprite::createWithSpriteFrame(animation->getFrames().front());
-        sprite->runAction(eng::RepeatForever::create(eng::Animate::create(animation)));
+        eng::Sprite* sprite = eng::Sprite::createWithSpriteFrameName(record->spriteFrames.front());
+        sprite->runAction(eng::RepeatForever::create(sequence));
         return sprite;
     }
     case Kind::Screen:

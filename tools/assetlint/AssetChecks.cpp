@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "Classes/shell/AnimatePacker.h"
 #include "Classes/shell/AnimationEngine.h"
@@ -64,30 +65,6 @@ void checkSheet(LintContext& context, const std::string& sheet) {
         if (!cache.hasSpriteFrame(frame)) context.report.add("frame entry does not load", frame, sheet);
 }
 
-// The animation names a pack defines, in file order (a <name> before any <animation> names nothing).
-class PackAnimationNames : public eng::SaxDelegate {
-public:
-    std::vector<std::string> names;
-
-    void startElement(const std::string& name, const Attributes&) override {
-        if (name == "animation") m_inAnimation = true;
-        m_inName = m_inAnimation && name == "name";
-        if (m_inName) m_text.clear();
-    }
-    void text(const std::string& text) override {
-        if (m_inName) m_text += text;
-    }
-    void endElement(const std::string& name) override {
-        if (name == "name" && m_inName) names.push_back(m_text);
-        m_inName = false;
-    }
-
-private:
-    bool m_inAnimation = false;
-    bool m_inName = false;
-    std::string m_text;
-};
-
 class EmptyDelegate : public eng::SaxDelegate {
 public:
     void startElement(const std::string&, const Attributes&) override {}
@@ -98,11 +75,9 @@ public:
 // The pack that defines each animation last (the one whose record the game keeps).
 std::map<std::string, std::string> packOfEachAnimation(const std::vector<std::string>& packs) {
     std::map<std::string, std::string> packOf;
-    for (const std::string& pack : packs) {
-        PackAnimationNames reader;
-        if (!eng::SaxParser::parse(pack, reader)) continue;
-        for (const std::string& name : reader.names) packOf[name] = pack;
-    }
+    for (const std::string& pack : packs)
+        if (const std::set<std::string>* names = AnimatePacker::getInstance()->namesOfPack(pack))
+            for (const std::string& name : *names) packOf[name] = pack;
     return packOf;
 }
 
