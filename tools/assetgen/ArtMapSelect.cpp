@@ -332,12 +332,7 @@ Canvas nextLevelFlag() {
 // The wallet plate of the menus: the rolling digits sit in the dark slot.
 Canvas goldPlate() {
   Canvas c(176, 60);
-  cairo_t* cr = c.cr();
-  draw::roundRect(cr, 6, 2, 166, 40, 20);
-  draw::fillOutlined(cr, hex(0x5a3010), 2.0);
-  draw::roundRect(cr, 46, 6, 112, 30, 12);
-  draw::fillFlat(cr, hex(0x1a0c04), 0.85);
-  screen::drawCoin(cr, 26, 22, 19);
+  screen::drawWalletPlate(c.cr(), 6, 2, 166, 40, hex(0x5a3010));
   return c;
 }
 

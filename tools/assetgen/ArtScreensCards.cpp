@@ -120,14 +120,8 @@ Canvas unlockText() {
 // One ray of the light behind a presented card; the sprite turns about a point below its foot.
 Canvas cardLight() {
   Canvas c(60, 220);
-  cairo_t* cr = c.cr();
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 220, 0, 0);
-  cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 0.85, 0.75);
-  cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 0.85, 0);
-  draw::polygon(cr, {24, 220, 36, 220, 60, 0, 0, 0});
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  draw::polygon(c.cr(), {24, 220, 36, 220, 60, 0, 0, 0});
+  draw::fillFading(c.cr(), 0, 220, 0, 0, {1, 1, 0.85}, 0.75);
   return c;
 }
 
@@ -203,9 +197,7 @@ Canvas levelThumb(int n, std::uint32_t ground) {
 
 Canvas completedMark() {
   Canvas c(60, 60);
-  draw::ellipse(c.cr(), 30, 30, 26, 26);
-  draw::fillOutlined(c.cr(), hex(0x40c040), 2.0);
-  screen::drawSymbol(c.cr(), screen::Symbol::Tick, 30, 30, 18);
+  screen::drawDoneMark(c.cr(), 30, 30, 26);
   return c;
 }
 

@@ -21,14 +21,8 @@ constexpr int kToolSize = 64;
 // A round tool button with its own picture inside.
 Canvas toolButton(std::uint32_t color, void (*inside)(cairo_t*, double, double, double)) {
   Canvas c(kToolSize, kToolSize);
-  cairo_t* cr = c.cr();
-  const double m = kToolSize / 2.0, r = m - 4;
-  draw::ellipse(cr, m, m + 2, r, r);
-  draw::fillFlat(cr, shade(hex(color), 0.45));
-  draw::ellipse(cr, m, m - 1, r, r);
-  draw::fillOutlined(cr, hex(color), 2.0);
-  draw::shine(cr, m - r * 0.3, m - r * 0.55, r * 0.45, r * 0.2, 0.4);
-  inside(cr, m, m, r * 0.62);
+  const double r = screen::drawRoundBody(c.cr(), kToolSize, hex(color), Look::Normal);
+  inside(c.cr(), kToolSize / 2.0, kToolSize / 2.0, r * 0.62);
   return c;
 }
 
@@ -82,12 +76,7 @@ void snowflake(cairo_t* cr, double cx, double cy, double r) {
       cairo_line_to(cr, bx + std::cos(a + side * 0.8) * r * 0.3, by + std::sin(a + side * 0.8) * r * 0.3);
     }
   }
-  setColor(cr, hex(0x1a5a9a));
-  cairo_set_line_width(cr, 6);
-  cairo_stroke_preserve(cr);
-  setColor(cr, {1, 1, 1});
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  draw::strokeEdged(cr, {1, 1, 1}, 3, hex(0x1a5a9a), 6);
 }
 
 Canvas pauseButton() { return screen::roundIcon(56, hex(0x3a8ae0), Symbol::Pause, Look::Normal); }
@@ -121,12 +110,7 @@ Canvas boosterGlow(std::uint32_t color, int phase) {
 
 Canvas goldBox() {
   Canvas c(170, 50);
-  cairo_t* cr = c.cr();
-  draw::roundRect(cr, 10, 6, 156, 38, 18);
-  draw::fillOutlined(cr, hex(0x4a2a10), 1.5);
-  draw::roundRect(cr, 44, 12, 92, 26, 10);
-  draw::fillFlat(cr, hex(0x1a0c04), 0.8);
-  screen::drawCoin(cr, 24, 25, 20);
+  screen::drawWalletPlate(c.cr(), 10, 6, 156, 38, hex(0x4a2a10));
   return c;
 }
 
@@ -141,12 +125,7 @@ Canvas doubleGoldButton() {
   Canvas c(64, 64);
   cairo_t* cr = c.cr();
   screen::drawCoin(cr, 26, 34, 22);
-  TextStyle style;
-  style.height = 22;
-  style.fill = hex(0xfff060);
-  style.outline = hex(0x8a2000);
-  style.outlineWidth = 2.5;
-  drawText(cr, "X2", 44, 16, style);
+  screen::drawTimesTwo(cr, 44, 16, 22);
   return c;
 }
 
@@ -156,18 +135,9 @@ Canvas goldModeButton() {
   // A magnet pulling coins.
   cairo_arc(cr, 32, 30, 17, kPi, 2 * kPi);
   cairo_line_to(cr, 49, 46);
-  setColor(cr, hex(0x6a1010));
-  cairo_set_line_width(cr, 14);
   cairo_move_to(cr, 15, 46);
   cairo_line_to(cr, 15, 30);
-  cairo_stroke(cr);
-  cairo_arc(cr, 32, 30, 17, kPi, 2 * kPi);
-  cairo_line_to(cr, 49, 46);
-  cairo_move_to(cr, 15, 46);
-  cairo_line_to(cr, 15, 30);
-  setColor(cr, hex(0xe83030));
-  cairo_set_line_width(cr, 10);
-  cairo_stroke(cr);
+  draw::strokeEdged(cr, hex(0xe83030), 10, hex(0x6a1010), 14);
   for (double x : {15.0, 49.0}) {
     cairo_rectangle(cr, x - 5, 40, 10, 8);
     draw::fillFlat(cr, hex(0xe0e0e8));

@@ -102,30 +102,6 @@ Canvas startBadge(int frame) {
   return c;
 }
 
-Canvas checkBox() {
-  Canvas c(40, 40);
-  draw::roundRect(c.cr(), 3, 3, 34, 34, 7);
-  draw::fillOutlined(c.cr(), hex(0xffffff), 2.0);
-  return c;
-}
-
-Canvas checkMark() {
-  Canvas c(40, 40);
-  cairo_t* cr = c.cr();
-  cairo_move_to(cr, 8, 20);
-  cairo_line_to(cr, 17, 30);
-  cairo_line_to(cr, 34, 6);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  setColor(cr, hex(0x105010));
-  cairo_set_line_width(cr, 9);
-  cairo_stroke_preserve(cr);
-  setColor(cr, hex(0x40d040));
-  cairo_set_line_width(cr, 5);
-  cairo_stroke(cr);
-  return c;
-}
-
 Canvas sendCaption() {
   CaptionStyle style;
   style.size = 22;
@@ -197,8 +173,8 @@ void addMenuScreens(AssetSet& assets) {
   screen::writeRoundIcon(assets, "ui/UI/btn_help", 68, colors::kBlue, Symbol::Help);
   screen::writeRoundIcon(assets, "ui/UI/btn_about", 68, colors::kOrange, Symbol::About);
   screen::writeRoundIcon(assets, "ui/UI/btn_set", 76, 0x5a6a8a, Symbol::Settings);
-  assets.writePicture("information/check_box_send.png", checkBox());
-  assets.writePicture("information/g_send.png", checkMark());
+  assets.writePicture("information/check_box_send.png", screen::tickBox(40, screen::Look::Normal));
+  assets.writePicture("information/g_send.png", screen::tickMark(40));
   assets.writePicture("information/text_send.png", sendCaption());
 
   assets.writePicture("ui/UI/help_board.png", helpBoard());

@@ -25,10 +25,11 @@ void boardCaption(cairo_t* cr, const std::string& text, double cx, double cy, do
   drawCaption(cr, text, cx, cy, style);
 }
 
-// A dark slot where a number is printed.
-void numberSlot(cairo_t* cr, double x, double y, double w, double h) {
-  draw::roundRect(cr, x, y, w, h, h / 2);
-  draw::fillFlat(cr, hex(0x5a3a1a), 0.85);
+// Right-hand pictures are the left-hand ones mirrored about the middle of a picture w wide.
+void mirrorForRight(cairo_t* cr, bool right, double w) {
+  if (!right) return;
+  cairo_translate(cr, w, 0);
+  cairo_scale(cr, -1, 1);
 }
 
 Canvas winBoard() {
@@ -41,8 +42,8 @@ Canvas winBoard() {
   screen::drawStar(cr, 200, 128, 48, false);
   screen::drawStar(cr, 290, 150, 40, false);
   boardCaption(cr, "获得奖励", 200, 212, 22);
-  numberSlot(cr, 70, 232, 120, 40);
-  numberSlot(cr, 210, 232, 120, 40);
+  screen::drawNumberSlot(cr, 70, 232, 120, 40);
+  screen::drawNumberSlot(cr, 210, 232, 120, 40);
   screen::drawCoin(cr, 82, 252, 20);
   screen::drawDiamond(cr, 222, 252, 20);
   return c;
@@ -58,10 +59,7 @@ Canvas sunRays() {
 Canvas laurel(bool right) {
   Canvas c(90, 140);
   cairo_t* cr = c.cr();
-  if (right) {
-    cairo_translate(cr, 90, 0);
-    cairo_scale(cr, -1, 1);
-  }
+  mirrorForRight(cr, right, 90);
   cairo_move_to(cr, 70, 130);
   cairo_curve_to(cr, 20, 110, 10, 50, 40, 10);
   setColor(cr, hex(0x3a7a20));
@@ -126,17 +124,9 @@ Canvas failTitle() {
 Canvas stageLight(bool right) {
   Canvas c(140, 240);
   cairo_t* cr = c.cr();
-  if (right) {
-    cairo_translate(cr, 140, 0);
-    cairo_scale(cr, -1, 1);
-  }
-  cairo_pattern_t* p = cairo_pattern_create_linear(20, 20, 120, 240);
-  cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 0.8, 0.7);
-  cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 0.8, 0);
+  mirrorForRight(cr, right, 140);
   draw::polygon(cr, {14, 30, 34, 18, 140, 220, 60, 240});
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  draw::fillFading(cr, 20, 20, 120, 240, {1, 1, 0.8}, 0.7);
   draw::roundRect(cr, 6, 6, 36, 28, 8);
   draw::fillOutlined(cr, hex(0x505060), 2.0);
   return c;
@@ -147,8 +137,8 @@ Canvas failBoard() {
   cairo_t* cr = c.cr();
   screen::drawBoard(cr, 0, 0, 400, 400, hex(colors::kCream), hex(0x8a7a9a));
   boardCaption(cr, "关卡", 200, 150, 24);
-  numberSlot(cr, 90, 172, 90, 50);
-  numberSlot(cr, 220, 172, 90, 50);
+  screen::drawNumberSlot(cr, 90, 172, 90, 50);
+  screen::drawNumberSlot(cr, 220, 172, 90, 50);
   TextStyle dash;
   dash.height = 30;
   dash.fill = hex(0x6a3a10);
@@ -165,7 +155,7 @@ Canvas goldRunBoard() {
   screen::drawRibbon(cr, 200, 52, 300, 72, hex(colors::kGold), "捡钱结束");
   for (int i = 0; i < 9; ++i) screen::drawCoin(cr, 150 + (i % 4) * 32 + (i / 4) * 14, 190 - (i / 4) * 22, 24);
   boardCaption(cr, "这次捡到的金币", 200, 250, 22);
-  numberSlot(cr, 100, 272, 200, 50);
+  screen::drawNumberSlot(cr, 100, 272, 200, 50);
   return c;
 }
 
@@ -191,15 +181,14 @@ Canvas missionBoard() {
 Canvas goalMark(bool done) {
   Canvas c(48, 48);
   cairo_t* cr = c.cr();
-  draw::ellipse(cr, 24, 24, 20, 20);
   if (done) {
-    draw::fillOutlined(cr, hex(0x40c040), 2.0);
-    screen::drawSymbol(cr, Symbol::Tick, 24, 24, 14);
-  } else {
-    draw::fillOutlined(cr, hex(0xd8c8b0), 2.0);
-    draw::ellipse(cr, 24, 24, 12, 12);
-    draw::fillFlat(cr, hex(0xb8a890));
+    screen::drawDoneMark(cr, 24, 24, 20);
+    return c;
   }
+  draw::ellipse(cr, 24, 24, 20, 20);
+  draw::fillOutlined(cr, hex(0xd8c8b0), 2.0);
+  draw::ellipse(cr, 24, 24, 12, 12);
+  draw::fillFlat(cr, hex(0xb8a890));
   return c;
 }
 
@@ -209,12 +198,7 @@ Canvas soundOffBar() {
   cairo_move_to(c.cr(), 16, 16);
   cairo_line_to(c.cr(), 68, 68);
   cairo_set_line_cap(c.cr(), CAIRO_LINE_CAP_ROUND);
-  setColor(c.cr(), hex(0x6a0000));
-  cairo_set_line_width(c.cr(), 14);
-  cairo_stroke_preserve(c.cr());
-  setColor(c.cr(), hex(0xff3030));
-  cairo_set_line_width(c.cr(), 9);
-  cairo_stroke(c.cr());
+  draw::strokeEdged(c.cr(), hex(0xff3030), 9, hex(0x6a0000), 14);
   return c;
 }
 
@@ -260,12 +244,7 @@ Canvas doubleGoldLesson() {
   screen::drawRays(cr, 120, 85, 110, 12, hex(0xffe080), 0.6);
   screen::drawCoin(cr, 90, 95, 50);
   screen::drawCoin(cr, 140, 80, 50);
-  TextStyle style;
-  style.height = 44;
-  style.fill = hex(0xfff060);
-  style.outline = hex(0x8a2000);
-  style.outlineWidth = 4;
-  drawText(cr, "X2", 190, 130, style);
+  screen::drawTimesTwo(cr, 190, 130, 44);
   return c;
 }
 

@@ -48,30 +48,6 @@ Canvas roleCard(int w, int h) {
   return c;
 }
 
-Canvas tickBox(Look look, int size = 48) {
-  Canvas c(size, size);
-  draw::roundRect(c.cr(), 3, 3, size - 6, size - 6, size / 5.0);
-  draw::fillOutlined(c.cr(), look == Look::Disabled ? hex(0x9a9aa0) : look == Look::Pressed ? hex(0xe0e0e0) : hex(0xffffff), 2.0);
-  return c;
-}
-
-Canvas tickMark() {
-  Canvas c(48, 48);
-  cairo_t* cr = c.cr();
-  cairo_move_to(cr, 9, 24);
-  cairo_line_to(cr, 20, 36);
-  cairo_line_to(cr, 41, 8);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  setColor(cr, hex(0x105010));
-  cairo_set_line_width(cr, 11);
-  cairo_stroke_preserve(cr);
-  setColor(cr, hex(0x40d040));
-  cairo_set_line_width(cr, 6);
-  cairo_stroke(cr);
-  return c;
-}
-
 Canvas roleSelectBackground() {
   Canvas c(480, 800);
   cairo_t* cr = c.cr();
@@ -158,11 +134,9 @@ Canvas upgradeBoard() {
   drawCaption(cr, "当前", 146, 362, small);
   drawCaption(cr, "下一级", 392, 362, small);
   drawCaption(cr, "等级", 300, 260, label);
-  draw::roundRect(cr, 334, 241, 70, 38, 19);
-  draw::fillFlat(cr, hex(0x5a3a1a), 0.85);
+  screen::drawNumberSlot(cr, 334, 241, 70, 38);
   drawCaption(cr, "升级需要", 134, 564, label);
-  draw::roundRect(cr, 54, 594, 160, 34, 17);
-  draw::fillFlat(cr, hex(0x5a3a1a), 0.85);
+  screen::drawNumberSlot(cr, 54, 594, 160, 34);
   return c;
 }
 
@@ -232,14 +206,9 @@ Canvas cheerLetter(const std::string& text, std::uint32_t color) {
 Canvas levelUpLight(int phase) {
   Canvas c(220, 340);
   cairo_t* cr = c.cr();
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 340, 0, 0);
-  cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 0.7, 0.8);
-  cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 0.7, 0);
   const double spread = phase ? 110 : 90;
   draw::polygon(cr, {110 - 40, 320, 110 + 40, 320, 110 + spread, 0, 110 - spread, 0});
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  draw::fillFading(cr, 0, 340, 0, 0, {1, 1, 0.7}, 0.8);
   draw::ellipse(cr, 110, 310, 80, 22);
   draw::fillFlat(cr, hex(0xfff0a0), 0.7);
   for (int i = 0; i < 6; ++i) draw::sparkle(cr, 50 + ((i * 47 + phase * 23) % 120), 40 + i * 45, 6, hex(0xffffff));
@@ -261,13 +230,13 @@ void addRoleScreens(AssetSet& assets) {
   assets.writePicture("ui/UI/role_card_big.png", roleCard(200, 280));
   assets.writePicture("ui/UI/role_card.png", roleCard(110, 158));
   assets.writePicture("ui/UI/xuanren_bg.png", roleSelectBackground());
-  assets.writePicture("ui/UI/tick_box.png", tickBox(Look::Normal));
-  assets.writePicture("ui/UI/tick_box_p.png", tickBox(Look::Pressed));
-  assets.writePicture("ui/UI/tick_box_d.png", tickBox(Look::Disabled));
-  assets.writePicture("ui/UI/tick.png", tickMark());
-  assets.writePicture("ui/UI/tick_box_s.png", tickBox(Look::Normal, 40));
-  assets.writePicture("ui/UI/tick_box_s_p.png", tickBox(Look::Pressed, 40));
-  assets.writePicture("ui/UI/tick_box_s_d.png", tickBox(Look::Disabled, 40));
+  assets.writePicture("ui/UI/tick_box.png", screen::tickBox(48, Look::Normal));
+  assets.writePicture("ui/UI/tick_box_p.png", screen::tickBox(48, Look::Pressed));
+  assets.writePicture("ui/UI/tick_box_d.png", screen::tickBox(48, Look::Disabled));
+  assets.writePicture("ui/UI/tick.png", screen::tickMark(48));
+  assets.writePicture("ui/UI/tick_box_s.png", screen::tickBox(40, Look::Normal));
+  assets.writePicture("ui/UI/tick_box_s_p.png", screen::tickBox(40, Look::Pressed));
+  assets.writePicture("ui/UI/tick_box_s_d.png", screen::tickBox(40, Look::Disabled));
   screen::writeCaptionButton(assets, "ui/UI/btn_lvup_mini", 62, 42, colors::kBlue, "升级");
   screen::writeCaptionButton(assets, "ui/UI/btn_lvup_small", 96, 52, colors::kBlue, "升级");
   screen::writeCaptionButton(assets, "ui/UI/btn_back", 150, 68, colors::kOrange, "返回");

@@ -92,12 +92,7 @@ void backFeatures(cairo_t* cr, const CreatureLook& look, const Frame& f) {
     cairo_move_to(cr, f.cx + f.rx * 0.8, f.cy);
     cairo_curve_to(cr, f.cx + f.rx * 1.6, f.cy - f.ry * 0.5, f.cx + f.rx * 1.3, top - f.ry * 1.2, f.cx + f.rx * 0.2,
                    top - f.ry * 0.9 + f.walk * 2);
-    setColor(cr, draw::outlineOf(f.skin));
-    cairo_set_line_width(cr, f.rx * 0.42);
-    cairo_stroke_preserve(cr);
-    setColor(cr, shade(f.skin, 0.9));
-    cairo_set_line_width(cr, f.rx * 0.3);
-    cairo_stroke(cr);
+    draw::strokeEdged(cr, shade(f.skin, 0.9), f.rx * 0.3, draw::outlineOf(f.skin), f.rx * 0.42);
     draw::polygon(cr, {f.cx + f.rx * 0.3, top - f.ry * 1.1 + f.walk * 2, f.cx - f.rx * 0.15, top - f.ry * 0.8 + f.walk * 2,
                        f.cx + f.rx * 0.25, top - f.ry * 0.65 + f.walk * 2});
     draw::fillOutlined(cr, f.accent, 1.2);
@@ -106,12 +101,7 @@ void backFeatures(cairo_t* cr, const CreatureLook& look, const Frame& f) {
     const double x = f.cx - f.rx * 1.05;
     cairo_move_to(cr, x + 4, f.cy - f.ry * 1.1);
     cairo_curve_to(cr, x - f.rx * 0.6, f.cy - f.ry * 0.4, x - f.rx * 0.6, f.cy + f.ry * 0.4, x + 4, f.cy + f.ry * 1.1);
-    setColor(cr, draw::outlineOf(hex(0x9a5a20)));
-    cairo_set_line_width(cr, 5);
-    cairo_stroke_preserve(cr);
-    setColor(cr, hex(0xb87830));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    draw::strokeEdged(cr, hex(0xb87830), 3, draw::outlineOf(hex(0x9a5a20)), 5);
     cairo_move_to(cr, x + 4, f.cy - f.ry * 1.1);
     cairo_line_to(cr, x + 4, f.cy + f.ry * 1.1);
     setColor(cr, hex(0xf0f0e0));
@@ -141,12 +131,7 @@ void horns(cairo_t* cr, const CreatureLook& look, const Frame& f) {
         if (i == 0) cairo_move_to(cr, px, py);
         else cairo_line_to(cr, px, py);
       }
-      setColor(cr, draw::outlineOf(hex(0x8a5a30)));
-      cairo_set_line_width(cr, f.rx * 0.3);
-      cairo_stroke_preserve(cr);
-      setColor(cr, hex(0xb08050));
-      cairo_set_line_width(cr, f.rx * 0.2);
-      cairo_stroke(cr);
+      draw::strokeEdged(cr, hex(0xb08050), f.rx * 0.2, draw::outlineOf(hex(0x8a5a30)), f.rx * 0.3);
     }
     if (has(look, Feature::BullHorns))
       draw::curveLimb(cr, x, top + f.ry * 0.25, x + side * f.rx * 0.7, top, x + side * f.rx * 0.55,
@@ -214,12 +199,7 @@ void frontFeatures(cairo_t* cr, const CreatureLook& look, const Frame& f, bool h
   }
   if (has(look, Feature::NoseRing)) {
     cairo_arc(cr, f.cx, f.cy + f.ry * 0.45, f.rx * 0.16, 0, 2 * kPi);
-    setColor(cr, hex(0x6a4a00));
-    cairo_set_line_width(cr, 3.5);
-    cairo_stroke_preserve(cr);
-    setColor(cr, hex(0xffd040));
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    draw::strokeEdged(cr, hex(0xffd040), 2, hex(0x6a4a00), 3.5);
   }
   if (has(look, Feature::CrabClaws)) {
     for (int side = -1; side <= 1; side += 2) {

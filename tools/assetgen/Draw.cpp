@@ -107,15 +107,26 @@ void glow(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha) {
   cairo_pattern_destroy(p);
 }
 
-namespace {
-void strokeTwice(cairo_t* cr, double width, Rgb c) {
-  setColor(cr, outlineOf(c));
-  cairo_set_line_width(cr, width + 3);
+void strokeEdged(cairo_t* cr, Rgb c, double width, Rgb edge, double edgeWidth) {
+  setColor(cr, edge);
+  cairo_set_line_width(cr, edgeWidth);
   cairo_stroke_preserve(cr);
   setColor(cr, c);
   cairo_set_line_width(cr, width);
   cairo_stroke(cr);
 }
+
+void fillFading(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb c, double alpha) {
+  cairo_pattern_t* fade = cairo_pattern_create_linear(x0, y0, x1, y1);
+  cairo_pattern_add_color_stop_rgba(fade, 0, c.r, c.g, c.b, alpha);
+  cairo_pattern_add_color_stop_rgba(fade, 1, c.r, c.g, c.b, 0);
+  cairo_set_source(cr, fade);
+  cairo_fill(cr);
+  cairo_pattern_destroy(fade);
+}
+
+namespace {
+void strokeTwice(cairo_t* cr, double width, Rgb c) { strokeEdged(cr, c, width, outlineOf(c), width + 3); }
 }  // namespace
 
 void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgb c) {

@@ -20,6 +20,11 @@ void puff(cairo_t* cr, double cx, double cy, double rx, double ry, int lumps, do
 // Fills the current path top-lit with a dark outline of the same hue, and clears the path.
 void fillOutlined(cairo_t* cr, Rgb fill, double outline = 2.0, double alpha = 1.0);
 void fillFlat(cairo_t* cr, Rgb fill, double alpha = 1.0);
+// Strokes the current path wide in `edge` (edgeWidth across), then `c` (width across) on top, and
+// clears the path. Line caps and joins are the caller's.
+void strokeEdged(cairo_t* cr, Rgb c, double width, Rgb edge, double edgeWidth);
+// Fills the current path with c, alpha at (x0, y0) fading to nothing at (x1, y1), and clears the path.
+void fillFading(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb c, double alpha);
 // A soft white highlight (glossy look).
 void shine(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.45);
 // A soft round glow fading to nothing at radius r.

@@ -161,12 +161,7 @@ void anger(cairo_t* cr, double w, double h, double t, FxColors c) {
     cairo_move_to(cr, s * 0.15, -s * 0.15);
     cairo_curve_to(cr, s * 0.2, -s * 0.6, s * 0.6, -s * 0.2, s * 0.15 + s * 0.45, -s * 0.15);
     cairo_restore(cr);
-    setColor(cr, draw::outlineOf(c.main));
-    cairo_set_line_width(cr, 5);
-    cairo_stroke_preserve(cr);
-    setColor(cr, c.main);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    draw::strokeEdged(cr, c.main, 3, draw::outlineOf(c.main), 5);
   }
   draw::glow(cr, w / 2, h / 2, std::min(w, h) / 2, c.accent, 0.25 + 0.15 * std::sin(t * 2 * kPi));
 }

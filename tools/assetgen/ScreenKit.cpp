@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Draw.h"
+#include "StrokeFont.h"
 
 namespace art::screen {
 namespace {
@@ -200,9 +201,7 @@ void drawSymbol(cairo_t* cr, Symbol symbol, double cx, double cy, double r) {
   }
 }
 
-Canvas roundIcon(int size, Rgb color, Symbol symbol, Look look) {
-  Canvas c(size, size);
-  cairo_t* cr = c.cr();
+double drawRoundBody(cairo_t* cr, int size, Rgb color, Look look) {
   const Rgb body = lookColor(color, look);
   const double r = size / 2.0 - 4, sink = look == Look::Pressed ? 2 : 0;
   draw::ellipse(cr, size / 2.0, size / 2.0 + 2, r, r);
@@ -210,7 +209,13 @@ Canvas roundIcon(int size, Rgb color, Symbol symbol, Look look) {
   draw::ellipse(cr, size / 2.0, size / 2.0 - 1 + sink, r, r);
   draw::fillOutlined(cr, body, 2.0);
   draw::shine(cr, size / 2.0 - r * 0.25, size / 2.0 - r * 0.55 + sink, r * 0.5, r * 0.22, 0.4);
-  drawSymbol(cr, symbol, size / 2.0, size / 2.0 + sink, r * 0.62);
+  return r;
+}
+
+Canvas roundIcon(int size, Rgb color, Symbol symbol, Look look) {
+  Canvas c(size, size);
+  const double r = drawRoundBody(c.cr(), size, color, look), sink = look == Look::Pressed ? 2 : 0;
+  drawSymbol(c.cr(), symbol, size / 2.0, size / 2.0 + sink, r * 0.62);
   return c;
 }
 
@@ -301,6 +306,54 @@ void drawRays(cairo_t* cr, double cx, double cy, double r, int count, Rgb c, dou
   cairo_set_source(cr, fade);
   cairo_fill(cr);
   cairo_pattern_destroy(fade);
+}
+
+Canvas tickBox(int size, Look look) {
+  Canvas c(size, size);
+  draw::roundRect(c.cr(), 3, 3, size - 6, size - 6, size / 5.0);
+  draw::fillOutlined(c.cr(), look == Look::Disabled ? hex(0x9a9aa0) : look == Look::Pressed ? hex(0xe0e0e0) : kWhite, 2.0);
+  return c;
+}
+
+Canvas tickMark(int size) {
+  Canvas c(size, size);
+  cairo_t* cr = c.cr();
+  const double unit = size / 48.0;
+  cairo_move_to(cr, 9 * unit, 24 * unit);
+  cairo_line_to(cr, 20 * unit, 36 * unit);
+  cairo_line_to(cr, 41 * unit, 8 * unit);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  draw::strokeEdged(cr, hex(0x40d040), 6 * unit, hex(0x105010), 11 * unit);
+  return c;
+}
+
+void drawDoneMark(cairo_t* cr, double cx, double cy, double r) {
+  draw::ellipse(cr, cx, cy, r, r);
+  draw::fillOutlined(cr, hex(0x40c040), 2.0);
+  drawSymbol(cr, Symbol::Tick, cx, cy, r * 0.7);
+}
+
+void drawNumberSlot(cairo_t* cr, double x, double y, double w, double h) {
+  draw::roundRect(cr, x, y, w, h, h / 2);
+  draw::fillFlat(cr, hex(0x5a3a1a), 0.85);
+}
+
+void drawWalletPlate(cairo_t* cr, double x, double y, double w, double h, Rgb wood) {
+  draw::roundRect(cr, x, y, w, h, h / 2);
+  draw::fillOutlined(cr, wood, 2.0);
+  draw::roundRect(cr, x + h, y + h * 0.1, w - h * 1.35, h * 0.75, h * 0.3);
+  draw::fillFlat(cr, hex(0x1a0c04), 0.85);
+  drawCoin(cr, x + h / 2, y + h / 2, h / 2 - 1);
+}
+
+void drawTimesTwo(cairo_t* cr, double cx, double cy, double height) {
+  TextStyle style;
+  style.height = height;
+  style.fill = hex(0xfff060);
+  style.outline = hex(0x8a2000);
+  style.outlineWidth = std::max(2.5, height * 0.09);
+  drawText(cr, "X2", cx, cy, style);
 }
 
 namespace {

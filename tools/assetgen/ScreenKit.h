@@ -32,6 +32,8 @@ void writeCaptionButton(AssetSet& assets, const std::string& base, int w, int h,
 // Symbols drawn on round icon buttons, centred on (cx, cy) within radius r, in white.
 enum class Symbol { Sound, SoundOff, Trophy, More, Help, About, Settings, Pause, Exit, Back, Tick, Cross, Replay, Home };
 void drawSymbol(cairo_t* cr, Symbol symbol, double cx, double cy, double r);
+// The body of a round button filling a size x size picture, in its look; gives the radius of its face.
+double drawRoundBody(cairo_t* cr, int size, Rgb color, Look look);
 Canvas roundIcon(int size, Rgb color, Symbol symbol, Look look);
 void writeRoundIcon(AssetSet& assets, const std::string& base, int size, std::uint32_t color, Symbol symbol);
 
@@ -47,6 +49,19 @@ void drawDiamond(cairo_t* cr, double cx, double cy, double r);
 void drawStar(cairo_t* cr, double cx, double cy, double r, bool filled);
 // Rays of light around a centre (alternating wedges), fading outwards.
 void drawRays(cairo_t* cr, double cx, double cy, double r, int count, Rgb c, double alpha);
+
+// A white rounded box of the given size for a tick to sit in, in its look.
+Canvas tickBox(int size, Look look);
+// A green tick on a transparent square of the given size.
+Canvas tickMark(int size);
+// A green disc with a white tick: a goal that is reached.
+void drawDoneMark(cairo_t* cr, double cx, double cy, double r);
+// A dark slot where a number is printed.
+void drawNumberSlot(cairo_t* cr, double x, double y, double w, double h);
+// The wallet: a plate of the given wood with a coin at its left end and a dark slot for the digits.
+void drawWalletPlate(cairo_t* cr, double x, double y, double w, double h, Rgb wood);
+// The "X2" of the double-gold booster, centred on (cx, cy), letters height pixels tall.
+void drawTimesTwo(cairo_t* cr, double cx, double cy, double height);
 
 // The seven roles in the role-select order: baobao, dapang, tuhao, afei, baolong, bingbing, jingjing.
 constexpr int kRoleCount = 7;
