@@ -3,9 +3,16 @@
 #include <iterator>
 
 #include "Classes/shell/GameApplication.h"
+#include "Classes/shell/GameDirector.h"
 #include "Classes/shell/JavaServices.h"
 #include "jni/JniHelper.h"
 #include "jni/JniJavaServices.h"
+
+namespace {
+
+const GameProfileConfig& profile() { return *GameDirector::sharedDirector()->getProfileConfig(); }
+
+}  // namespace
 
 extern "C" {
 
@@ -21,11 +28,11 @@ JNIEXPORT void JNICALL Java_org_vorn_engine_VornRenderer_nativeInit(JNIEnv*, jcl
 
 JNIEXPORT void JNICALL Java_org_vorn_game_VornServices_exitApp(JNIEnv*, jclass) { exitApp(); }
 
-JNIEXPORT void JNICALL Java_org_vorn_game_VornServices_openVoice(JNIEnv*, jclass) { openVoice(); }
+JNIEXPORT void JNICALL Java_org_vorn_game_VornServices_openVoice(JNIEnv*, jclass) { openVoice(profile()); }
 
-JNIEXPORT void JNICALL Java_org_vorn_game_VornServices_closeVoice(JNIEnv*, jclass) { closeVoice(); }
+JNIEXPORT void JNICALL Java_org_vorn_game_VornServices_closeVoice(JNIEnv*, jclass) { closeVoice(profile()); }
 
-JNIEXPORT void JNICALL Java_org_vorn_game_VornServices_sendInfoYes(JNIEnv*, jclass) { sendInfoYes(); }
+JNIEXPORT void JNICALL Java_org_vorn_game_VornServices_sendInfoYes(JNIEnv*, jclass) { sendInfoYes(profile()); }
 
 JNIEXPORT void JNICALL Java_org_vorn_game_VornServices_sendInfoNo(JNIEnv*, jclass) { sendInfoNo(); }
 

@@ -29,18 +29,6 @@ constexpr CountedStatistic kCounts[] = {
 
 }  // namespace
 
-MissionFilter* MissionFilter::i = nullptr;
-
-MissionFilter* MissionFilter::sharedFilter() {
-    if (!i) i = new MissionFilter();
-    return i;
-}
-
-void MissionFilter::purge() {
-    delete i;
-    i = nullptr;
-}
-
 bool MissionFilter::judge(int threshold, const std::string& comparison, int value) const {
     if (comparison == "less") return value <= threshold;
     // "equal" has always meant "at least" in the mission table.

@@ -1,14 +1,15 @@
 #pragma once
 #include <string>
 
+#include "Classes/shell/Singleton.h"
+
 struct Gaming_Info;
 struct Mission_Data;
 
 /// Judges missions against the statistics of a finished level. Created on first use.
-class MissionFilter {
+class MissionFilter : public Singleton<MissionFilter> {
 public:
-    static MissionFilter* sharedFilter();
-    static void purge();
+    static MissionFilter* sharedFilter() { return getInstance(); }
 
     /// "less": value <= threshold; "equal" and "more": value >= threshold; otherwise false.
     bool judge(int threshold, const std::string& comparison, int value) const;
@@ -18,6 +19,6 @@ public:
     bool filterMission(const Gaming_Info& info, const Mission_Data& mission) const;
 
 private:
+    friend class Singleton<MissionFilter>;
     MissionFilter() = default;
-    static MissionFilter* i;
 };

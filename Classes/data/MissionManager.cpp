@@ -51,19 +51,7 @@ bool runOnce(const std::string& path, const std::string& sql, const std::vector<
 
 }  // namespace
 
-MissionManager* MissionManager::i = nullptr;
-
 MissionManager::MissionManager() : m_dbPath(DBUtils::missionDatabasePath()) {}
-
-MissionManager* MissionManager::sharedManager() {
-    if (!i) i = new MissionManager();
-    return i;
-}
-
-void MissionManager::purge() {
-    delete i;
-    i = nullptr;
-}
 
 void MissionManager::reset() {}
 

@@ -3,15 +3,15 @@
 #include <vector>
 
 #include "Classes/data/Mission_Data.h"
+#include "Classes/shell/Singleton.h"
 
 /// The mission table "mission_info" in "gamedata.db3": creates and fills it, reads a level's
 /// missions and marks them done or acknowledged. Each call opens and closes the file.
 /// Created on first use; it remembers the file of the writable directory of that moment.
-class MissionManager {
+class MissionManager : public Singleton<MissionManager> {
 public:
-    static MissionManager* sharedManager();
-    /// Destroys the instance; the next `sharedManager` looks the file up again.
-    static void purge();
+    /// The instance; after a purge the next call looks the file up again.
+    static MissionManager* sharedManager() { return getInstance(); }
     void reset();
 
     void create_mission_table();
@@ -32,8 +32,8 @@ public:
     const std::string& getDatabasePath() const { return m_dbPath; }
 
 private:
+    friend class Singleton<MissionManager>;
     MissionManager();
-    static MissionManager* i;
 
     std::string m_dbPath;
 };

@@ -8,18 +8,7 @@
 #include "engine/core/Node.h"
 
 namespace {
-ActionKit* s_sharedKit = nullptr;
 constexpr float kFadeDelaySeconds = 1.0f;
-}
-
-ActionKit* ActionKit::sharedActionKit() {
-    if (!s_sharedKit) s_sharedKit = new ActionKit();
-    return s_sharedKit;
-}
-
-void ActionKit::purge() {
-    delete s_sharedKit;
-    s_sharedKit = nullptr;
 }
 
 void ActionKit::scaleRepeatForeverAction(eng::Node* node, float scaleA, float scaleB, float duration) {

@@ -1,15 +1,16 @@
 #pragma once
 #include <cstdint>
 
+#include "Classes/shell/Singleton.h"
+
 namespace eng {
 class Node;
 }
 
 /// Two stock actions: the endless pulse of shop icons and the delayed fade of life bars.
-class ActionKit {
+class ActionKit : public Singleton<ActionKit> {
 public:
-    static ActionKit* sharedActionKit();
-    static void purge();
+    static ActionKit* sharedActionKit() { return getInstance(); }
 
     /// Runs on `node`, forever: scale to scaleA, then to scaleB, each over `duration` seconds.
     /// Does nothing for a null node.
@@ -20,5 +21,6 @@ public:
     void fadeToAction(eng::Node* node, float duration, std::uint8_t opacity, bool delayed);
 
 private:
+    friend class Singleton<ActionKit>;
     ActionKit() = default;
 };

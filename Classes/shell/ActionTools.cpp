@@ -26,8 +26,6 @@
 
 namespace {
 
-ActionTools* s_sharedTools = nullptr;
-
 // An image given by file name when such a file exists, else by sprite frame name.
 eng::Sprite* spriteOfImage(const std::string& image) {
     if (eng::FileUtils::shared().isFileExist(image)) return eng::Sprite::create(image);
@@ -39,19 +37,6 @@ eng::Sprite* cardFace(eng::Node* card, int tag) {
 }
 
 }  // namespace
-
-ActionTools* ActionTools::getInstance() {
-    if (!s_sharedTools) {
-        s_sharedTools = new ActionTools();
-        s_sharedTools->init();
-    }
-    return s_sharedTools;
-}
-
-void ActionTools::purge() {
-    if (s_sharedTools) s_sharedTools->release();
-    s_sharedTools = nullptr;
-}
 
 bool ActionTools::init() { return eng::Node::init(); }
 

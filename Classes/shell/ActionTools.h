@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "Classes/shell/Singleton.h"
 #include "engine/base/Geometry.h"
 #include "engine/core/Node.h"
 
@@ -13,13 +14,10 @@ class Sprite;
 
 /// Ready-made actions: the card flip of the reward cards, the coin jump to the wallet,
 /// rocking and bouncing. Every operation returns a new action for the caller to run.
-class ActionTools : public eng::Node {
+class ActionTools : public eng::Node, public Singleton<ActionTools> {
 public:
     /// Tags of a card's two faces (children of the node createCard returns).
     enum CardFace { kCardFront = 1, kCardBack = 2 };
-
-    static ActionTools* getInstance();
-    static void purge();
 
     /// A node with the front image (tag 1) and, above it, the back image (tag 2), mirrored
     /// and hidden. Each image is a file name or, when no such file exists, a sprite frame name.
@@ -45,5 +43,6 @@ public:
     bool init() override;
 
 private:
+    friend class Singleton<ActionTools>;
     ActionTools() = default;
 };

@@ -27,10 +27,8 @@ struct Animate {
 /// Pack elements, matched by name wherever they sit: <plist> a sheet (relative to the pack),
 /// <animation> starts a record that the following <name>, <delay>, <flipX>, <flipY> and
 /// <spriteFrame> elements fill. Flips are true only for the exact text "true".
-class AnimatePacker {
+class AnimatePacker : public Singleton<AnimatePacker> {
 public:
-    static AnimatePacker* getInstance() { return Singleton<AnimatePacker>::getInstance(); }
-
     /// Loads the pack's sheets into the sprite-frame cache, then caches its animations.
     /// A name already cached by an earlier pack is replaced. An unreadable pack loads nothing.
     void loadAnimations(const std::string& path);

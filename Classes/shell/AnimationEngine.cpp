@@ -8,8 +8,6 @@
 
 namespace {
 
-AnimationEngine* s_sharedEngine = nullptr;
-
 // Later packs may reuse frames of earlier ones' sheets, so the order matters.
 constexpr const char* kGamePacks[] = {
     "gears/gear_anim01.xml",       "gears/gear_anim03.xml",   "gears/gear_anim04.xml",
@@ -19,19 +17,6 @@ constexpr const char* kGamePacks[] = {
 constexpr char kDropItemsSheet[] = "dropitems/dropitems.plist";
 
 }  // namespace
-
-AnimationEngine* AnimationEngine::sharedEngine() {
-    if (!s_sharedEngine) {
-        s_sharedEngine = new AnimationEngine();
-        s_sharedEngine->init();
-    }
-    return s_sharedEngine;
-}
-
-void AnimationEngine::purge() {
-    if (s_sharedEngine) s_sharedEngine->release();
-    s_sharedEngine = nullptr;
-}
 
 // The art ships as PNG only, so there is no compressed-texture alpha mode to set up.
 bool AnimationEngine::init() { return true; }

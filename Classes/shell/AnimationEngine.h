@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "Classes/shell/Singleton.h"
 #include "engine/base/Ref.h"
 
 namespace eng {
@@ -8,14 +9,13 @@ class Animate;
 }
 
 /// Loads the game's animation packs at start-up and hands out their animations by name.
-class AnimationEngine : public eng::Ref {
+class AnimationEngine : public eng::Ref, public Singleton<AnimationEngine> {
 public:
     /// Which set of packs loadAnimation loads.
     enum Kind { kGameAnimations = 1, kCoverAnimations = 2 };
 
-    /// Created, retained and initialised on first use.
-    static AnimationEngine* sharedEngine();
-    static void purge();
+    /// Created and initialised on first use; purge() releases it.
+    static AnimationEngine* sharedEngine() { return getInstance(); }
 
     /// 1: the game's packs; 2: the cover's (none); anything else: nothing.
     void loadAnimation(int kind);
@@ -30,5 +30,6 @@ public:
     bool init();
 
 private:
+    friend class Singleton<AnimationEngine>;
     AnimationEngine() = default;
 };

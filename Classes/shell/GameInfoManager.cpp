@@ -18,18 +18,6 @@ const char* keyFor(GameInfoName name) {
 
 }  // namespace
 
-GameInfoManager* GameInfoManager::i = nullptr;
-
-GameInfoManager* GameInfoManager::getInstance() {
-    if (!i) i = new GameInfoManager();
-    return i;
-}
-
-void GameInfoManager::purge() {
-    delete i;
-    i = nullptr;
-}
-
 // A missing or broken file reads as an empty dictionary, so every value is 0. The reader reports
 // each bad file only once per process; this line says what it means for the game.
 GameInfoManager::GameInfoManager() : m_infos(eng::PropertyList::readDictionary(kTuningFile)) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "Classes/shell/Singleton.h"
 #include "engine/base/RefPtr.h"
 
 namespace eng {
@@ -12,19 +13,16 @@ enum GameInfoName {
 };
 
 /// The game's tuning values from "profiles/game_infos.plist", loaded once on first use.
-class GameInfoManager {
+class GameInfoManager : public Singleton<GameInfoManager> {
 public:
-    static GameInfoManager* getInstance();
-    /// Destroys the instance; the next `getInstance` reads the file again.
-    static void purge();
+    // getInstance() and purge() come from Singleton; a purge makes the next getInstance read the file again.
 
     /// The value as a number; 0 when the file or the key is missing or unreadable, and for an
     /// enumerator that names no key.
     float getValueByName(GameInfoName name) const;
 
-    static GameInfoManager* i;
-
 private:
+    friend class Singleton<GameInfoManager>;
     GameInfoManager();
     ~GameInfoManager();
     GameInfoManager(const GameInfoManager&) = delete;

@@ -1,7 +1,6 @@
 #include "Classes/shell/JavaServices.h"
 
 #include "Classes/shell/GameApplication.h"
-#include "Classes/shell/GameDirector.h"
 #include "Classes/shell/GameProfileConfig.h"
 
 namespace {
@@ -10,8 +9,6 @@ std::unique_ptr<JavaServices>& installedServices() {
     static std::unique_ptr<JavaServices> services;
     return services;
 }
-
-GameProfileConfig* profile() { return GameDirector::sharedDirector()->getProfileConfig(); }
 
 }  // namespace
 
@@ -54,10 +51,10 @@ void exitApp() {
     if (JavaServices* services = JavaServices::installed()) services->exitHost();
 }
 
-void openVoice() { profile()->setBoolByTag(ProfileKeys::kSoundOff.name, false); }
+void openVoice(const GameProfileConfig& profile) { profile.setBoolByTag(ProfileKeys::kSoundOff.name, false); }
 
-void closeVoice() { profile()->setBoolByTag(ProfileKeys::kSoundOff.name, true); }
+void closeVoice(const GameProfileConfig& profile) { profile.setBoolByTag(ProfileKeys::kSoundOff.name, true); }
 
-void sendInfoYes() { profile()->setBoolByTag(ProfileKeys::kIsInfo.name, false); }
+void sendInfoYes(const GameProfileConfig& profile) { profile.setBoolByTag(ProfileKeys::kIsInfo.name, false); }
 
 void sendInfoNo() {}

@@ -2,6 +2,8 @@
 #include <memory>
 #include <string>
 
+class GameProfileConfig;
+
 /// The services the app's host offers the game: a page of more games, the about page, the exit
 /// confirmation, the send action and the player's sound and send preferences. On Android they
 /// are static Java methods reached over JNI (jni/JniJavaServices); on the desktop a native
@@ -41,15 +43,16 @@ bool IsOpenVoice();
 bool IsOpenSend();
 void showExitDialog(const char* title, const char* message);
 
-// What the host calls back with the player's answers.
+// What the host calls back with the player's answers; the host hands in the game director's
+// profile store.
 
 /// Ends the game loop; the host closes when it has stopped.
 void exitApp();
 /// Stores "tag4sound" = false (sound on). Music already playing is left as it is.
-void openVoice();
+void openVoice(const GameProfileConfig& profile);
 /// Stores "tag4sound" = true (sound off). Music already playing is left as it is.
-void closeVoice();
+void closeVoice(const GameProfileConfig& profile);
 /// The send went through: stores "isInfo" = false so the main menu stops offering it.
-void sendInfoYes();
+void sendInfoYes(const GameProfileConfig& profile);
 /// The player backed out of the send: nothing changes.
 void sendInfoNo();

@@ -12,8 +12,6 @@
 
 namespace {
 
-SnapshotTools* s_sharedSnapshots = nullptr;
-
 constexpr eng::Size kScreen(480, 800);
 constexpr std::uint8_t kVeilAlpha = 160;
 enum SnapshotZ { kShotZ = 1, kVeilZ = 2, kPopupZ = 3 };
@@ -32,16 +30,6 @@ void pinBottomLeft(eng::Node* node) {
 }
 
 }  // namespace
-
-SnapshotTools* SnapshotTools::getInstance() {
-    if (!s_sharedSnapshots) s_sharedSnapshots = new SnapshotTools();
-    return s_sharedSnapshots;
-}
-
-void SnapshotTools::purge() {
-    delete s_sharedSnapshots;
-    s_sharedSnapshots = nullptr;
-}
 
 eng::RenderTexture* SnapshotTools::screenShoot() {
     if (!eng::Director::shared().getRunningScene()) {

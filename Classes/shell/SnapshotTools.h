@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "Classes/shell/Singleton.h"
+
 namespace eng {
 class Layer;
 class Node;
@@ -9,11 +11,8 @@ class Sprite;
 }
 
 /// Freezes the screen into a picture: popups are shown over a dimmed copy of the game.
-class SnapshotTools {
+class SnapshotTools : public Singleton<SnapshotTools> {
 public:
-    static SnapshotTools* getInstance();
-    static void purge();
-
     /// The running scene drawn once into a render texture of the visible size (autoreleased:
     /// retain it to keep it past the frame). Null when no scene runs.
     eng::RenderTexture* screenShoot();
@@ -27,5 +26,6 @@ public:
     bool saveImage(eng::RenderTexture* texture, const std::string& file);
 
 private:
+    friend class Singleton<SnapshotTools>;
     SnapshotTools() = default;
 };

@@ -2,7 +2,6 @@
 
 #include <iterator>
 
-#include "Classes/shell/GameDirector.h"
 #include "Classes/shell/GameProfileConfig.h"
 #include "engine/audio/AudioBackend.h"  // AudioEngine.h needs it complete
 #include "engine/audio/AudioEngine.h"
@@ -69,7 +68,8 @@ constexpr unsigned kNotPlayed = static_cast<unsigned>(-1);
 
 }  // namespace
 
-SoundConfig::SoundConfig(eng::AudioEngine& audio) : m_audio(audio) {}
+SoundConfig::SoundConfig(eng::AudioEngine& audio, const GameProfileConfig& profile)
+    : m_audio(audio), m_profile(profile) {}
 
 std::string SoundConfig::getEffectByTag(EFFECT_TAG tag) { return pathAt(kEffectFiles, tag); }
 
@@ -78,7 +78,7 @@ std::string SoundConfig::getMusicByTag(MUSIC_TAG tag) { return pathAt(kMusicFile
 unsigned SoundConfig::play_effect(EFFECT_TAG tag, bool loop) {
     if (m_isMute) return kNotPlayed;
     // Not cached: the sound buttons and the Java side flip the flag at any time.
-    if (GameDirector::sharedDirector()->getProfileConfig()->getBoolByTag(ProfileKeys::kSoundOff)) return kNotPlayed;
+    if (m_profile.getBoolByTag(ProfileKeys::kSoundOff)) return kNotPlayed;
     return m_audio.playEffect(getEffectByTag(tag), loop);
 }
 

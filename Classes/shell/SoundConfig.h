@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+class GameProfileConfig;
+
 namespace eng {
 class AudioEngine;
 }
@@ -43,8 +45,8 @@ enum MUSIC_TAG {
 /// Owned by the game director; reach it through `GameDirector::sharedDirector()->getSoundConfig()`.
 class SoundConfig {
 public:
-    /// `audio` must outlive this object (it is the process's shared audio engine).
-    explicit SoundConfig(eng::AudioEngine& audio);
+    /// Plays through `audio` and asks `profile` whether sound is off; both must outlive it.
+    SoundConfig(eng::AudioEngine& audio, const GameProfileConfig& profile);
 
     /// The effect's asset path; empty for a value outside the enumeration.
     static std::string getEffectByTag(EFFECT_TAG tag);
@@ -69,6 +71,7 @@ public:
 
 private:
     eng::AudioEngine& m_audio;
+    const GameProfileConfig& m_profile;
     // Kept for the audio call sites that check it; nothing in the game sets it.
     bool m_isMute = false;
 };

@@ -5,18 +5,7 @@
 #include "engine/core/TransitionFade.h"
 
 namespace {
-Tools4GameControl* s_sharedTools = nullptr;
 constexpr float kSceneFadeSeconds = 0.5f;
-}
-
-Tools4GameControl* Tools4GameControl::sharedTools4GameControl() {
-    if (!s_sharedTools) s_sharedTools = new Tools4GameControl();
-    return s_sharedTools;
-}
-
-void Tools4GameControl::purge() {
-    delete s_sharedTools;
-    s_sharedTools = nullptr;
 }
 
 void Tools4GameControl::operateAllSchedulerAndActions(eng::Node* node, OperateFlag flag) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "Classes/shell/OperateFlag.h"
+#include "Classes/shell/Singleton.h"
 #include "engine/base/Geometry.h"
 
 namespace eng {
@@ -8,11 +9,10 @@ class Scene;
 }
 
 /// Freezes and thaws node subtrees, changes scenes with a fade, tests circles for overlap.
-class Tools4GameControl {
+class Tools4GameControl : public Singleton<Tools4GameControl> {
 public:
     /// Made on first use; lives until purge(), which the game never calls.
-    static Tools4GameControl* sharedTools4GameControl();
-    static void purge();
+    static Tools4GameControl* sharedTools4GameControl() { return getInstance(); }
 
     /// Pauses or resumes the selectors and actions of `node` and of every running node below it,
     /// depth first in child order. A node that is not running is skipped with its whole subtree.
@@ -25,5 +25,6 @@ public:
     bool collistionWithCircle(eng::Point centerA, float radiusA, eng::Point centerB, float radiusB) const;
 
 private:
+    friend class Singleton<Tools4GameControl>;
     Tools4GameControl() = default;
 };

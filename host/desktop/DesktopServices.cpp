@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Classes/GameVersion.h"
+#include "Classes/shell/GameDirector.h"
 #include "Classes/shell/SnapshotTools.h"
 #include "engine/base/Log.h"
 #include "engine/core/ColorLayer.h"
@@ -135,7 +136,7 @@ void DesktopServices::exitGame() { showExitDialog("Vorn", "Leave the game?"); }
 
 void DesktopServices::sendText() {
     eng::log("DesktopServices: would send \"I am defending the Vorn! (version %s)\"", gameVersion());
-    sendInfoYes();
+    sendInfoYes(*GameDirector::sharedDirector()->getProfileConfig());
 }
 
 bool DesktopServices::isOpenVoice() { return !isMuted(); }

@@ -4,7 +4,6 @@
 #include <functional>
 #include <string>
 
-#include "Classes/data/MissionManager.h"
 #include "Classes/shell/GameApplication.h"
 #include "Classes/shell/GameDirector.h"
 #include "Classes/shell/GameProfileConfig.h"
@@ -15,7 +14,7 @@
 #include "jni/JniHelper.h"
 #include "jni/JniJavaServices.h"
 #include "jni/NativeEntryPoints.h"
-#include "tests/support/TempDataDir.h"
+#include "tests/support/GameFixture.h"
 
 namespace {
 
@@ -43,9 +42,10 @@ JNIEnv* javaEnv() {
     return env;
 }
 
-class BridgeTest : public ::testing::Test {
+class BridgeTest : public vorn::test::GameFixture {
 protected:
     void SetUp() override {
+        GameFixture::SetUp();
         env = javaEnv();
         ASSERT_NE(env, nullptr) << "the Java VM did not start";
         JavaServices::install(std::make_unique<JniJavaServices>());
@@ -55,9 +55,7 @@ protected:
     void TearDown() override {
         callStatic(kRecordingHost, "uninstall");
         JavaServices::install(nullptr);
-        GameDirector::purge();
-        MissionManager::purge();
-        eng::Director::shared().reset();
+        GameFixture::TearDown();
         ASSERT_FALSE(env->ExceptionCheck());
     }
 
@@ -100,9 +98,6 @@ protected:
     bool soundOff() { return GameDirector::sharedDirector()->getProfileConfig()->getBoolByTag("tag4sound"); }
 
     JNIEnv* env = nullptr;
-
-private:
-    vorn::test::TempDataDir m_saves;
 };
 
 TEST_F(BridgeTest, LoadHookKeepsTheVmForLaterCalls) {

@@ -1,9 +1,11 @@
 #include <string>
 #include <vector>
 
+#include "Classes/data/MissionManager.h"
 #include "Classes/shell/GameApplication.h"
 #include "Classes/shell/GameProfileConfig.h"
 #include "Classes/shell/JavaServices.h"
+#include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "tests/game/shell/ShellFixture.h"
 
@@ -90,7 +92,7 @@ TEST_F(GameApplicationTest, LaunchCopiesTheSoundPreferenceAndTheForegroundKeepsA
 TEST_F(GameApplicationTest, LaunchBuildsTheServicesAndPreloadsEverySound) {
     GameApplication app;
     ASSERT_TRUE(app.applicationDidFinishLaunching());
-    GameDirector* game = GameDirector::i;
+    GameDirector* game = GameDirector::instanceIfMade();
     ASSERT_NE(game, nullptr) << "launch creates the game director";
     EXPECT_NE(game->getLevelManager(), nullptr);
     EXPECT_NE(game->getProfileConfig(), nullptr);

@@ -2,23 +2,21 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
-#include "Classes/data/MissionManager.h"
 #include "Classes/shell/GameDirector.h"
 #include "Classes/shell/GameInfoManager.h"
 #include "Classes/shell/SoundConfig.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SilentAudioBackend.h"
-#include "engine/core/Director.h"
 #include "engine/io/FileUtils.h"
-#include "tests/support/SavedSearchPaths.h"
-#include "tests/support/TempDataDir.h"
+#include "tests/support/GameFixture.h"
 
-/// A fresh process as far as the shell can tell: saves in a temporary folder, a recording
-/// audio backend, every sound file present (empty files: the silent backend never opens them),
-/// no game director yet. Search paths are the temporary folder first, then the usual ones.
-class ShellFixture : public ::testing::Test {
+/// A fresh game (see GameFixture) with a recording audio backend and every sound file present
+/// (empty files: the silent backend never opens them). Search paths are the temporary folder
+/// first, then the usual ones.
+class ShellFixture : public vorn::test::GameFixture {
 protected:
     void SetUp() override {
+        GameFixture::SetUp();
         std::vector<std::string> paths{m_dir.path().string()};
         paths.insert(paths.end(), m_usualSearchPaths.paths().begin(), m_usualSearchPaths.paths().end());
         eng::FileUtils::shared().setSearchPaths(paths);
@@ -30,10 +28,7 @@ protected:
     }
 
     void TearDown() override {
-        GameDirector::purge();
-        GameInfoManager::purge();
-        MissionManager::purge();
-        eng::Director::shared().reset();
+        GameFixture::TearDown();
         eng::AudioEngine::shared().setBackend(nullptr);
     }
 
@@ -47,8 +42,6 @@ protected:
     const std::vector<std::string>& audioCalls() const { return m_audio->calls(); }
     void clearAudioCalls() { m_audio->clearCalls(); }
 
-    vorn::test::TempDataDir m_dir;
-
 private:
     void writeSoundFiles() {
         for (int tag = EFFECT_VORN_CLICK; tag <= EFFECT_HIT; ++tag)
@@ -57,6 +50,5 @@ private:
             writeAsset(SoundConfig::getMusicByTag(static_cast<MUSIC_TAG>(tag)), "");
     }
 
-    vorn::test::SavedSearchPaths m_usualSearchPaths;
     eng::SilentAudioBackend* m_audio = nullptr;
 };
