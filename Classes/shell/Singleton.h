@@ -9,7 +9,7 @@ namespace singleton_detail {
 
 using Purge = void (*)();
 
-// The purge of every live singleton, in the order they were made.
+// The purge of every live singleton, in the order they were built.
 inline std::vector<Purge>& livePurges() {
     static std::vector<Purge> purges;
     return purges;
@@ -34,8 +34,9 @@ public:
     static T* getInstance() {
         if (!s_instance) {
             s_instance = new T();
-            singleton_detail::livePurges().push_back(&Singleton::purge);
             if constexpr (singleton_detail::HasInit<T>::value) s_instance->init();
+            // Listed once built: singletons its init made are listed before it and outlive it.
+            singleton_detail::livePurges().push_back(&Singleton::purge);
         }
         return s_instance;
     }
