@@ -130,7 +130,9 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
         texCoords[3] = {uLeft, vTop};
     }
     const Color3B tint = getDisplayedColor();
-    renderer.drawQuad(m_texture.get(), nodeToWorld, corners, texCoords,
+    // The geometry path has no shaders, so grey is a second picture rather than a colour filter.
+    Texture2D* picture = m_grey ? TextureCache::shared().greyCopy(m_texture.get()) : m_texture.get();
+    renderer.drawQuad(picture, nodeToWorld, corners, texCoords,
                       Color4B{tint.r, tint.g, tint.b, getDisplayedOpacity()}, m_blend);
 }
 

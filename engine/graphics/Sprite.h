@@ -58,6 +58,11 @@ public:
     bool isFlipX() const override { return m_flipX; }
     bool isFlipY() const override { return m_flipY; }
 
+    /// Draws the texture's grey copy (TextureCache::greyCopy) instead of its colours: the look of
+    /// what is locked or unavailable. Tint and opacity still apply on top.
+    void setGrey(bool grey) { m_grey = grey; }
+    bool isGrey() const { return m_grey; }
+
     void setBlendMode(BlendMode blend) { m_blend = blend; }
     BlendMode getBlendMode() const { return m_blend; }
 
@@ -78,6 +83,7 @@ private:
     Point m_frameOffset;
     bool m_flipX = false;
     bool m_flipY = false;
+    bool m_grey = false;
     BlendMode m_blend = BlendMode::Alpha;
 };
 

@@ -1,6 +1,28 @@
 #include "engine/graphics/TextureCache.h"
 
+#include <SDL.h>
+
 namespace eng {
+
+namespace {
+
+std::uint8_t luma(const std::uint8_t* rgba) {
+    return static_cast<std::uint8_t>(0.299 * rgba[0] + 0.587 * rgba[1] + 0.114 * rgba[2] + 0.5);
+}
+
+// Both surfaces are RGBA32 of the same size.
+void paintGrey(const SDL_Surface& source, SDL_Surface& grey) {
+    for (int y = 0; y < source.h; ++y) {
+        const auto* from = static_cast<const std::uint8_t*>(source.pixels) + y * source.pitch;
+        auto* to = static_cast<std::uint8_t*>(grey.pixels) + y * grey.pitch;
+        for (int x = 0; x < source.w; ++x, from += 4, to += 4) {
+            to[0] = to[1] = to[2] = luma(from);
+            to[3] = from[3];
+        }
+    }
+}
+
+}  // namespace
 
 TextureCache& TextureCache::shared() {
     static TextureCache cache;
@@ -25,6 +47,25 @@ Texture2D* TextureCache::textureForKey(const std::string& name) const {
 
 void TextureCache::removeTextureForKey(const std::string& name) { m_textures.erase(name); }
 
-void TextureCache::removeAllTextures() { m_textures.clear(); }
+void TextureCache::removeAllTextures() {
+    m_textures.clear();
+    m_greyCopies.clear();
+}
+
+Texture2D* TextureCache::greyCopy(Texture2D* source) {
+    if (!source) return nullptr;
+    GreyCopy& copy = m_greyCopies[source->getId()];
+    if (copy.grey && copy.sourceVersion == source->getVersion()) return copy.grey.get();
+    if (!copy.grey) copy.grey = Texture2D::createBlank(source->getPixelsWide(), source->getPixelsHigh());
+    if (!copy.grey) {
+        m_greyCopies.erase(source->getId());
+        return nullptr;
+    }
+    copy.source = source;
+    copy.sourceVersion = source->getVersion();
+    paintGrey(*source->getSurface(), *copy.grey->getSurface());
+    copy.grey->markChanged();
+    return copy.grey.get();
+}
 
 }  // namespace eng

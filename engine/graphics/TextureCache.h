@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -21,13 +22,25 @@ public:
     /// Null when nothing is cached under the name; never loads.
     Texture2D* textureForKey(const std::string& name) const;
     void removeTextureForKey(const std::string& name);
+    /// Forgets every texture, grey copies included.
     void removeAllTextures();
+    /// A grey copy of `source` (luma 0.299 R + 0.587 G + 0.114 B, alpha kept), made on first
+    /// use and kept while the source's pixels stay as they were; null for a null source. The
+    /// cache holds both the source and the copy until `removeAllTextures`.
+    Texture2D* greyCopy(Texture2D* source);
     std::size_t count() const { return m_textures.size(); }
 
 private:
     TextureCache() = default;
 
+    struct GreyCopy {
+        RefPtr<Texture2D> source;
+        RefPtr<Texture2D> grey;
+        std::uint64_t sourceVersion = 0;
+    };
+
     std::unordered_map<std::string, RefPtr<Texture2D>> m_textures;
+    std::unordered_map<std::uint64_t, GreyCopy> m_greyCopies;  // by source texture id
 };
 
 }  // namespace eng

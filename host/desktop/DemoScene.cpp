@@ -177,27 +177,32 @@ bool DemoScene::init() {
     addLabel(this, "弹弓准备好了！守住沃恩", 28, eng::Point(240, 715), eng::Color3B{255, 220, 90});
     addLabel(this, "Latin 与 中文 in one line", 22, eng::Point(240, 675), eng::Color3B{170, 220, 255});
 
-    // A row of tiles: plain, turning, mirrored, tinted and faded.
+    // A row of tiles: plain, turning, mirrored, tinted, faded and grey.
     const float row = 590;
+    const float column = 78;  // apart, so that the turning tile clears its neighbours
     eng::Sprite* plain = eng::Sprite::createWithTexture(tile);
-    plain->setPosition(60, row);
+    plain->setPosition(45, row);
     addChild(plain);
     eng::Sprite* turning = eng::Sprite::createWithTexture(tile);
-    turning->setPosition(150, row);
+    turning->setPosition(45 + column, row);
     turning->runAction(eng::RepeatForever::create(eng::RotateBy::create(2.0f, 360)));
     addChild(turning);
     eng::Sprite* mirrored = eng::Sprite::createWithTexture(tile);
-    mirrored->setPosition(240, row);
+    mirrored->setPosition(45 + 2 * column, row);
     mirrored->setFlipY(true);
     addChild(mirrored);
     eng::Sprite* tinted = eng::Sprite::createWithTexture(tile);
-    tinted->setPosition(330, row);
+    tinted->setPosition(45 + 3 * column, row);
     tinted->setColor(eng::Color3B{255, 90, 90});
     addChild(tinted);
     eng::Sprite* faded = eng::Sprite::createWithTexture(tile);
-    faded->setPosition(420, row);
+    faded->setPosition(45 + 4 * column, row);
     faded->setOpacity(110);
     addChild(faded);
+    eng::Sprite* grey = eng::Sprite::createWithTexture(tile);
+    grey->setPosition(45 + 5 * column, row);
+    grey->setGrey(true);
+    addChild(grey);
 
     // An action sequence: across, grow, tint, back, shrink, untint.
     eng::Sprite* traveller = eng::Sprite::createWithTexture(tile);

@@ -190,5 +190,49 @@ TEST_F(SpriteDrawingTest, LineIsAsWideAsAskedAlongItsWholeLength) {
     EXPECT_TRUE(colorNear(frame->pixelAtDesign(Point(305, 100)), kBlack));
 }
 
+TEST_F(SpriteDrawingTest, GreySpritesDrawTheLumaOfTheirPictureAndKeepItsAlpha) {
+    struct Case {
+        const char* name;
+        Color4B picture;
+        std::uint8_t grey;  // drawn over black, so a half-covering pixel shows half its grey
+    };
+    const Case cases[] = {
+        {"red", kRed, 76},
+        {"green", kGreen, 150},
+        {"blue", kBlue, 29},
+        {"white stays white", kWhite, 255},
+        {"half-covering orange", Color4B{255, 128, 0, 128}, 75},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Sprite* sprite = solidSprite(c.picture, Point(100, 100));
+        sprite->setGrey(true);
+        EXPECT_TRUE(colorNear(drawn(sprite)->pixelAtDesign(Point(100, 100)), Color4B{c.grey, c.grey, c.grey, 255}));
+    }
+}
+
+TEST_F(SpriteDrawingTest, AGreyCopyIsSharedAndFollowsItsPicture) {
+    eng::Sprite* quarters = quadrantSprite(Point(100, 100));
+    eng::Texture2D* picture = quarters->getTexture();
+    eng::Texture2D* grey = eng::TextureCache::shared().greyCopy(picture);
+    ASSERT_NE(grey, nullptr);
+    EXPECT_EQ(eng::TextureCache::shared().greyCopy(picture), grey) << "one copy per picture";
+    EXPECT_EQ(eng::TextureCache::shared().greyCopy(nullptr), nullptr);
+
+    quarters->setGrey(true);
+    auto frame = drawn(quarters);
+    EXPECT_TRUE(colorNear(frame->pixelAtDesign(Point(95, 105)), Color4B{76, 76, 76, 255})) << "red quarter";
+    EXPECT_TRUE(colorNear(frame->pixelAtDesign(Point(105, 95)), Color4B{226, 226, 226, 255})) << "yellow quarter";
+
+    // The picture is painted over (as a render texture is): the grey copy is painted again.
+    auto* pixels = static_cast<Uint8*>(picture->getSurface()->pixels);
+    pixels[0] = pixels[1] = pixels[2] = 0;
+    picture->markChanged();
+    EXPECT_EQ(eng::TextureCache::shared().greyCopy(picture)->pixelAt(0, 0), (Color4B{0, 0, 0, 255}));
+
+    quarters->setGrey(false);
+    EXPECT_TRUE(colorNear(drawn(quarters)->pixelAtDesign(Point(105, 95)), kYellow)) << "colours come back";
+}
+
 }  // namespace
 }  // namespace vorn::test
