@@ -11,7 +11,8 @@ class RoleData;
 class SoundConfig;
 
 /// The game-wide services: level catalogue, profile store, sound configuration, wallet and the
-/// reward effect. Created on first use and kept until the process ends; main thread only.
+/// reward effect. Created on first use and kept until the process ends (only tests purge it);
+/// main thread only.
 class GameDirector : public Singleton<GameDirector> {
 public:
     /// The instance, created (with all its services) on the first call.

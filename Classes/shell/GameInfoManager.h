@@ -12,11 +12,10 @@ enum GameInfoName {
     GAME_INFO_ENEMY_INTERVAL = 1,   // "enemy_interval"
 };
 
-/// The game's tuning values from "profiles/game_infos.plist", loaded once on first use.
+/// The game's tuning values from "profiles/game_infos.plist", loaded once on first use (and
+/// again on the first use after a purge).
 class GameInfoManager : public Singleton<GameInfoManager> {
 public:
-    // getInstance() and purge() come from Singleton; a purge makes the next getInstance read the file again.
-
     /// The value as a number; 0 when the file or the key is missing or unreadable, and for an
     /// enumerator that names no key.
     float getValueByName(GameInfoName name) const;
