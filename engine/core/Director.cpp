@@ -87,13 +87,17 @@ Size Director::getVisibleSize() const { return kDesignSize; }
 Point Director::getVisibleOrigin() const { return {}; }
 
 void Director::advance(float dt) {
+    step(dt);
+    drawScene();
+}
+
+void Director::step(float dt) {
     if (!m_animating) return;
     if (!m_paused) {
         m_actionManager.update(dt);
         m_scheduler.update(dt);
     }
     applyPendingScene();
-    drawFrame();
     AutoreleasePool::shared().drain();
     ++m_totalFrames;
 }
@@ -141,8 +145,8 @@ void Director::finishFade(TransitionFade* fade) {
     m_running = in;
 }
 
-void Director::drawFrame() {
-    if (!m_renderer || !m_running) return;
+void Director::drawScene() {
+    if (!m_animating || !m_renderer || !m_running) return;
     m_renderer->beginFrame();
     m_running->visit(*m_renderer, AffineTransform::identity());
     m_renderer->endFrame();

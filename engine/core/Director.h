@@ -14,7 +14,7 @@ class TransitionFade;
 
 /// Runs the frames: it owns the scene stack, the scheduler and the action manager, and is the
 /// only place time advances. Scene changes asked for during a frame take effect at one safe
-/// point of the next `advance` (after the scheduler, before drawing), never inside a call-back.
+/// point of the next `step` (after the scheduler, before drawing), never inside a call-back.
 /// A change asked for while a fade runs ends the fade first; the change then leaves from the
 /// fade's new scene.
 ///
@@ -40,7 +40,7 @@ public:
     /// Seconds per frame (the game uses 1/45).
     void setAnimationInterval(double seconds);
     double getAnimationInterval() const { return m_animationInterval; }
-    /// While stopped, `advance` does nothing (the app is in the background).
+    /// While stopped, frames neither step nor draw (the app is in the background).
     void stopAnimation() { m_animating = false; }
     void startAnimation() { m_animating = true; }
     bool isAnimating() const { return m_animating; }
@@ -62,10 +62,16 @@ public:
     void setRenderer(Renderer* renderer) { m_renderer = renderer; }
     Renderer* getRenderer() const { return m_renderer; }
 
-    /// One frame of `dt` seconds: actions and the scheduler, the pending scene change, the
-    /// drawing (with a renderer), and the autorelease pool's drain.
+    /// One frame of `dt` seconds as a window shows it: `step`, then `drawScene`.
     void advance(float dt);
-    /// `frames` frames of the animation interval each.
+    /// One frame of `dt` seconds without drawing: actions and the scheduler, the pending scene
+    /// change, the autorelease pool's drain. Everything the game decides happens here, so a run
+    /// that skips drawing ends in the same state as one that draws every frame.
+    void step(float dt);
+    /// Draws the running scene as it stands into the renderer (nothing without one); time does
+    /// not move and no node changes.
+    void drawScene();
+    /// `frames` frames of the animation interval each, drawn.
     void runFrames(int frames);
     /// Frames advanced since start (or the last reset).
     unsigned long getTotalFrames() const { return m_totalFrames; }
@@ -87,7 +93,6 @@ private:
     /// Ends the running fade: its old scene exits, its new one takes the screen and its place
     /// on the stack.
     void finishFade(TransitionFade* fade);
-    void drawFrame();
 
     Scheduler m_scheduler;
     ActionManager m_actionManager;

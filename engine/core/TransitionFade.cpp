@@ -51,6 +51,7 @@ void TransitionFade::onEnter() {
 void TransitionFade::update(float dt) {
     m_elapsed += dt;
     if (m_elapsed >= m_duration) m_done = true;
+    m_cover->setOpacity(coverOpacity());
 }
 
 void TransitionFade::onExit() {
@@ -79,7 +80,6 @@ std::uint8_t TransitionFade::coverOpacity() const {
 void TransitionFade::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     Scene* shown = m_elapsed < m_duration / 2 ? m_out.get() : m_in.get();
     if (shown) shown->visit(renderer, parentToWorld);
-    m_cover->setOpacity(coverOpacity());
     m_cover->visit(renderer, parentToWorld);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/base/RandomStream.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/io/FileUtils.h"
@@ -21,10 +22,13 @@ float clamp01(float value) { return std::min(1.0f, std::max(0.0f, value)); }
 
 std::uint8_t toByte(float unit) { return static_cast<std::uint8_t>(std::lround(clamp01(unit) * 255)); }
 
+/// Uniform in [-1, 1), from the generator of looks: particles never shift the game's rolls.
+float spread() { return static_cast<float>(random::looks().fraction() * 2 - 1); }
+
 }  // namespace
 
 float ParticleSystem::Range::pick() const {
-    return value + variance * static_cast<float>(random::fraction() * 2 - 1);
+    return value + variance * spread();
 }
 
 ParticleSystem* ParticleSystem::create(const std::string& plist) { return createAutoreleased<ParticleSystem>(plist); }
@@ -94,8 +98,8 @@ void ParticleSystem::resetSystem() {
 
 void ParticleSystem::emitOne() {
     Particle particle;
-    particle.position = Point(m_sourceVariance.x * static_cast<float>(random::fraction() * 2 - 1),
-                              m_sourceVariance.y * static_cast<float>(random::fraction() * 2 - 1));
+    const float x = m_sourceVariance.x * spread();  // x draws first, whatever the compiler's order
+    particle.position = Point(x, m_sourceVariance.y * spread());
     const float angle = m_angle.pick() * kDegreesToRadians;
     const float speed = m_speed.pick();
     particle.velocity = Point(std::cos(angle), std::sin(angle)) * speed;

@@ -137,14 +137,17 @@ int DesktopHost::run(eng::Application& application) {
         SDL_Event event;
         while (m_window && SDL_PollEvent(&event)) handleEvent(event, application);
         if (m_tiltHeld) sendTilt();
-        director.advance(static_cast<float>(director.getAnimationInterval()));
-        frameDone(frame, frame == lastFrame || m_quit);
+        const bool last = frame == lastFrame || m_quit;
+        director.step(static_cast<float>(director.getAnimationInterval()));
+        if (!m_options.noDraw || screenshotWanted(frame, last)) director.drawScene();
+        frameDone(frame, last);
         framesRun = frame;
         if (!m_options.headless) waitForNextFrame(start);
     }
     const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - runStart) /
                            static_cast<double>(SDL_GetPerformanceFrequency());
-    std::printf("vorn: %d frames in %.3f s%s\n", framesRun, seconds, m_options.headless ? " (headless)" : "");
+    std::printf("vorn: %d frames in %.3f s%s\n", framesRun, seconds,
+                m_options.noDraw ? " (headless, not drawn)" : m_options.headless ? " (headless)" : "");
     eng::AudioEngine::shared().shutdown();
     director.setRenderer(nullptr);
     director.reset();
@@ -157,10 +160,13 @@ int DesktopHost::run(eng::Application& application) {
     return 0;
 }
 
+bool DesktopHost::screenshotWanted(int frame, bool lastFrame) const {
+    return !m_options.screenshotFile.empty() &&
+           (m_options.screenshotFrame > 0 ? frame == m_options.screenshotFrame : lastFrame);
+}
+
 void DesktopHost::frameDone(int frame, bool lastFrame) {
-    const bool wanted = !m_options.screenshotFile.empty() &&
-                        (m_options.screenshotFrame > 0 ? frame == m_options.screenshotFrame : lastFrame);
-    if (wanted) {
+    if (screenshotWanted(frame, lastFrame)) {
         m_screenshotWritten = saveScreenshot(m_options.screenshotFile);
         if (m_screenshotWritten) std::printf("vorn: frame %d saved to %s\n", frame, m_options.screenshotFile.c_str());
     }

@@ -14,6 +14,8 @@ class SdlRenderer;
 /// What the command line asks of the desktop host.
 struct HostOptions {
     bool headless = false;
+    /// Headless, and only the screenshot's frame is drawn: every frame still steps the same.
+    bool noDraw = false;
     bool fullscreen = false;
     /// Stop after this many frames; negative: when the window closes (headless: a default count,
     /// or the screenshot's frame).
@@ -55,6 +57,7 @@ private:
     bool openHeadless();
     void handleEvent(const SDL_Event& event, eng::Application& application);
     void sendTilt();
+    bool screenshotWanted(int frame, bool lastFrame) const;
     void frameDone(int frame, bool lastFrame);
     bool saveScreenshot(const std::string& path);
     void waitForNextFrame(unsigned long long frameStartTicks) const;

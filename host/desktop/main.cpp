@@ -6,6 +6,7 @@
 #include "Classes/shell/AnimationEngine.h"
 #include "Classes/shell/GameApplication.h"
 #include "Classes/shell/JavaServices.h"
+#include "engine/base/Random.h"
 #include "host/desktop/DemoScene.h"
 #include "host/desktop/DesktopHost.h"
 #include "host/desktop/DesktopServices.h"
@@ -32,6 +33,9 @@ int main(int argc, char** argv) {
     bool demo = false;
     std::string screenshot;
     app.add_flag("--headless", options.headless, "Run without a window (software renderer)");
+    app.add_flag("--no-draw", options.noDraw, "Headless, drawing only the screenshot's frame (same game, far faster)");
+    long seed = 0;
+    CLI::Option* seedOption = app.add_option("--seed", seed, "Seed the game's random rolls with N instead of the clock");
     app.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
     app.add_option("--screenshot", screenshot, "Save frame FRAME (default: the last) as a PNG: FILE[@FRAME]");
     app.add_option("--scale", options.scale, "Window pixels per design point (default: fit the screen)")
@@ -53,6 +57,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vorn: --screenshot wants FILE or FILE@FRAME (FRAME from 1), not %s\n", screenshot.c_str());
         return 2;
     }
+
+    if (options.noDraw) options.headless = true;
+    if (seedOption->count()) eng::random::keepSeed(seed);
 
     // The host points the saves and assets at their folders first: the sound setting below is
     // already a save.

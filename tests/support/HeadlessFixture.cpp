@@ -4,6 +4,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Random.h"
+#include "engine/base/RandomStream.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/events/Accelerometer.h"
@@ -28,7 +29,10 @@ void HeadlessFixture::SetUp() {
     eng::Director::shared().reset();
     drainPool();
     clearInput();
-    eng::random::seed(kRandomSeed);
+    // Kept, so that whatever the test builds and reseeds (a level world) rolls the same every run.
+    eng::random::keepSeed(kRandomSeed);
+    eng::random::reseed();
+    eng::random::looks().seed(kRandomSeed);
     eng::Director::shared().setAnimationInterval(kFrameInterval);
 }
 
@@ -36,6 +40,7 @@ void HeadlessFixture::TearDown() {
     eng::Director::shared().reset();
     drainPool();
     clearInput();
+    eng::random::forgetKeptSeed();
 }
 
 eng::Scene* HeadlessFixture::runScene(eng::Scene* scene) {

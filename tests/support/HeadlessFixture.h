@@ -8,8 +8,9 @@ class Scene;
 namespace vorn::test {
 
 /// A test that runs the real director headless: a fresh director (no renderer) at the game's
-/// frame interval of 1/45 s, a seeded random generator, and empty input dispatchers. Time only
-/// moves through the step helpers, so every run is the same.
+/// frame interval of 1/45 s, the game's random generator seeded with `kRandomSeed` (kept for
+/// every `random::reseed` the test causes) and the generator of looks too, and empty input
+/// dispatchers. Time only moves through the step helpers, so every run is the same.
 class HeadlessFixture : public ::testing::Test {
 protected:
     static constexpr double kFrameInterval = 1.0 / 45.0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Random.h"
+#include "engine/base/RandomStream.h"
 #include "engine/core/Node.h"
 #include "engine/graphics/NullRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
@@ -25,7 +26,7 @@ const char* const kStarBurst = R"(<?xml version="1.0" encoding="UTF-8"?>
 </dict></plist>)";
 
 TEST_F(GraphicsTest, StarBurstEmitsForItsDurationThenRemovesItself) {
-    eng::random::seed(7);
+    eng::random::looks().seed(7);
     writeImage("upgrade/star.png", 8, 8, [](int, int) { return kWhite; });
     writeText("upgrade/upgrade_star.plist", kStarBurst);
     eng::ParticleSystem* stars = eng::ParticleSystem::create("upgrade/upgrade_star.plist");
@@ -51,6 +52,20 @@ TEST_F(GraphicsTest, StarBurstEmitsForItsDurationThenRemovesItself) {
     for (int frame = 0; frame < 45 && parent->getChildrenCount() > 0; ++frame) stars->update(1.0f / 45);
     EXPECT_FALSE(stars->isActive());
     EXPECT_EQ(parent->getChildrenCount(), 0);  // 0.3 s of emission and 0.5 s of life are over
+}
+
+TEST_F(GraphicsTest, ParticlesNeverShiftTheGamesNextRoll) {
+    writeImage("star.png", 8, 8, [](int, int) { return kWhite; });
+    writeText("burst.plist", kStarBurst);
+    eng::random::seed(42);
+    const long undisturbed = eng::random::next();
+
+    eng::random::seed(42);
+    eng::ParticleSystem* stars = eng::ParticleSystem::create("burst.plist");
+    ASSERT_NE(stars, nullptr);
+    for (int frame = 0; frame < 10; ++frame) stars->update(1.0f / 45);
+    ASSERT_GT(stars->getParticleCount(), 0);
+    EXPECT_EQ(eng::random::next(), undisturbed);
 }
 
 TEST_F(GraphicsTest, ParticleFileOrTextureMissingGivesNone) {
