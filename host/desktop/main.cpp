@@ -6,6 +6,7 @@
 #include "Classes/shell/AnimationEngine.h"
 #include "Classes/shell/GameApplication.h"
 #include "Classes/shell/JavaServices.h"
+#include "Classes/world/PhysicsDebugNode.h"
 #include "engine/base/Random.h"
 #include "host/desktop/DemoScene.h"
 #include "host/desktop/DesktopHost.h"
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
     app.add_flag("--gallery", gallery, "Show every sheet's frames, every animation, image and particle system, page by page");
     app.add_option("--gallery-page", g_galleryPage, "Open the gallery at page K (from 1; the pages are listed at start)")
         ->check(CLI::PositiveNumber);
+    bool physicsDebug = false;
+    app.add_flag("--physics-debug", physicsDebug, "Outline the physics bodies of a level over its map");
     bool mute = false;
     CLI::Option* muteFlag =
         app.add_flag("--mute", mute, "Play without sound, remembered for later runs (--mute=false: with sound)");
@@ -60,6 +63,7 @@ int main(int argc, char** argv) {
 
     if (options.noDraw) options.headless = true;
     if (seedOption->count()) eng::random::keepSeed(seed);
+    PhysicsDebugNode::setSwitchedOn(physicsDebug);
 
     // The host points the saves and assets at their folders first: the sound setting below is
     // already a save.
