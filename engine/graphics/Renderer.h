@@ -33,6 +33,14 @@ public:
     virtual void drawTriangles(const Texture2D* texture, const Vertex* vertices, int vertexCount,
                                const int* indices, int indexCount, BlendMode blend = BlendMode::Alpha) = 0;
 
+    /// Moves each position (design points) onto the nearest corner of this renderer's pixels, so
+    /// that quads laid edge to edge, like the tiles of a map, cover every pixel between them once
+    /// at any scale. Backends without pixels leave the positions alone.
+    virtual void snapToPixels(Vertex* vertices, int count) const {
+        (void)vertices;
+        (void)count;
+    }
+
     /// Restricts drawing to `designRect` (design points) intersected with the current clip,
     /// until the matching `popClip`. Pushes and pops must pair up within a frame.
     virtual void pushClip(const Rect& designRect) = 0;

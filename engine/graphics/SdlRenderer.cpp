@@ -18,6 +18,14 @@ SDL_BlendMode sdlBlend(BlendMode blend) {
     return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
+// SDL's software renderer truncates the corners of a rectangle it blits, so a corner a rounding
+// error short of a whole pixel would lose that pixel's row or column; corners that close to a
+// whole pixel are put on it.
+float wholeIfNear(float pixels) {
+    const float whole = std::round(pixels);
+    return std::fabs(pixels - whole) < 1e-3f ? whole : pixels;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size designSize)
@@ -55,6 +63,15 @@ SdlRenderer::PixelMapping SdlRenderer::pixelMapping() const {
     return mapping;
 }
 
+void SdlRenderer::snapToPixels(Vertex* vertices, int count) const {
+    const PixelMapping toPixels = pixelMapping();
+    for (int i = 0; i < count; ++i) {
+        Point& position = vertices[i].position;
+        position.x = std::round(position.x * toPixels.scaleX) / toPixels.scaleX;
+        position.y = std::round(position.y * toPixels.scaleY) / toPixels.scaleY;
+    }
+}
+
 void SdlRenderer::clearFrame() {
     SDL_RenderSetClipRect(m_renderer, nullptr);
     if (m_clearColor.a == 0) return;
@@ -81,8 +98,8 @@ void SdlRenderer::submitBatch(const Texture2D* texture, BlendMode blend, const s
     for (std::size_t i = 0; i < count; ++i) {
         const Vertex& vertex = vertices[i];
         const float y = vertex.position.y * toPixels.scaleY;
-        m_xy[2 * i] = vertex.position.x * toPixels.scaleX;
-        m_xy[2 * i + 1] = m_rowsBottomUp ? y : static_cast<float>(toPixels.height) - y;
+        m_xy[2 * i] = wholeIfNear(vertex.position.x * toPixels.scaleX);
+        m_xy[2 * i + 1] = wholeIfNear(m_rowsBottomUp ? y : static_cast<float>(toPixels.height) - y);
         SDL_Color color{vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a};
         std::memcpy(&m_rgba[i], &color, sizeof(color));
         m_uv[2 * i] = vertex.u;

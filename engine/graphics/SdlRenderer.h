@@ -33,6 +33,8 @@ public:
     /// What `beginFrame` clears to; alpha 0 leaves the output untouched.
     void setClearColor(Color4B color) { m_clearColor = color; }
 
+    void snapToPixels(Vertex* vertices, int count) const override;
+
     /// The output size in pixels.
     void outputSize(int& width, int& height) const;
     /// Reads the output back as RGBA rows, top row first. Flushes first; call it between frames

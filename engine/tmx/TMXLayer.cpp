@@ -156,6 +156,7 @@ void TMXLayer::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
             vertex.position = nodeToWorld.apply(vertex.position);
             vertex.color = color;
         }
+        renderer.snapToPixels(m_scratch.data(), static_cast<int>(m_scratch.size()));
         renderer.drawTriangles(batch.tileset->getTexture(), m_scratch.data(), static_cast<int>(m_scratch.size()),
                                batch.indices.data(), static_cast<int>(batch.indices.size()));
     }

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -126,6 +127,60 @@ TEST_F(TileDrawingTest, HalfOpaqueLayersBlendAndHiddenLayersVanish) {
     EXPECT_TRUE(colorNear(drawn(map)->pixelAtDesign(green), Color4B{0, 128, 0, 255}));
     map->layerNamed("mapm")->setVisible(false);
     EXPECT_TRUE(colorNear(drawn(map)->pixelAtDesign(green), kBlack));
+}
+
+
+// A checkerboard of two flat tiles at scales that put tile edges between pixels and at a position
+// off the pixel grid: every pixel inside the map must be one of the two tiles, never the black
+// behind them showing through a gap between neighbouring quads.
+TEST_F(TileDrawingTest, NeighbouringTilesShareTheirEdgesAtAnyScale) {
+    constexpr int kColumns = 9;
+    constexpr int kRows = 7;
+    std::string cells;
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            cells += std::to_string((row + column) % 2 + 1);
+            cells += row == kRows - 1 && column == kColumns - 1 ? "" : ",";
+        }
+    }
+    writeScratch("checker.tmx",
+                 "<?xml version=\"1.0\"?>\n<map orientation=\"orthogonal\" width=\"9\" height=\"7\" tilewidth=\"16\" "
+                 "tileheight=\"16\">\n <tileset firstgid=\"1\" name=\"flat\" tilewidth=\"16\" tileheight=\"16\" "
+                 "tilecount=\"2\" columns=\"2\">\n  <image source=\"flat_tiles.png\" width=\"32\" height=\"16\"/>\n"
+                 " </tileset>\n <layer name=\"mapm\" width=\"9\" height=\"7\"><data encoding=\"csv\">" +
+                     cells + "</data></layer>\n</map>\n");
+    const Color4B orange{230, 140, 40, 255};
+    const Color4B teal{40, 170, 160, 255};
+    const Point origin(37.3f, 61.7f);
+    for (float scale : {0.46f, 1.35f, 2.0f}) {
+        eng::TMXTiledMap* map = eng::TMXTiledMap::create("checker.tmx");
+        ASSERT_NE(map, nullptr);
+        map->setPosition(origin);
+        const int width = static_cast<int>(std::lround(480 * scale));
+        const int height = static_cast<int>(std::lround(800 * scale));
+        eng::SoftwareRenderer frame(width, height);
+        frame.beginFrame();
+        map->visit(frame, eng::AffineTransform::identity());
+        frame.endFrame();
+
+        // The pixels wholly inside the map, one pixel in from each side.
+        const float perPointX = static_cast<float>(width) / 480;
+        const float perPointY = static_cast<float>(height) / 800;
+        const int left = static_cast<int>(std::ceil(origin.x * perPointX)) + 1;
+        const int right = static_cast<int>(std::floor((origin.x + kColumns * 16) * perPointX)) - 2;
+        const int top = height - static_cast<int>(std::floor((origin.y + kRows * 16) * perPointY)) + 1;
+        const int bottom = height - static_cast<int>(std::ceil(origin.y * perPointY)) - 2;
+        int gaps = 0;
+        std::string firstGap;
+        for (int y = top; y <= bottom; ++y) {
+            for (int x = left; x <= right; ++x) {
+                const Color4B pixel = frame.pixelAt(x, y);
+                if (colorNear(pixel, orange) || colorNear(pixel, teal)) continue;
+                if (gaps++ == 0) firstGap = std::to_string(x) + ", " + std::to_string(y);
+            }
+        }
+        EXPECT_EQ(gaps, 0) << "at scale " << scale << ", first at pixel (" << firstGap << ")";
+    }
 }
 
 }  // namespace
