@@ -4,24 +4,34 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 namespace art {
 namespace {
 
-const char* const kCaptionFamily = "Droid Sans Fallback";
+// The faces captions are set in, in order of preference: the CJK face draws the game's texts,
+// the Latin face the characters it lacks (it has no ASCII besides the space).
+const char* const kCaptionFamilies[] = {"Droid Sans Fallback", "DejaVu Sans:bold"};
 
-struct CaptionFont {
-  FT_Library library = nullptr;
+struct CaptionFace {
   FT_Face face = nullptr;
   cairo_font_face_t* cairoFace = nullptr;
+};
+
+struct CaptionFonts {
+  FT_Library library = nullptr;
+  std::vector<CaptionFace> faces;  // as kCaptionFamilies, when every one loaded
   std::string problem;
 };
 
+// "Droid Sans Fallback" of "Droid Sans Fallback:bold".
+std::string familyName(const std::string& pattern) { return pattern.substr(0, pattern.find(':')); }
+
 // The file fontconfig knows for the family, or empty when only a substitute would be found.
-std::string captionFontFile() {
+std::string captionFontFile(const std::string& familyPattern) {
   std::string file;
-  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(kCaptionFamily));
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(familyPattern.c_str()));
   FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;
@@ -29,7 +39,7 @@ std::string captionFontFile() {
   FcChar8* family = nullptr;
   FcChar8* path = nullptr;
   if (match && FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
-      std::string(reinterpret_cast<char*>(family)) == kCaptionFamily &&
+      std::string(reinterpret_cast<char*>(family)) == familyName(familyPattern) &&
       FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
     file = reinterpret_cast<char*>(path);
   }
@@ -39,22 +49,79 @@ std::string captionFontFile() {
 }
 
 // Loaded once for the whole run; lives until the process ends.
-CaptionFont& captionFont() {
-  static CaptionFont font = [] {
-    CaptionFont f;
-    const std::string file = captionFontFile();
-    if (file.empty()) {
-      f.problem = std::string("font \"") + kCaptionFamily + "\" not installed (Debian: fonts-droid-fallback)";
+CaptionFonts& captionFonts() {
+  static CaptionFonts fonts = [] {
+    CaptionFonts f;
+    if (FT_Init_FreeType(&f.library) != 0) {
+      f.problem = "cannot start FreeType for the caption fonts";
       return f;
     }
-    if (FT_Init_FreeType(&f.library) != 0 || FT_New_Face(f.library, file.c_str(), 0, &f.face) != 0) {
-      f.problem = "cannot open the caption font " + file;
-      return f;
+    std::vector<CaptionFace> faces;
+    for (const char* family : kCaptionFamilies) {
+      const std::string file = captionFontFile(family);
+      CaptionFace face;
+      if (file.empty()) {
+        f.problem = "font \"" + familyName(family) + "\" not installed (Debian: fonts-droid-fallback, fonts-dejavu-core)";
+        return f;
+      }
+      if (FT_New_Face(f.library, file.c_str(), 0, &face.face) != 0) {
+        f.problem = "cannot open the caption font " + file;
+        return f;
+      }
+      face.cairoFace = cairo_ft_font_face_create_for_ft_face(face.face, 0);
+      faces.push_back(face);
     }
-    f.cairoFace = cairo_ft_font_face_create_for_ft_face(f.face, 0);
+    f.faces = std::move(faces);
     return f;
   }();
-  return font;
+  return fonts;
+}
+
+std::vector<std::string>& missingGlyphs() {
+  static std::vector<std::string> messages;
+  return messages;
+}
+
+// Code point of the UTF-8 sequence at text[i], advancing i past it; broken bytes read as U+FFFD.
+char32_t nextCodePoint(const std::string& text, std::size_t& i) {
+  const auto lead = static_cast<unsigned char>(text[i++]);
+  const int extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+  if (extra < 0) return U'\uFFFD';
+  char32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
+  for (int k = 0; k < extra; ++k) {
+    if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return U'\uFFFD';
+    code = (code << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
+  }
+  return code;
+}
+
+// A stretch of one line set in one face.
+struct Run {
+  std::size_t face = 0;
+  std::string text;
+};
+
+// The first face that draws each character; a character none draws is reported once per caption
+// and left to the first face (which shows it as a box).
+std::vector<Run> runsOf(const std::string& line, const std::vector<CaptionFace>& faces) {
+  std::vector<Run> runs;
+  for (std::size_t i = 0; i < line.size();) {
+    const std::size_t start = i;
+    const char32_t code = nextCodePoint(line, i);
+    std::size_t face = 0;
+    while (face < faces.size() && FT_Get_Char_Index(faces[face].face, code) == 0) ++face;
+    if (face == faces.size()) {
+      char message[160];
+      std::snprintf(message, sizeof message, "caption \"%s\": no caption font draws U+%04X", line.c_str(),
+                    static_cast<unsigned>(code));
+      if (std::find(missingGlyphs().begin(), missingGlyphs().end(), message) == missingGlyphs().end())
+        missingGlyphs().push_back(message);
+      face = 0;
+    }
+    if (runs.empty() || runs.back().face != face) runs.push_back(Run{face, {}});
+    runs.back().text += line.substr(start, i - start);
+  }
+  return runs;
 }
 
 std::vector<std::string> linesOf(const std::string& text) {
@@ -66,10 +133,8 @@ std::vector<std::string> linesOf(const std::string& text) {
   return lines;
 }
 
-bool useCaptionFont(cairo_t* cr, double size) {
-  CaptionFont& font = captionFont();
-  if (!font.cairoFace) return false;
-  cairo_set_font_face(cr, font.cairoFace);
+void setCaptionFace(cairo_t* cr, const CaptionFace& face, double size) {
+  cairo_set_font_face(cr, face.cairoFace);
   cairo_set_font_size(cr, size);
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
@@ -77,13 +142,36 @@ bool useCaptionFont(cairo_t* cr, double size) {
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
   cairo_set_font_options(cr, options);
   cairo_font_options_destroy(options);
+}
+
+// Sets the first face; false when the caption fonts are missing.
+bool useCaptionFont(cairo_t* cr, double size) {
+  const CaptionFonts& fonts = captionFonts();
+  if (fonts.faces.empty()) return false;
+  setCaptionFace(cr, fonts.faces.front(), size);
   return true;
 }
 
-double lineWidth(cairo_t* cr, const std::string& line) {
-  cairo_text_extents_t extents;
-  cairo_text_extents(cr, line.c_str(), &extents);
-  return extents.x_advance;
+double lineWidth(cairo_t* cr, const std::string& line, double size) {
+  const auto& faces = captionFonts().faces;
+  double width = 0;
+  for (const Run& run : runsOf(line, faces)) {
+    setCaptionFace(cr, faces[run.face], size);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, run.text.c_str(), &extents);
+    width += extents.x_advance;
+  }
+  setCaptionFace(cr, faces.front(), size);
+  return width;
+}
+
+// Adds the line's glyph outlines from the current point on, each run in its face.
+void lineOutline(cairo_t* cr, const std::string& line, double size) {
+  const auto& faces = captionFonts().faces;
+  for (const Run& run : runsOf(line, faces)) {
+    setCaptionFace(cr, faces[run.face], size);
+    cairo_text_path(cr, run.text.c_str());
+  }
 }
 
 // Lines laid out around cy; x of each line from its width (align 0.5 centred, 0 left).
@@ -102,9 +190,9 @@ void drawLines(cairo_t* cr, const std::string& utf8, double x, double cy, double
   const double baselineBelowMiddle = (font.ascent - font.descent) / 2.0;
   cairo_new_path(cr);
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const double width = lineWidth(cr, lines[i]);
+    const double width = lineWidth(cr, lines[i], style.size);
     cairo_move_to(cr, x - width * align, firstMiddle + i * step + baselineBelowMiddle);
-    cairo_text_path(cr, lines[i].c_str());
+    lineOutline(cr, lines[i], style.size);
   }
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   if (style.outlineWidth > 0) {
@@ -120,8 +208,8 @@ void drawLines(cairo_t* cr, const std::string& utf8, double x, double cy, double
 }  // namespace
 
 bool captionFontReady(std::string& problem) {
-  problem = captionFont().problem;
-  return captionFont().cairoFace != nullptr;
+  problem = captionFonts().problem;
+  return !captionFonts().faces.empty();
 }
 
 double captionWidth(const std::string& utf8, const CaptionStyle& style) {
@@ -129,7 +217,7 @@ double captionWidth(const std::string& utf8, const CaptionStyle& style) {
   cairo_t* cr = cairo_create(surface);
   double widest = 0;
   if (useCaptionFont(cr, style.size)) {
-    for (const auto& line : linesOf(utf8)) widest = std::max(widest, lineWidth(cr, line));
+    for (const auto& line : linesOf(utf8)) widest = std::max(widest, lineWidth(cr, line, style.size));
   }
   cairo_destroy(cr);
   cairo_surface_destroy(surface);
@@ -143,5 +231,7 @@ void drawCaption(cairo_t* cr, const std::string& utf8, double cx, double cy, con
 void drawCaptionLeft(cairo_t* cr, const std::string& utf8, double x, double cy, const CaptionStyle& style) {
   drawLines(cr, utf8, x, cy, 0.0, style);
 }
+
+const std::vector<std::string>& missingCaptionGlyphs() { return missingGlyphs(); }
 
 }  // namespace art

@@ -1,8 +1,10 @@
 #pragma once
 // Captions of the screens: the game's texts are Chinese, which the stroked type cannot draw, so
 // they are set in one fixed CJK font file (found through fontconfig once), unhinted, so that
-// the pictures come out the same wherever the same font file is installed.
+// the pictures come out the same wherever the same font file is installed. Characters that face
+// lacks (Latin letters, digits, ASCII marks) come from one fixed Latin face.
 #include <string>
+#include <vector>
 
 #include "Canvas.h"
 
@@ -24,5 +26,8 @@ double captionWidth(const std::string& utf8, const CaptionStyle& style);
 void drawCaption(cairo_t* cr, const std::string& utf8, double cx, double cy, const CaptionStyle& style);
 // The same, lines starting at x (left-aligned), the block centred on cy.
 void drawCaptionLeft(cairo_t* cr, const std::string& utf8, double x, double cy, const CaptionStyle& style);
+
+// One message for each character a caption asked for that neither face draws (drawn as a box).
+const std::vector<std::string>& missingCaptionGlyphs();
 
 }  // namespace art

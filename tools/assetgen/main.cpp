@@ -4,6 +4,7 @@
 #include <string>
 
 #include "AssetSet.h"
+#include "Captions.h"
 #include "Families.h"
 
 int main(int argc, char** argv) {
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   art::addResultScreens(assets);
   art::addRoleScreens(assets);
   art::addMapSelect(assets, argv[2]);
+  for (const auto& missing : art::missingCaptionGlyphs()) assets.fail(missing);
   // The order in which the game loads the packs: a pack may use the sheets of the packs before it.
   const bool ok = assets.finish({"gears/gear_anim01.xml", "gears/gear_anim03.xml", "gears/gear_anim04.xml",
                                  "scene/scene_animation01.xml", "effects/effect_anim.xml",
