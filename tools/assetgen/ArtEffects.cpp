@@ -10,10 +10,10 @@ const char* const kSheet = "effects/effects.plist";
 const char* const kPack = "effects/effect_anim.xml";
 
 const FxAnimation kEffects[] = {
-    {"enemy_dead_anim", "enemy_dead_%02d.png", 1, 6, 96, 96, 0.06, fx::explosion, 0xffe040, 0xff7020, false},
-    {"on_ground_anim", "on_ground%02d.png", 1, 5, 120, 60, 0.06, fx::dustRing, 0xfff0c0, 0xc8b090, false},
-    {"range_attack_anim", "range_attack_effect%02d.png", 1, 4, 180, 180, 0.1, fx::pulseRing, 0xff8030, 0xffe060, true},
-    {"huoqiu_anim", "huoqiu%02d.png", 1, 4, 34, 34, 0.06, fx::fireball, 0xff6010, 0xffc040, true},
+    {"enemy_dead_anim", "enemy_dead_%02d.png", 1, 6, 96, 96, 0.06, fx::explosion, 0xffe040, 0xff7020},
+    {"on_ground_anim", "on_ground%02d.png", 1, 5, 120, 60, 0.06, fx::dustRing, 0xfff0c0, 0xc8b090},
+    {"range_attack_anim", "range_attack_effect%02d.png", 1, 4, 180, 180, 0.1, fx::pulseRing, 0xff8030, 0xffe060},
+    {"huoqiu_anim", "huoqiu%02d.png", 1, 4, 34, 34, 0.06, fx::fireball, 0xff6010, 0xffc040},
 };
 
 // The landing marker of thrown stones.

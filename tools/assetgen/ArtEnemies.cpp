@@ -100,15 +100,15 @@ const std::vector<EnemyArt>& enemyTable() {
 
 // Effects drawn on top of enemies: spawn, hit, status overlays, the dash and the shell breaking.
 const FxAnimation kEnemyEffects[] = {
-    {"start_enemy_effect", "enemy_move_anim%02d.png", 1, 5, 64, 64, 0.06, fx::twinkle, 0xfff4a0, 0xa0e8ff, false},
-    {"enemy_hurt_anim", "enemy_normal_damage%02d.png", 1, 3, 44, 44, 0.07, fx::hitStar, 0xffffff, 0xffc830, false},
-    {"enemy_chixu_anim", "enemy_chixu_anim_%02d.png", 1, 4, 40, 40, 0.15, fx::bubbles, 0x70e040, 0xe8f4d0, true},
-    {"enemy_xuanyun_anim", "enemy_xuanyun_%02d.png", 1, 4, 56, 24, 0.09, fx::orbitStars, 0xffe040, 0xffffff, true},
-    {"enemy_slow_chixu", "enemy_jiansuchixu%d.png", 1, 4, 62, 26, 0.15, fx::slowGoo, 0x9050d0, 0xe8d0ff, true},
-    {"jinniu_chongciH", "jinniu_chongciH%02d.png", 1, 4, 56, 40, 0.06, fx::speedLinesSide, 0xffffff, 0xc8b090, false},
-    {"jinniu_chongciS", "jinniu_chongciS%02d.png", 1, 4, 40, 56, 0.06, fx::speedLinesUp, 0xffffff, 0xc8b090, false},
-    {"e2DS_juXie", "juXie_DS%02d.png", 1, 4, 76, 64, 0.07, fx::shards, 0x5a7890, 0x9ab8d0, false},
-    {"", "enemy_bingdong.png", 0, 1, 64, 44, 0, fx::iceBlock, 0x9ae0ff, 0x4aa0e0, false},
+    {"start_enemy_effect", "enemy_move_anim%02d.png", 1, 5, 64, 64, 0.06, fx::twinkle, 0xfff4a0, 0xa0e8ff},
+    {"enemy_hurt_anim", "enemy_normal_damage%02d.png", 1, 3, 44, 44, 0.07, fx::hitStar, 0xffffff, 0xffc830},
+    {"enemy_chixu_anim", "enemy_chixu_anim_%02d.png", 1, 4, 40, 40, 0.15, fx::bubbles, 0x70e040, 0xe8f4d0},
+    {"enemy_xuanyun_anim", "enemy_xuanyun_%02d.png", 1, 4, 56, 24, 0.09, fx::orbitStars, 0xffe040, 0xffffff},
+    {"enemy_slow_chixu", "enemy_jiansuchixu%d.png", 1, 4, 62, 26, 0.15, fx::slowGoo, 0x9050d0, 0xe8d0ff},
+    {"jinniu_chongciH", "jinniu_chongciH%02d.png", 1, 4, 56, 40, 0.06, fx::speedLinesSide, 0xffffff, 0xc8b090},
+    {"jinniu_chongciS", "jinniu_chongciS%02d.png", 1, 4, 40, 56, 0.06, fx::speedLinesUp, 0xffffff, 0xc8b090},
+    {"e2DS_juXie", "juXie_DS%02d.png", 1, 4, 76, 64, 0.07, fx::shards, 0x5a7890, 0x9ab8d0},
+    {"", "enemy_bingdong.png", 0, 1, 64, 44, 0, fx::iceBlock, 0x9ae0ff, 0x4aa0e0},
 };
 
 Canvas creatureFrame(const EnemyArt& art, const Pose& pose) {

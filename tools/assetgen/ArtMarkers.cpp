@@ -17,19 +17,19 @@ const char* const kMarkersPack = "gears/gear_anim04.xml";
 const char* const kDropsSheet = "dropitems/dropitems.plist";
 
 const FxAnimation kFlyers[] = {
-    {"flybird_anim", "flybird_anim%d.png", 1, 4, 64, 48, 0.08, fx::bird, 0x50a0e0, 0xffa020, true},
-    {"dimand_anim", "diamond%02d.png", 1, 4, 36, 36, 0.12, fx::gem, 0x40d0ff, 0xffffff, true},
-    {"road_sign_anim", "road_sign%02d.png", 1, 4, 44, 52, 0.12, fx::arrow, 0xffe040, 0xff9020, true},
-    {"ink_anim", "ink_anim%d.png", 2, 5, 220, 220, 0.05, fx::inkBlot, 0x141018, 0x141018, false},
+    {"flybird_anim", "flybird_anim%d.png", 1, 4, 64, 48, 0.08, fx::bird, 0x50a0e0, 0xffa020},
+    {"dimand_anim", "diamond%02d.png", 1, 4, 36, 36, 0.12, fx::gem, 0x40d0ff, 0xffffff},
+    {"road_sign_anim", "road_sign%02d.png", 1, 4, 44, 52, 0.12, fx::arrow, 0xffe040, 0xff9020},
+    {"ink_anim", "ink_anim%d.png", 2, 5, 220, 220, 0.05, fx::inkBlot, 0x141018, 0x141018},
 };
 
 const FxAnimation kMarkers[] = {
-    {"heidong_anim", "heidong_anim%02d.png", 1, 4, 100, 100, 0.08, fx::blackHole, 0x7a40d0, 0x30a0ff, true},
-    {"star_rotate_anim", "star_rotate%02d.png", 1, 6, 44, 44, 0.07, fx::spinStar, 0xffd020, 0xffffff, true},
-    {"star_wave_anim", "star_wave%02d.png", 1, 4, 44, 44, 0.1, fx::waveStar, 0xffd020, 0xffffff, true},
-    {"star_xuanzhuan_anim", "star_xuanzhuan%02d.png", 1, 6, 44, 44, 0.05, fx::spinStar, 0xffe860, 0xff8020, true},
-    {"door_disappear_anim", "door_anim%02d.png", 1, 3, 72, 72, 0.09, fx::swirl, 0x9040e0, 0x40e0ff, false},
-    {"", "door_anim%02d.png", 4, 2, 72, 72, 0, fx::swirlClosing, 0x9040e0, 0x40e0ff, false},
+    {"heidong_anim", "heidong_anim%02d.png", 1, 4, 100, 100, 0.08, fx::blackHole, 0x7a40d0, 0x30a0ff},
+    {"star_rotate_anim", "star_rotate%02d.png", 1, 6, 44, 44, 0.07, fx::spinStar, 0xffd020, 0xffffff},
+    {"star_wave_anim", "star_wave%02d.png", 1, 4, 44, 44, 0.1, fx::waveStar, 0xffd020, 0xffffff},
+    {"star_xuanzhuan_anim", "star_xuanzhuan%02d.png", 1, 6, 44, 44, 0.05, fx::spinStar, 0xffe860, 0xff8020},
+    {"door_disappear_anim", "door_anim%02d.png", 1, 3, 72, 72, 0.09, fx::swirl, 0x9040e0, 0x40e0ff},
+    {"", "door_anim%02d.png", 4, 2, 72, 72, 0, fx::swirlClosing, 0x9040e0, 0x40e0ff},
 };
 
 // Pictures a bird carries, hanging below it.

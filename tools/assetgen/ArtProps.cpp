@@ -104,13 +104,13 @@ const std::vector<Picture>& propTable() {
 }
 
 const FxAnimation kGearEffects[] = {
-    {"danzha_anim", "danzha%02d.png", 1, 5, 72, 72, 0.05, fx::splash, 0xffffff, 0xfff0a0, false},
-    {"gear_attack_anim", "gear_attacked%02d.png", 1, 4, 56, 56, 0.05, fx::sparks, 0xffe060, 0xffffff, false},
-    {"yunbao_anim", "yunbao%02d.png", 1, 6, 96, 96, 0.06, fx::poof, 0xf4f4f8, 0xfff080, false},
-    {"gunmuanim", "gunmu%02d.png", 1, 4, 84, 40, 0.08, fx::log, 0x9a6030, 0xe0b070, true},
-    {"elecware_anim", "elec_ware_anim%d.png", 1, 4, 100, 50, 0.07, fx::electricFence, 0xffffff, 0x60d0ff, true},
-    {"crystail_ice_anim", "actor_crystail_ice_%02d.png", 1, 4, 60, 76, 0.18, fx::crystal, 0x80d8ff, 0xffffff, true},
-    {"leiyun_anim", "actor_leiyun%d.png", 1, 6, 84, 70, 0.12, fx::thunderCloud, 0x6a6a88, 0xfff040, false},
+    {"danzha_anim", "danzha%02d.png", 1, 5, 72, 72, 0.05, fx::splash, 0xffffff, 0xfff0a0},
+    {"gear_attack_anim", "gear_attacked%02d.png", 1, 4, 56, 56, 0.05, fx::sparks, 0xffe060, 0xffffff},
+    {"yunbao_anim", "yunbao%02d.png", 1, 6, 96, 96, 0.06, fx::poof, 0xf4f4f8, 0xfff080},
+    {"gunmuanim", "gunmu%02d.png", 1, 4, 84, 40, 0.08, fx::log, 0x9a6030, 0xe0b070},
+    {"elecware_anim", "elec_ware_anim%d.png", 1, 4, 100, 50, 0.07, fx::electricFence, 0xffffff, 0x60d0ff},
+    {"crystail_ice_anim", "actor_crystail_ice_%02d.png", 1, 4, 60, 76, 0.18, fx::crystal, 0x80d8ff, 0xffffff},
+    {"leiyun_anim", "actor_leiyun%d.png", 1, 6, 84, 70, 0.12, fx::thunderCloud, 0x6a6a88, 0xfff040},
 };
 
 }  // namespace

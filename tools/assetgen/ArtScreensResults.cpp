@@ -113,8 +113,7 @@ Canvas failTitle() {
   cairo_t* cr = c.cr();
   screen::drawRibbon(cr, 170, 160, 320, 80, hex(0x6a6a8a), "失败了");
   Canvas fruit = dragonFruit(true);
-  cairo_set_source_surface(cr, fruit.surface(), 95, 0);
-  cairo_paint(cr);
+  fruit.paintOnto(cr, 95, 0);
   draw::ellipse(cr, 136, 96, 4, 7);
   draw::fillFlat(cr, hex(0x60b0ff));
   return c;
@@ -267,8 +266,7 @@ Canvas allClearBanner() {
   cairo_save(cr);
   cairo_translate(cr, 210 - 60, 36);
   cairo_scale(cr, 0.8, 0.8);
-  cairo_set_source_surface(cr, fruit.surface(), 0, 0);
-  cairo_paint(cr);
+  fruit.paintOnto(cr, 0, 0);
   cairo_restore(cr);
   screen::drawStar(cr, 96, 96, 34, true);
   screen::drawStar(cr, 324, 96, 34, true);

@@ -143,13 +143,13 @@ void addStone(AssetSet& assets, const StoneKind& stone) {
   if (stone.slotPicture) assets.addFrame(kStoneSheet, stone.slotPicture, stoneFrame(stone.look, {}));
 }
 
-// Pull anger, the charged fire, the fire glow of lit stones, and the rings around a stone.
+// The pull swirl, the charged fire, the fire glow of lit stones, and the rings around a stone.
 const FxAnimation kChargeEffects[] = {
-    {"stone_anim_4_pull", "stone_anim_pull%02d.png", 1, 4, 52, 52, 0.1, fx::anger, 0xff2a2a, 0xff8040, true},
-    {"stone_anim_4_fire", "stone_fire_anim_%02d.png", 1, 4, 64, 64, 0.07, fx::flame, 0xff5010, 0xffe040, true},
-    {"enemy_fire_anim", "enemy_fire%02d.png", 1, 4, 64, 64, 0.08, fx::flame, 0xff8020, 0xfff080, true},
-    {"", "stone_pulling_circle.png", 0, 1, 80, 80, 0, fx::ring, 0xfff0a0, 0xff9020, false},
-    {"", "stone_tuhao_circle.png", 0, 1, 96, 96, 0, fx::shockRing, 0xffd030, 0xfff6c0, false},
+    {"stone_anim_4_pull", "stone_anim_pull%02d.png", 1, 4, 52, 52, 0.1, fx::pullSwirl, 0xff2a2a, 0xff8040},
+    {"stone_anim_4_fire", "stone_fire_anim_%02d.png", 1, 4, 64, 64, 0.07, fx::flame, 0xff5010, 0xffe040},
+    {"enemy_fire_anim", "enemy_fire%02d.png", 1, 4, 64, 64, 0.08, fx::flame, 0xff8020, 0xfff080},
+    {"", "stone_pulling_circle.png", 0, 1, 80, 80, 0, fx::ring, 0xfff0a0, 0xff9020},
+    {"", "stone_tuhao_circle.png", 0, 1, 96, 96, 0, fx::shockRing, 0xffd030, 0xfff6c0},
 };
 
 // The slingshot: the hidden base sets where and how big the slingshot is (the rubber bands start 70

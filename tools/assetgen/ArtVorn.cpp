@@ -191,8 +191,7 @@ void addVorn(AssetSet& assets) {
                {{-2, 0, 0.3, false}, {1, 8, 0.8, false}, {2, 14, 1, false}, {1, 8, 0.8, false}, {0, 0, 0.3, false}});
   for (const auto& form : kDamageForms) assets.addFrame(kSheet, form.frame, vornFrame(form.look, {}));
 
-  FxAnimation warn{"vorn_warn_anim", "vorn_warn%02d.png", 1, 4, 32, 40, 0.12, fx::exclamation, 0xff3030, 0xffe040,
-                   true};
+  FxAnimation warn{"vorn_warn_anim", "vorn_warn%02d.png", 1, 4, 32, 40, 0.12, fx::exclamation, 0xff3030, 0xffe040};
   addFx(assets, kSheet, kPack, warn);
   // The heart the life number sits on, and the "+ heart" note when life comes back.
   assets.addFrame(kSheet, "life_heart_bg.png", heart(60, 50, false));

@@ -15,6 +15,17 @@ namespace {
 
 constexpr int kAtlasWidth = 1024;
 constexpr int kPadding = 2;  // transparent pixels around every frame, against bleeding when scaled
+// Fainter pixels count as nothing drawn when a picture is grown to hold its drawing.
+constexpr int kVisibleAlpha = 16;
+constexpr int kScreenWidth = 480;
+
+// Pictures whose size is part of what they are keep it and may fill it to the edge: map art laid
+// on the map's grid and objects (tiles, road pieces), char-map fonts cut into cells of a fixed
+// size, and pictures as wide as the screen. Every other picture grows to hold what is drawn.
+bool keepsItsSize(const std::string& name, const Canvas& canvas) {
+  auto startsWith = [&name](const char* prefix) { return name.rfind(prefix, 0) == 0; };
+  return startsWith("maps/") || startsWith("fonts/") || canvas.width() == kScreenWidth;
+}  // transparent pixels around every frame, against bleeding when scaled
 
 std::string folderOf(const std::string& path) {
   auto slash = path.rfind('/');
@@ -92,6 +103,15 @@ void AssetSet::fail(const std::string& message) {
   ok_ = false;
 }
 
+Canvas AssetSet::settled(const std::string& name, const Canvas& canvas) {
+  if (keepsItsSize(name, canvas)) return canvas.cut();
+  if (canvas.spillsPastBleed(kVisibleAlpha))
+    fail(name + " is drawn more than " + std::to_string(Canvas::kBleed) + " pixels past its edge: enlarge it");
+  Canvas grown = canvas.grownToFit(kVisibleAlpha);
+  if (grown.opaquePixels(kVisibleAlpha) == 0) fail(name + " is empty");
+  return grown;
+}
+
 void AssetSet::addFrame(const std::string& sheet, const std::string& frame, Canvas canvas) {
   auto existing = sheetOfFrame_.find(frame);
   if (existing != sheetOfFrame_.end()) {
@@ -100,7 +120,7 @@ void AssetSet::addFrame(const std::string& sheet, const std::string& frame, Canv
   }
   sheetOfFrame_[frame] = sheet;
   sheets_[sheet].names.push_back(frame);
-  sheets_[sheet].canvases.push_back(std::move(canvas));
+  sheets_[sheet].canvases.push_back(settled(frame, canvas));
 }
 
 bool AssetSet::hasFrame(const std::string& frame) const { return sheetOfFrame_.count(frame) != 0; }
@@ -115,7 +135,7 @@ void AssetSet::addAnimation(const std::string& pack, Animation animation) {
 }
 
 void AssetSet::writePicture(const std::string& path, const Canvas& canvas) {
-  if (!canvas.savePng(pathOf(path))) ok_ = false;
+  if (!settled(path, canvas).savePng(pathOf(path))) ok_ = false;
 }
 
 void AssetSet::writeText(const std::string& path, const std::string& text) {
@@ -135,8 +155,7 @@ bool AssetSet::writeSheet(const std::string& plistPath, const Sheet& sheet) {
   const auto placements = pack(sheet.canvases, height);
   Canvas atlas(kAtlasWidth, std::max(4, height));
   for (std::size_t i = 0; i < sheet.canvases.size(); ++i) {
-    cairo_set_source_surface(atlas.cr(), sheet.canvases[i].surface(), placements[i].x, placements[i].y);
-    cairo_paint(atlas.cr());
+    sheet.canvases[i].paintOnto(atlas.cr(), placements[i].x, placements[i].y);
   }
   const std::string pngPath = withoutExtension(plistPath) + ".png";
   if (!atlas.savePng(pathOf(pngPath))) return false;

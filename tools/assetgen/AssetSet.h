@@ -22,6 +22,8 @@ public:
   // root: the folder the game searches for assets; created when missing.
   explicit AssetSet(std::string root);
 
+  // Pictures grow evenly on opposite sides until nothing drawn touches their edge (see
+  // keepsItsSize in the source for the few that keep their size and may fill it).
   // Adds a frame to a sheet. sheet is the plist path relative to the root ("gears/gears01.plist");
   // its PNG takes the same name with ".png".
   void addFrame(const std::string& sheet, const std::string& frame, Canvas canvas);
@@ -49,6 +51,9 @@ private:
     std::vector<std::string> sheets;
     std::vector<Animation> animations;
   };
+  // What is stored of a drawn picture: cut to its size or grown to hold its drawing; fails when
+  // the drawing runs past the bleed or nothing visible is drawn.
+  Canvas settled(const std::string& name, const Canvas& canvas);
   std::string pathOf(const std::string& relative);
   bool writeSheet(const std::string& plistPath, const Sheet& sheet);
   bool writePack(const std::string& packPath, const Pack& pack);

@@ -20,7 +20,9 @@ void addFx(AssetSet& assets, const std::string& sheet, const std::string& pack, 
   animation.name = fx.animation;
   animation.delay = fx.delay;
   for (int i = 0; i < fx.count; ++i) {
-    const double t = fx.loops ? double(i) / fx.count : fx.count == 1 ? 0.0 : double(i) / (fx.count - 1);
+    // Frames sample [0, 1): an effect is all gone at t = 1, and its sprite vanishes when the
+    // animation ends, so a frame of that moment would show nothing.
+    const double t = double(i) / fx.count;
     Canvas canvas(fx.width, fx.height);
     fx.drawer(canvas.cr(), fx.width, fx.height, t, {hex(fx.main), hex(fx.accent)});
     const std::string name = frameName(fx.pattern, fx.first + i);
@@ -44,6 +46,10 @@ double scatter(int i) {
   h ^= h >> 13;
   return (h & 0xffffff) / double(0x1000000);
 }
+
+struct Spot {
+  double x, y;
+};
 
 double fade(double t) { return t < 0.5 ? 1.0 : 1.0 - (t - 0.5) * 2.0; }
 
@@ -134,36 +140,52 @@ void pulseRing(cairo_t* cr, double w, double h, double t, FxColors c) {
 }
 
 void flame(cairo_t* cr, double w, double h, double t, FxColors c) {
-  const double cx = w / 2, base = h * 0.78;
+  // Three tongues on a round bed, the middle one tallest; the sides curve in towards the tips.
+  static constexpr double kTongueX[] = {-0.6, 0.0, 0.6};
+  static constexpr double kTongueHeight[] = {0.42, 0.66, 0.46};
+  const double cx = w / 2, base = h * 0.74;
   for (int layer = 0; layer < 3; ++layer) {
     const double k = 1.0 - layer * 0.3;
+    const double half = w * 0.3 * k;
+    auto tip = [&](int i) {
+      const double flicker = 1 + 0.16 * std::sin(t * 2 * kPi + i * 2.1 + layer);
+      return Spot{cx + kTongueX[i] * half, base - h * kTongueHeight[i] * k * flicker};
+    };
     cairo_new_path(cr);
-    cairo_move_to(cr, cx - w * 0.32 * k, base);
-    for (int i = 0; i <= 4; ++i) {
-      const double x = cx - w * 0.32 * k + i * w * 0.16 * k;
-      const double tip = h * (0.62 + 0.18 * std::sin(t * 2 * kPi + i * 1.9 + layer)) * k;
-      cairo_line_to(cr, x, base - tip);
-      if (i < 4) cairo_line_to(cr, x + w * 0.08 * k, base - tip * 0.55);
+    cairo_move_to(cr, cx - half, base);
+    const Spot first = tip(0);
+    cairo_curve_to(cr, cx - half * 1.05, base - (base - first.y) * 0.5, first.x - half * 0.2, first.y + h * 0.1,
+                   first.x, first.y);
+    for (int i = 1; i < 3; ++i) {
+      const Spot from = tip(i - 1), to = tip(i);
+      const double valleyX = (from.x + to.x) / 2, valleyY = base - h * 0.22 * k;
+      cairo_curve_to(cr, from.x + half * 0.05, from.y + h * 0.12, valleyX - half * 0.1, valleyY, valleyX, valleyY);
+      cairo_curve_to(cr, valleyX + half * 0.1, valleyY, to.x - half * 0.05, to.y + h * 0.12, to.x, to.y);
     }
-    cairo_arc_negative(cr, cx, base - h * 0.05, w * 0.32 * k, 0, kPi);
+    const Spot last = tip(2);
+    cairo_curve_to(cr, last.x + half * 0.2, last.y + h * 0.1, cx + half * 1.05, base - (base - last.y) * 0.5,
+                   cx + half, base);
+    cairo_arc(cr, cx, base, half, 0, kPi);
     cairo_close_path(cr);
     draw::fillOutlined(cr, mix(c.main, c.accent, layer / 2.0), layer == 0 ? 1.2 : 0, 0.92);
   }
 }
 
-void anger(cairo_t* cr, double w, double h, double t, FxColors c) {
-  const double s = std::min(w, h) * (0.32 + 0.06 * std::sin(t * 2 * kPi));
-  const double cx = w * 0.68, cy = h * 0.3;
-  for (int i = 0; i < 4; ++i) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_rotate(cr, i * kPi / 2);
-    cairo_move_to(cr, s * 0.15, -s * 0.15);
-    cairo_curve_to(cr, s * 0.2, -s * 0.6, s * 0.6, -s * 0.2, s * 0.15 + s * 0.45, -s * 0.15);
-    cairo_restore(cr);
-    draw::strokeEdged(cr, c.main, 3, draw::outlineOf(c.main), 5);
+void pullSwirl(cairo_t* cr, double w, double h, double t, FxColors c) {
+  // One arm winding out from the centre, turning as the pull holds: a plain spiral.
+  const double cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.4;
+  draw::glow(cr, cx, cy, std::min(w, h) / 2, c.accent, 0.3 + 0.1 * std::sin(t * 2 * kPi));
+  constexpr int kSteps = 60;
+  constexpr double kTurns = 2.25;
+  cairo_new_path(cr);
+  for (int i = 0; i <= kSteps; ++i) {
+    const double f = double(i) / kSteps;
+    const double angle = t * 2 * kPi + f * kTurns * 2 * kPi;
+    const double x = cx + std::cos(angle) * r * (0.08 + 0.92 * f), y = cy + std::sin(angle) * r * (0.08 + 0.92 * f);
+    if (i == 0) cairo_move_to(cr, x, y);
+    else cairo_line_to(cr, x, y);
   }
-  draw::glow(cr, w / 2, h / 2, std::min(w, h) / 2, c.accent, 0.25 + 0.15 * std::sin(t * 2 * kPi));
+  draw::strokeEdged(cr, c.main, 3, draw::outlineOf(c.main), 5);
 }
 
 namespace {

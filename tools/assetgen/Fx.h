@@ -11,7 +11,7 @@ namespace art {
 struct FxColors {
   Rgb main, accent;
 };
-// Paints the effect at time t (0 = start, 1 = end; looping effects never reach 1) into w x h.
+// Paints the effect at time t (0 = start, 1 = gone; frames sample [0, 1)) into w x h.
 using FxDrawer = void (*)(cairo_t* cr, double w, double h, double t, FxColors colors);
 
 struct FxAnimation {
@@ -22,7 +22,6 @@ struct FxAnimation {
   double delay;           // seconds per frame
   FxDrawer drawer;
   std::uint32_t main, accent;
-  bool loops;             // looping effects spread their frames over one cycle
 };
 
 std::string frameName(const char* pattern, int number);
@@ -37,7 +36,7 @@ void explosion(cairo_t*, double w, double h, double t, FxColors c);
 void dustRing(cairo_t*, double w, double h, double t, FxColors c);
 void pulseRing(cairo_t*, double w, double h, double t, FxColors c);
 void flame(cairo_t*, double w, double h, double t, FxColors c);
-void anger(cairo_t*, double w, double h, double t, FxColors c);
+void pullSwirl(cairo_t*, double w, double h, double t, FxColors c);
 void swirl(cairo_t*, double w, double h, double t, FxColors c);
 void swirlClosing(cairo_t*, double w, double h, double t, FxColors c);
 void twinkle(cairo_t*, double w, double h, double t, FxColors c);
