@@ -101,30 +101,25 @@ void inkRange(const Glyph& glyph, double& left, double& right) {
     }
 }
 
-// Draws a glyph with its grid origin at (x, y) and grid unit s.
-void strokeGlyph(cairo_t* cr, const Glyph& glyph, double x, double y, double s, const TextStyle& style) {
+enum class Layer { Outline, Fill };
+
+// Draws one layer of a glyph with its grid origin at (x, y) and grid unit s.
+void strokeGlyphLayer(cairo_t* cr, const Glyph& glyph, double x, double y, double s, const TextStyle& style,
+                      Layer layer) {
   const double width = style.height * style.weight;
-  auto path = [&] {
-    for (const auto& stroke : glyph) {
-      for (std::size_t i = 0; i < stroke.size(); ++i) {
-        const double px = x + stroke[i].first * s, py = y + stroke[i].second * s;
-        if (i == 0) cairo_move_to(cr, px, py);
-        else cairo_line_to(cr, px, py);
-      }
-    }
-  };
+  if (layer == Layer::Outline && style.outlineWidth <= 0) return;
   cairo_save(cr);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  if (style.outlineWidth > 0) {
-    path();
-    setColor(cr, style.outline);
-    cairo_set_line_width(cr, width + 2 * style.outlineWidth);
-    cairo_stroke(cr);
+  for (const auto& stroke : glyph) {
+    for (std::size_t i = 0; i < stroke.size(); ++i) {
+      const double px = x + stroke[i].first * s, py = y + stroke[i].second * s;
+      if (i == 0) cairo_move_to(cr, px, py);
+      else cairo_line_to(cr, px, py);
+    }
   }
-  path();
-  setColor(cr, style.fill);
-  cairo_set_line_width(cr, width);
+  setColor(cr, layer == Layer::Outline ? style.outline : style.fill);
+  cairo_set_line_width(cr, layer == Layer::Outline ? width + 2 * style.outlineWidth : width);
   cairo_stroke(cr);
   cairo_restore(cr);
 }
@@ -133,23 +128,32 @@ double unitOf(const TextStyle& style) {
   return (style.height - style.height * style.weight - 2 * style.outlineWidth) / 6.0;
 }
 
+// From one letter's grid origin to the next: the strokes of neighbours stand `tracking` grid
+// units apart, however heavy the stroke.
+double advanceOf(char c, const TextStyle& style) {
+  const double s = unitOf(style);
+  return (c == ' ' ? 3 : 4) * s + style.tracking * s + style.height * style.weight;
+}
+
 }  // namespace
 
 double textWidth(const std::string& text, const TextStyle& style) {
-  const double s = unitOf(style);
   double width = 0;
-  for (char c : text) width += (c == ' ' ? 3 : 4) * s + style.tracking * s;
-  return width - style.tracking * s + style.height * style.weight + 2 * style.outlineWidth;
+  for (char c : text) width += advanceOf(c, style);
+  return width - style.tracking * unitOf(style) + 2 * style.outlineWidth;
 }
 
+// Every outline goes under every fill, so a neighbour's outline never cuts into a letter.
 void drawText(cairo_t* cr, const std::string& text, double cx, double cy, const TextStyle& style) {
   const double s = unitOf(style);
   const double pad = style.height * style.weight / 2 + style.outlineWidth;
-  double x = cx - textWidth(text, style) / 2 + pad;
   const double y = cy - style.height / 2 + pad;
-  for (char c : text) {
-    if (const Glyph* glyph = glyphOf(c)) strokeGlyph(cr, *glyph, x, y, s, style);
-    x += (c == ' ' ? 3 : 4) * s + style.tracking * s;
+  for (Layer layer : {Layer::Outline, Layer::Fill}) {
+    double x = cx - textWidth(text, style) / 2 + pad;
+    for (char c : text) {
+      if (const Glyph* glyph = glyphOf(c)) strokeGlyphLayer(cr, *glyph, x, y, s, style, layer);
+      x += advanceOf(c, style);
+    }
   }
 }
 
@@ -161,7 +165,8 @@ void drawGlyphInCell(cairo_t* cr, char c, double x, double y, double w, double h
   inkRange(*glyph, left, right);
   const double gx = x + w / 2 - (left + right) / 2 * s;
   const double gy = y + h / 2 - 3 * s;
-  strokeGlyph(cr, *glyph, gx, gy, s, style);
+  strokeGlyphLayer(cr, *glyph, gx, gy, s, style, Layer::Outline);
+  strokeGlyphLayer(cr, *glyph, gx, gy, s, style, Layer::Fill);
 }
 
 }  // namespace art
