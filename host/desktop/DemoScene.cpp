@@ -174,7 +174,7 @@ bool DemoScene::init() {
     addChild(eng::ColorLayer::create(eng::Color4B{28, 36, 64, 255}, 480, 800), -1);
     addChild(ExitOnBackLayer::create());
     addLabel(this, "Vorn engine demo", 30, eng::Point(240, 760), eng::Color3B::white());
-    addLabel(this, "弹弓准备好了！守住沃恩", 28, eng::Point(240, 715), eng::Color3B{255, 220, 90});
+    addLabel(this, "弹弓准备好了！守住Vorn", 28, eng::Point(240, 715), eng::Color3B{255, 220, 90});
     addLabel(this, "Latin 与 中文 in one line", 22, eng::Point(240, 675), eng::Color3B{170, 220, 255});
 
     // A row of tiles: plain, turning, mirrored, tinted, faded and grey.

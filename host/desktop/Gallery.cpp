@@ -17,7 +17,9 @@
 #include "engine/base/Dictionary.h"
 #include "engine/core/ColorLayer.h"
 #include "engine/core/Layer.h"
+#include "engine/graphics/ClippingNode.h"
 #include "engine/graphics/Label.h"
+#include "engine/graphics/LabelAtlas.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteFrameCache.h"
@@ -245,7 +247,8 @@ eng::Node* pictureFor(Kind kind, const std::string& name, std::string& detail) {
 }
 
 eng::Node* makeCell(Kind kind, const std::string& name, eng::Size size) {
-    eng::Node* cell = eng::Node::create();
+    // Particles fly where they like; the cell keeps them (and anything else) inside its square.
+    eng::Node* cell = eng::ClippingNode::create(eng::Rect(0, 0, size.width - 4, size.height - 4));
     cell->setContentSize(size);
     cell->addChild(eng::ColorLayer::create(kCellBackground, size.width - 4, size.height - 4), -1);
     const float maxText = size.width - 10;
@@ -268,6 +271,22 @@ eng::Node* makeCell(Kind kind, const std::string& name, eng::Size size) {
              maxText);
     if (!detail.empty()) addLabel(cell, detail, 9, eng::Point(middle.x, 2 + detailHeight / 2), kDetailColour, maxText);
     return cell;
+}
+
+// The screens set a rolling gold counter on each wallet plate of their layout; the gallery puts a
+// sample amount in the counter's font where the counter stands, so the plate is seen with a number.
+void addWalletNumbers(eng::Node* screen) {
+    for (const char* plateName : {"Button_jinbi", "Button_jinbianniu"}) {
+        eng::Widget* plate = eng::findWidget(screen, plateName);
+        eng::LabelAtlas* amount = plate ? eng::LabelAtlas::create("000250", "fonts/game_ui_fonts.png", 16, 23, '0') : nullptr;
+        if (!amount) continue;
+        // Six digits 14.4 points apart from (middle x - a quarter of the width + 10, middle y + 13).
+        const eng::Rect box = plate->getBoundingBox();
+        amount->setAnchorPoint(eng::Point(0.5f, 0.5f));
+        amount->setScaleX(14.4f / 16);
+        amount->setPosition(eng::Point(box.midX() - box.size.width / 4 + 10 + 2.5f * 14.4f, box.midY() + 13));
+        plate->getParent()->addChild(amount, plate->getZOrder() + 1);
+    }
 }
 
 // Clicks and the right arrow turn forwards, the back key and the left arrow backwards.
@@ -361,6 +380,7 @@ void Gallery::showScreen(const std::string& name) {
     screen->setIgnoreAnchorPointForPosition(true);
     screen->setScale(scale);
     screen->setPosition((kWidth - size.width * scale) / 2, room - size.height * scale);
+    addWalletNumbers(screen);
     m_content->addChild(screen);
     std::printf("gallery: page %d of %d: screen %s\n", m_current + 1, getPageCount(), name.c_str());
 }

@@ -122,7 +122,7 @@ Canvas helpBoard() {
   drawCaptionLeft(cr,
                   "一、按住弹弓向下拉，瞄准敌人，\n      松手发射石头。\n"
                   "二、拉住不放可以蓄力，\n      打得更远更狠。\n"
-                  "三、别让敌人走到维恩身边，\n      它的生命用完就失败了。\n"
+                  "三、别让敌人走到Vorn身边，\n      它的生命用完就失败了。\n"
                   "四、打倒敌人和障碍能得到金币，\n      金币可以升级石头。\n"
                   "五、冰冻、摇一摇和爱心道具\n      在危急时刻帮你一把。",
                   40, 330, text);
@@ -160,18 +160,21 @@ Canvas loadingVorn() {
 
 }  // namespace
 
+// The fan opens its buttons 59 points apart where they stand closest, so they stay smaller than that.
+constexpr int kFanButtonSize = 56;
+
 void addMenuScreens(AssetSet& assets) {
   std::string problem;
   if (!captionFontReady(problem)) assets.fail(problem);
   assets.writePicture("ui/UI/fengmian_bg.png", coverBackground());
   for (int frame = 1; frame <= 7; ++frame) assets.writePicture("ui/start" + std::to_string(frame) + ".png", startBadge(frame));
-  assets.writePicture("ui/game_sound_open.png", screen::roundIcon(68, hex(colors::kGreen), Symbol::Sound, screen::Look::Normal));
-  assets.writePicture("ui/game_sound_close.png", screen::roundIcon(68, hex(0x8a8a9a), Symbol::SoundOff, screen::Look::Normal));
+  assets.writePicture("ui/game_sound_open.png", screen::roundIcon(kFanButtonSize, hex(colors::kGreen), Symbol::Sound, screen::Look::Normal));
+  assets.writePicture("ui/game_sound_close.png", screen::roundIcon(kFanButtonSize, hex(0x8a8a9a), Symbol::SoundOff, screen::Look::Normal));
   assets.writePicture("ui/exit_button.png", screen::roundIcon(68, hex(colors::kRed), Symbol::Exit, screen::Look::Normal));
-  screen::writeRoundIcon(assets, "ui/UI/btn_chengjiu", 68, colors::kGold, Symbol::Trophy);
-  screen::writeRoundIcon(assets, "ui/UI/btn_more", 68, colors::kPurple, Symbol::More);
-  screen::writeRoundIcon(assets, "ui/UI/btn_help", 68, colors::kBlue, Symbol::Help);
-  screen::writeRoundIcon(assets, "ui/UI/btn_about", 68, colors::kOrange, Symbol::About);
+  screen::writeRoundIcon(assets, "ui/UI/btn_chengjiu", kFanButtonSize, colors::kGold, Symbol::Trophy);
+  screen::writeRoundIcon(assets, "ui/UI/btn_more", kFanButtonSize, colors::kPurple, Symbol::More);
+  screen::writeRoundIcon(assets, "ui/UI/btn_help", kFanButtonSize, colors::kBlue, Symbol::Help);
+  screen::writeRoundIcon(assets, "ui/UI/btn_about", kFanButtonSize, colors::kOrange, Symbol::About);
   screen::writeRoundIcon(assets, "ui/UI/btn_set", 76, 0x5a6a8a, Symbol::Settings);
   assets.writePicture("information/check_box_send.png", screen::tickBox(40, screen::Look::Normal));
   assets.writePicture("information/g_send.png", screen::tickMark(40));

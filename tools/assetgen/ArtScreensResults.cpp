@@ -143,7 +143,7 @@ Canvas failBoard() {
   dash.fill = hex(0x6a3a10);
   dash.outline = hex(0x3a2008);
   drawText(cr, "-", 200, 197, dash);
-  boardCaption(cr, "维恩倒下了，再试一次吧！", 200, 255, 20);
+  boardCaption(cr, "Vorn倒下了，再试一次吧！", 200, 255, 20);
   return c;
 }
 
@@ -210,15 +210,16 @@ Canvas pauseBoard() {
   return c;
 }
 
+// Tall enough that the yes and no buttons of its layout stand on the face, clear of the rim.
 Canvas confirmBoard() {
-  Canvas c(380, 240);
-  screen::drawBoard(c.cr(), 0, 0, 380, 240, hex(colors::kCream), hex(colors::kWood));
-  boardCaption(c.cr(), "要返回主菜单吗？", 190, 80, 28);
+  Canvas c(380, 280);
+  screen::drawBoard(c.cr(), 0, 0, 380, 280, hex(colors::kCream), hex(colors::kWood));
+  boardCaption(c.cr(), "要返回主菜单吗？", 190, 90, 28);
   CaptionStyle hint;
   hint.size = 18;
   hint.fill = hex(0x9a6a40);
   hint.outlineWidth = 0;
-  drawCaption(c.cr(), "这一关的进度不会保存", 190, 122, hint);
+  drawCaption(c.cr(), "这一关的进度不会保存", 190, 136, hint);
   return c;
 }
 
@@ -229,9 +230,10 @@ Canvas lessonBoard() {
   return c;
 }
 
+// Inside the board's wooden rim.
 Canvas lessonTextBack() {
-  Canvas c(420, 130);
-  draw::roundRect(c.cr(), 4, 4, 412, 122, 20);
+  Canvas c(360, 120);
+  draw::roundRect(c.cr(), 4, 4, 352, 112, 20);
   draw::fillOutlined(c.cr(), hex(0x3a5a8a), 2.0);
   return c;
 }

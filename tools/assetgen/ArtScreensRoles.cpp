@@ -239,7 +239,7 @@ void addRoleScreens(AssetSet& assets) {
   assets.writePicture("ui/UI/tick_box_s_d.png", screen::tickBox(40, Look::Disabled));
   screen::writeCaptionButton(assets, "ui/UI/btn_lvup_mini", 62, 42, colors::kBlue, "升级");
   screen::writeCaptionButton(assets, "ui/UI/btn_lvup_small", 96, 52, colors::kBlue, "升级");
-  screen::writeCaptionButton(assets, "ui/UI/btn_back", 150, 68, colors::kOrange, "返回");
+  screen::writeCaptionButton(assets, "ui/UI/btn_back", 130, 60, colors::kOrange, "返回");
   screen::writeCaptionButton(assets, "ui/UI/btn_start", 190, 76, colors::kGreen, "开始");
   assets.writePicture("ui/UI/txt_lv.png", latinTag("LV", 16, 0x3a8ae0));
   assets.writePicture("ui/UI/txt_atk.png", captionTag("攻击", 17, 0xe05030));

@@ -115,7 +115,8 @@ def role_select():
         image(ROLE_TICKS[0], "ui/UI/tick.png", 66, 384, z=3),
         button(ROLE_UPGRADES[0], "ui/UI/btn_lvup_small", 160, 380, z=2, tag=9),
     ]
-    # The other six in two columns of three cards.
+    # The other six in two columns of three cards, locked for a new player: their buttons are
+    # disabled and look it.
     for role in range(1, 7):
         column, row = (role - 1) % 2, (role - 1) // 2
         x, y = 294 + column * 118, 585 - row * 165
@@ -127,9 +128,9 @@ def role_select():
             digits(ROLE_LEVEL_LABELS[role], HUD_DIGITS, "0", x + 20, y - 8, z=1),
             image("ImageView_gongji_%d" % role, "ui/UI/txt_atk.png", x - 24, y - 33, z=1),
             digits(ROLE_ATTACK_LABELS[role], HUD_DIGITS, "0", x + 20, y - 33, z=1),
-            button("Button_zidan01_%d" % role, "ui/UI/tick_box_s", x - 28, y - 62, z=2, tag=2 + role),
+            button("Button_zidan01_%d" % role, "ui/UI/tick_box_s", x - 28, y - 62, z=2, tag=2 + role, enabled=False),
             image(ROLE_TICKS[role], "ui/UI/tick.png", x - 28, y - 59, z=3, visible=False, scale=0.8),
-            button(ROLE_UPGRADES[role], "ui/UI/btn_lvup_mini", x + 22, y - 62, z=2, tag=9 + role),
+            button(ROLE_UPGRADES[role], "ui/UI/btn_lvup_mini", x + 22, y - 62, z=2, tag=9 + role, enabled=False),
         ]
     children += [
         image("ImageView_zonggongji", "ui/UI/total_attack.png", 124, 250),
@@ -151,7 +152,7 @@ def upgrade():
                               -95 + k * 80, z=1))
     children += [
         image("ImageView_shengjiban", "ui/UI/shengji_board.png", 240, 400, z=2),
-        button("Button_fanhuianniu", "ui/UI/btn_back", 80, 620, z=5, tag=0),
+        button("Button_fanhuianniu", "ui/UI/btn_back", 130, 612, z=5, tag=0),  # on the board, under the ribbon
         single_button("Button_jinbianniu", "ui/UI/UI_jinbibg.png", 296, 740, z=1, anchor=[0, 0]),
         image("ImageView_shengjiicon", "ui/zidan0_1.png", 70, 452, z=3, anchor=[0, 0]),
         digits("LabelAtlas_lv_shuzi_0", HUD_DIGITS, "01", 369, 540, z=3),
@@ -246,10 +247,11 @@ def back_to_menu():
 
 
 def booster_lesson():
-    # The popup shows the one picture of the booster it explains.
+    # The popup shows the one picture of the booster it explains; double gold, the first, unless
+    # the popup swaps it.
     return panel("Panel_20", [
         image("ImageView_jiaoxuebg", "ui/UI/jiaoxue_board.png", 240, 420),
-        image("ImageView_shuangbei", "ui/UI/jiaoxue_double.png", 240, 515, z=1, visible=False),
+        image("ImageView_shuangbei", "ui/UI/jiaoxue_double.png", 240, 515, z=1),
         image("ImageView_jianqian", "ui/UI/jiaoxue_goldrun.png", 240, 515, z=1, visible=False),
         image("ImageView_xiabg", "ui/UI/jiaoxue_textbg.png", 240, 360, z=1),
         button("Button_queding", "ui/UI/btn_ok", 240, 230, z=100, tag=1),
