@@ -65,9 +65,9 @@ TEST(AssetLint, GameAssetTreeIsWhole) {
 // image is of the wrong height, is no whole number of cells, lacks a character or is missing, an
 // unreadable font line, a pack that does not parse and one the game does not load, a sheet
 // without frames, a pack naming a missing sheet, frames in no sheet or only in a later pack's
-// sheet, an animation without frames, a particle file without its texture, missing frame and
-// animation names) next to names that are fine: each fault is named once, nothing else is,
-// and the run fails.
+// sheet, a frame drawn up to its edge and one that shows nothing, an animation without frames, a
+// particle file without its texture, missing frame and animation names) next to names that are
+// fine: each fault is named once, nothing else is, and the run fails.
 TEST(AssetLint, NamesEachFaultOfABrokenTree) {
     ASSERT_TRUE(fs::exists(checkerProgram())) << "build vorn-lint first: " << checkerProgram();
     const fs::path tree = brokenTree();

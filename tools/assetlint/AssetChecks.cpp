@@ -1,5 +1,7 @@
 #include "tools/assetlint/AssetChecks.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -13,6 +15,7 @@
 #include "engine/graphics/AnimationCache.h"
 #include "engine/graphics/LabelAtlas.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/SpriteFrame.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/TextureCache.h"
@@ -47,8 +50,34 @@ std::string textureOfSheet(const std::string& sheet, const eng::Dictionary& root
     return (dot == std::string::npos ? sheet : sheet.substr(0, dot)) + ".png";
 }
 
+// Sprites are drawn with a clear border: a frame with ink on its outermost pixels has lost what
+// ran past them, and a frame with no ink shows nothing. Fainter pixels than this count as none.
+constexpr int kInkAlpha = 16;
+
+void checkFrameInk(LintContext& context, const std::string& name, const eng::SpriteFrame& frame,
+                   const std::string& sheet) {
+    const SDL_Surface* surface = frame.getTexture() ? frame.getTexture()->getSurface() : nullptr;
+    if (!surface) return;
+    const eng::Rect& rect = frame.getRect();
+    const int left = static_cast<int>(rect.minX()), top = static_cast<int>(rect.minY());
+    const int width = static_cast<int>(frame.isRotated() ? rect.size.height : rect.size.width);
+    const int height = static_cast<int>(frame.isRotated() ? rect.size.width : rect.size.height);
+    int ink = 0, edgeInk = 0;
+    for (int y = std::max(0, top); y < std::min(surface->h, top + height); ++y) {
+        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        for (int x = std::max(0, left); x < std::min(surface->w, left + width); ++x) {
+            if (row[x * 4 + 3] < kInkAlpha) continue;  // RGBA32: alpha is the fourth byte
+            ++ink;
+            if (x == left || y == top || x == left + width - 1 || y == top + height - 1) ++edgeInk;
+        }
+    }
+    if (ink == 0) context.report.add("frame shows nothing", name, sheet);
+    else if (edgeInk > 0)
+        context.report.add("frame is drawn up to its edge", name, sheet + ", " + std::to_string(edgeInk) + " pixels");
+}
+
 // A sheet must parse with a non-empty "frames" dictionary, its texture must decode, and every
-// frame it lists must be in the frame cache once it is loaded.
+// frame it lists must be in the frame cache once it is loaded and hold a picture clear of its edge.
 void checkSheet(LintContext& context, const std::string& sheet) {
     if (!context.sheetsChecked.insert(sheet).second) return;
     if (!exists(sheet)) return context.report.add("missing frame list", sheet);
@@ -61,8 +90,10 @@ void checkSheet(LintContext& context, const std::string& sheet) {
 
     eng::SpriteFrameCache& cache = eng::SpriteFrameCache::shared();
     cache.addSpriteFramesWithFile(sheet);
-    for (const std::string& frame : frames->allKeys())
+    for (const std::string& frame : frames->allKeys()) {
         if (!cache.hasSpriteFrame(frame)) context.report.add("frame entry does not load", frame, sheet);
+        else checkFrameInk(context, frame, *cache.spriteFrameByName(frame), sheet);
+    }
 }
 
 class EmptyDelegate : public eng::SaxDelegate {
