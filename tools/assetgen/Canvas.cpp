@@ -96,13 +96,6 @@ Canvas Canvas::copyGrownBy(int growX, int growY) const {
   return copy;
 }
 
-int Canvas::edgePixels(int alpha) const {
-  return countOpaque(alpha, [this](int x, int y) {
-    const bool inside = x >= 0 && y >= 0 && x < width_ && y < height_;
-    return inside && (x == 0 || y == 0 || x == width_ - 1 || y == height_ - 1);
-  });
-}
-
 int Canvas::opaquePixels(int alpha) const {
   return countOpaque(alpha, [this](int x, int y) { return x >= 0 && y >= 0 && x < width_ && y < height_; });
 }

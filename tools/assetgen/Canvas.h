@@ -41,9 +41,7 @@ public:
   Canvas grownToFit(int alpha) const;
   // The picture alone: nothing drawn past its edges is kept.
   Canvas cut() const;
-  // Pixels at least `alpha` opaque (0..255) in the outermost rows and columns of the picture.
-  int edgePixels(int alpha) const;
-  // Pixels at least `alpha` opaque inside the picture.
+  // Pixels at least `alpha` opaque (0..255) inside the picture.
   int opaquePixels(int alpha) const;
   // True when something at least `alpha` opaque reaches the far side of the bleed: even a grown
   // picture would lose it.
