@@ -8,7 +8,6 @@
 #include "Classes/shell/GameProfileConfig.h"
 #include "Classes/shell/JavaServices.h"
 #include "Classes/shell/SoundConfig.h"
-#include "engine/audio/AudioBackend.h"  // AudioEngine.h needs it complete
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/ColorLayer.h"
 #include "engine/core/Director.h"

@@ -4,7 +4,6 @@
 #include "Classes/shell/GameProfileConfig.h"
 #include "Classes/shell/RoleData.h"
 #include "Classes/shell/SoundConfig.h"
-#include "engine/audio/AudioBackend.h"  // AudioEngine.h needs it complete
 #include "engine/audio/AudioEngine.h"
 
 GameDirector::GameDirector()

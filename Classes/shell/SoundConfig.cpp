@@ -3,7 +3,6 @@
 #include <iterator>
 
 #include "Classes/shell/GameProfileConfig.h"
-#include "engine/audio/AudioBackend.h"  // AudioEngine.h needs it complete
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "Classes/world/PhysicsUnits.h"
-#include "engine/graphics/Renderer.h"
+#include "engine/core/Renderer.h"
 
 namespace {
 

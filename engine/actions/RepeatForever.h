@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/actions/Action.h"
 #include "engine/base/RefPtr.h"
+#include "engine/core/Action.h"
 
 namespace eng {
 

@@ -3,10 +3,9 @@
 #include <set>
 #include <string>
 
-namespace eng {
+#include "engine/audio/AudioBackend.h"
 
-class AudioBackend;
-struct SoundFile;
+namespace eng {
 
 /// The game's audio player: one background tune at a time plus any number of short effects.
 /// Sounds are asset names resolved through FileUtils; a name that resolves to no file is

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/actions/Action.h"
 #include "engine/base/Log.h"
+#include "engine/core/Action.h"
 #include "engine/core/Node.h"
 
 namespace eng {

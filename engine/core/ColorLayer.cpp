@@ -1,7 +1,7 @@
 #include "engine/core/ColorLayer.h"
 
 #include "engine/core/Director.h"
-#include "engine/graphics/Renderer.h"
+#include "engine/core/Renderer.h"
 
 namespace eng {
 

@@ -2,9 +2,9 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/core/Renderer.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TransitionFade.h"
-#include "engine/graphics/Renderer.h"
 
 namespace eng {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/graphics/Renderer.h"
+#include "engine/core/Renderer.h"
 
 namespace eng {
 

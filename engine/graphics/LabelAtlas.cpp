@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/graphics/Renderer.h"
+#include "engine/core/Renderer.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/TextureCache.h"
 

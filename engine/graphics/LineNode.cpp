@@ -1,6 +1,6 @@
 #include "engine/graphics/LineNode.h"
 
-#include "engine/graphics/Renderer.h"
+#include "engine/core/Renderer.h"
 
 namespace eng {
 

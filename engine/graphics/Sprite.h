@@ -5,7 +5,7 @@
 #include "engine/actions/FrameDisplay.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/Node.h"
-#include "engine/graphics/Renderer.h"
+#include "engine/core/Renderer.h"
 
 namespace eng {
 

@@ -7,7 +7,7 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
-#include "engine/graphics/Renderer.h"
+#include "engine/core/Renderer.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/tmx/TMXTileset.h"
 

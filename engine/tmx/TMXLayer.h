@@ -6,7 +6,7 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/Node.h"
-#include "engine/graphics/Renderer.h"
+#include "engine/core/Renderer.h"
 
 namespace eng {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/Panel.h"
 
-#include "engine/graphics/Renderer.h"
+#include "engine/core/Renderer.h"
 #include "engine/graphics/Sprite.h"
 
 namespace eng {

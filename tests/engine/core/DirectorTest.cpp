@@ -9,11 +9,11 @@
 #include "engine/base/RefPtr.h"
 #include "engine/core/ColorLayer.h"
 #include "engine/core/Layer.h"
+#include "engine/core/Renderer.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TransitionFade.h"
 #include "engine/events/KeypadDispatcher.h"
 #include "engine/events/TouchDispatcher.h"
-#include "engine/graphics/Renderer.h"
 #include "tests/support/HeadlessFixture.h"
 
 namespace {

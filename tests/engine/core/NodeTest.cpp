@@ -9,8 +9,8 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/String.h"
+#include "engine/core/Renderer.h"
 #include "engine/core/Scene.h"
-#include "engine/graphics/Renderer.h"
 #include "tests/support/HeadlessFixture.h"
 
 namespace {

@@ -8,9 +8,7 @@ class Node;
 /// Something a node does over time. The action manager owns running actions: `Node::runAction`
 /// starts one, and it is released when it is done or stopped. An action runs on one target at
 /// a time; run a fresh one (or a copy you built the same way) on each node.
-///
-/// Everything here is inline on purpose: the action manager of the core module works through
-/// this interface without linking the actions module.
+/// The action manager drives this interface; the actions module implements the kinds.
 class Action : public Ref {
 public:
     /// Binds the action to its target and resets its progress.

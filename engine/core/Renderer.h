@@ -18,7 +18,8 @@ struct Vertex {
 enum class BlendMode { Alpha, Additive };
 
 /// Where a frame is drawn: the SDL window, the software target of headless runs, or a null
-/// backend that only counts. Nodes draw in design points; the renderer maps them to its pixels.
+/// backend that only counts (all in engine/graphics). Nodes draw in design points; the renderer
+/// maps them to its pixels.
 class Renderer {
 public:
     /// The two triangles of a quad whose corners run counter-clockwise from the bottom-left.
@@ -46,37 +47,13 @@ public:
     virtual void pushClip(const Rect& designRect) = 0;
     virtual void popClip() = 0;
 
-    // The helpers below are inline so that modules below graphics (a colour layer in core) can
-    // draw through them without linking the graphics library.
-
     /// The four corners (node points, counter-clockwise from bottom-left) as two triangles.
     void drawQuad(const Texture2D* texture, const AffineTransform& nodeToWorld, const Point corners[4],
-                  const Point texCoords[4], Color4B color, BlendMode blend = BlendMode::Alpha) {
-        Vertex vertices[4];
-        for (int i = 0; i < 4; ++i) {
-            vertices[i].position = nodeToWorld.apply(corners[i]);
-            vertices[i].color = color;
-            vertices[i].u = texCoords[i].x;
-            vertices[i].v = texCoords[i].y;
-        }
-        drawTriangles(texture, vertices, 4, kQuadIndices, 6, blend);
-    }
+                  const Point texCoords[4], Color4B color, BlendMode blend = BlendMode::Alpha);
     /// Fills `rect` (node points) mapped by `nodeToWorld` with one colour.
-    void fillRect(const AffineTransform& nodeToWorld, const Rect& rect, Color4B color) {
-        const Point corners[4] = {{rect.minX(), rect.minY()}, {rect.maxX(), rect.minY()},
-                                  {rect.maxX(), rect.maxY()}, {rect.minX(), rect.maxY()}};
-        const Point noTexture[4] = {};
-        drawQuad(nullptr, nodeToWorld, corners, noTexture, color);
-    }
+    void fillRect(const AffineTransform& nodeToWorld, const Rect& rect, Color4B color);
     /// A straight band `width` node points wide from `from` to `to` (node points).
-    void drawLine(const AffineTransform& nodeToWorld, Point from, Point to, float width, Color4B color) {
-        const Point along = (to - from).normalized();
-        if (along == Point()) return;
-        const Point side = Point(-along.y, along.x) * (width / 2);
-        const Point corners[4] = {from - side, to - side, to + side, from + side};
-        const Point noTexture[4] = {};
-        drawQuad(nullptr, nodeToWorld, corners, noTexture, color);
-    }
+    void drawLine(const AffineTransform& nodeToWorld, Point from, Point to, float width, Color4B color);
 };
 
 }  // namespace eng
