@@ -114,11 +114,16 @@ bool DesktopHost::openWindow() {
         return false;
     }
     const float scale = m_options.scale > 0 ? m_options.scale : fitScale();
+    SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(std::lround(kDesignWidth * scale)),
+                   static_cast<int>(std::lround(kDesignHeight * scale))};
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (m_options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    m_window = SDL_CreateWindow("Vorn", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                static_cast<int>(std::lround(kDesignWidth * scale)),
-                                static_cast<int>(std::lround(kDesignHeight * scale)), flags);
+    if (m_options.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // Without a window manager nobody grants the fullscreen request and the window would
+        // keep its first size; made as large as the screen, it covers it either way.
+        SDL_GetDisplayBounds(0, &place);
+    }
+    m_window = SDL_CreateWindow("Vorn", place.x, place.y, place.w, place.h, flags);
     if (!m_window) {
         std::fprintf(stderr, "vorn: cannot open a window: %s\n", SDL_GetError());
         return false;
