@@ -91,8 +91,9 @@ bool Gear4Vorn::placeOnMap() {
     eng::Dictionary* vorn = actors ? actors->objectNamed("vorn") : nullptr;
     eng::Dictionary* heartPlace = actors ? actors->objectNamed("xueliang") : nullptr;
     if (!vorn || !heartPlace) {
-        eng::log("Gear4Vorn: map %s lacks the object \"%s\" in group \"actor\"; no Vorn", m_tiledMap->getFileName().c_str(),
-                 vorn ? "xueliang" : "vorn");
+        // The level cannot be defended without its Vorn: counted like any other missing asset.
+        eng::reportMissingAsset("map object", m_tiledMap->getFileName() + ": \"" + (vorn ? "xueliang" : "vorn") +
+                                                  "\" in group \"actor\", so there is no Vorn");
         return false;
     }
 
@@ -155,7 +156,7 @@ void Gear4Vorn::addLife(int points) {
 
 void Gear4Vorn::change_form() {
     m_bindSprite->stopAllActions();
-    m_bindSprite->removeChildByTag(kWarningTag);
+    removeWarning();
     m_bindSprite->setColor(eng::Color3B{255, 255, 255});
     // A heal can stop the hurt animation halfway through its fade; the picture must not stay faded.
     m_bindSprite->setOpacity(255);
@@ -177,8 +178,13 @@ void Gear4Vorn::showFormFrame() {
     m_bindSprite->setDisplayFrame(eng::SpriteFrameCache::shared().spriteFrameByName(formFrameFor(m_currentBlood)));
 }
 
+void Gear4Vorn::removeWarning() {
+    // Most forms have none; removing by tag would complain about every one of them.
+    if (eng::Node* warning = m_bindSprite->getChildByTag(kWarningTag)) m_bindSprite->removeChild(warning);
+}
+
 void Gear4Vorn::addWarning() {
-    m_bindSprite->removeChildByTag(kWarningTag);
+    removeWarning();
     eng::Sprite* warning = eng::Sprite::createWithSpriteFrameName(kWarningFrame);
     const eng::Size size = m_bindSprite->getContentSize();
     warning->setPosition(size.width / 2, size.height);

@@ -111,7 +111,7 @@ void LevelObjectsView::addCounters(eng::Point cellOrigin) {
         counter->setPosition(kCellWidth / 2 - 2 * 2.5f * GoldCounterLayer::kDigitSpacing, y);
         plate->addChild(counter);
         if (eng::Label* label = eng::Label::create(samples[i].caption, "sans", 11)) {
-            label->setPosition(kCellWidth / 2, y - 34);
+            label->setPosition(kCellWidth / 2, y - 46);
             plate->addChild(label);
         }
     }

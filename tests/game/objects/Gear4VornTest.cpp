@@ -101,8 +101,10 @@ TEST_F(Gear4VornTest, AMapWithoutTheVornOrTheHeartGivesNoVorn) {
         SCOPED_TRACE(objects);
         eng::TMXTiledMap* map = runMap(objects);
         vorn::test::LogCapture log;
+        const int missingBefore = eng::missingAssetCount();
         EXPECT_EQ(Gear4Vorn::createWithTiledMap(ENTIY_DATA(), map), nullptr);
         EXPECT_TRUE(log.anyContaining("maps/objects.tmx")) << log.text();
+        EXPECT_EQ(eng::missingAssetCount(), missingBefore + 1);
     }
 }
 
