@@ -102,12 +102,28 @@ void checkTiles(LintReport& report, const std::string& name, const eng::TMXTiled
     }
 }
 
-void checkRoads(LintReport& report, const LevelFiles& level, const MapRoads& roads) {
+// The rectangle of the Vorn, where every road must end: an enemy hurts the Vorn wherever its
+// road ends.
+bool vornRect(const eng::TMXTiledMap& map, eng::Rect& rect) {
+    const eng::TMXObjectGroup* actor = map.objectGroupNamed("actor");
+    const eng::Dictionary* vorn = actor ? actor->objectNamed("vorn") : nullptr;
+    if (!vorn) return false;
+    rect = eng::Rect(vorn->floatForKey("x"), vorn->floatForKey("y"), vorn->floatForKey("width"), vorn->floatForKey("height"));
+    return true;
+}
+
+void checkRoads(LintReport& report, const LevelFiles& level, const eng::TMXTiledMap& map, const MapRoads& roads) {
     int roadsWithWay = 0;
+    eng::Rect vorn;
+    const bool hasVorn = vornRect(map, vorn);
     for (int number = 1; number <= MapRoads::kRoadCount; ++number) {
-        const std::size_t waypoints = roads.road(number).size();
-        if (waypoints == 1) report.add("road with one waypoint", level.map, "road " + std::to_string(number));
-        if (waypoints >= 2) ++roadsWithWay;
+        const std::vector<eng::Point>& road = roads.road(number);
+        if (road.size() == 1) report.add("road with one waypoint", level.map, "road " + std::to_string(number));
+        if (road.size() < 2) continue;
+        ++roadsWithWay;
+        const eng::Point end = road.back();
+        if (hasVorn && (end.x < vorn.minX() || end.x > vorn.maxX() || end.y < vorn.minY() || end.y > vorn.maxY()))
+            report.add("road does not end at the Vorn", level.map, "road " + std::to_string(number));
     }
     if (roadsWithWay == 0 && !level.gold) report.add("level map has no road", level.map);
     for (const MapDoor& door : roads.doors())
@@ -185,7 +201,7 @@ void checkLevels(LintContext& context) {
         checkGroups(context.report, level.map, *map);
         checkTiles(context.report, level.map, *map);
         const MapRoads roads = MapRoads::read(*map);
-        checkRoads(context.report, level, roads);
+        checkRoads(context.report, level, *map, roads);
         checkObjects(context.report, level.map, *map);
         if (level.gold) checkGoldMap(context.report, level.map, *map);
         else checkWaves(context.report, level, roads, *enemies);
