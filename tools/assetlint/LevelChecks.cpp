@@ -1,6 +1,7 @@
 #include "tools/assetlint/LevelChecks.h"
 
 #include <cstdio>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <string>
@@ -26,8 +27,10 @@ namespace {
 
 // The groups every level loader walks; a map without one of them cannot be built.
 const char* const kGroups[] = {"door", "waypoint", "player", "actor", "gear", "collactor"};
-// Objects a level cannot do without: (group, name).
+// Objects a level cannot do without: (group, name); the Vorn and its heart come last, and a gold
+// map, which has no Vorn to defend, needs only the first.
 const std::pair<const char*, const char*> kNeededObjects[] = {{"player", "role"}, {"actor", "vorn"}, {"actor", "xueliang"}};
+constexpr std::size_t kNeededOnGoldMaps = 1;
 
 struct LevelFiles {
     std::string map;
@@ -62,10 +65,12 @@ void eachObject(const eng::TMXObjectGroup& group, Visit visit) {
         if (const auto* object = group.getObjects()->objectAtIndexAs<eng::Dictionary>(i)) visit(*object);
 }
 
-void checkGroups(LintReport& report, const std::string& name, const eng::TMXTiledMap& map) {
+void checkGroups(LintReport& report, const std::string& name, const eng::TMXTiledMap& map, bool gold) {
     for (const char* group : kGroups)
         if (!map.objectGroupNamed(group)) report.add("level map lacks an object group", name, group);
-    for (const auto& [group, object] : kNeededObjects) {
+    const std::size_t needed = gold ? kNeededOnGoldMaps : std::size(kNeededObjects);
+    for (std::size_t i = 0; i < needed; ++i) {
+        const auto& [group, object] = kNeededObjects[i];
         const eng::TMXObjectGroup* objects = map.objectGroupNamed(group);
         if (objects && !objects->objectNamed(object))
             report.add("level map lacks an object", name, std::string(object) + " in " + group);
@@ -198,7 +203,7 @@ void checkLevels(LintContext& context) {
             context.report.add("level map does not load", level.map);
             continue;
         }
-        checkGroups(context.report, level.map, *map);
+        checkGroups(context.report, level.map, *map, level.gold);
         checkTiles(context.report, level.map, *map);
         const MapRoads roads = MapRoads::read(*map);
         checkRoads(context.report, level, *map, roads);

@@ -226,7 +226,7 @@ LEVELS = {
                [(12, -1), (12, 13), (9, 13), (9, 17), (7, 17), VORN],
                [(5, -1), (5, 6), (9, 6), (9, 17), (7, 17), VORN]],
         doors={"e1": ((2, 5), "f1"), "f1": ((2, 9), None), "g1": ((12, 5), "h1"), "h1": ((12, 9), None)},
-        wires=[((5, 3), False)],
+        wires=[((5, 4), False)],
         props=[("jinqiang", (12.5, 21)), ("TNT", (7.5, 4.5)), ("songshu", (0.8, 15)), ("liwu", (4, 14)),
                ("baoxiang", (3.5, 19.5))],
         arrows=[((2, 3), DOWN), ((12, 3), DOWN), ((5, 3), DOWN)],
@@ -315,11 +315,10 @@ LEVELS = {
                wave((3, 51, 1, 3.0), (1, 33, 6, 0.9), (2, 35, 6, 0.9), (4, 34, 6, 0.9), (3, 52, 1, 3.0))]),
 }
 
-# The gold map: against the clock, nothing spawns from a wave script; breakable treasure
-# everywhere and birds flying through.
+# The gold map: a run against the clock with no enemies and no Vorn to defend, only treasure to
+# break and birds flying through.
 GOLD_MAP = dict(
-    theme="orchard", totaltime=60, bird=3.0,
-    roads=[[(7, -1), (7, 6), (3, 6), (3, 12), (11, 12), (11, 16), (7, 16), VORN]],
+    theme="orchard", totaltime=60, bird=3.0, roads=[],
     props=[("baoxiang", (2, 3)), ("baoxiang", (12, 3)), ("jinqiang", (7, 9.5)), ("liwu", (5, 4)),
            ("liwu", (10, 5)), ("liwu", (1, 9)), ("liwu", (13.5, 9)), ("baoxiang", (6, 14.5)),
            ("tangguo", (9, 14.5)), ("beizi", (13, 15)), ("tianping", (1.5, 17))],
@@ -436,7 +435,8 @@ def kept_clear(level, joins):
     for name, tile, *_ in level["props"]:
         clear |= tiles_under(point_of(tile), PROP_SIZES[name])
     for tile, size in ((VORN, VORN_SIZE), (HEART, HEART_SIZE), (SLINGSHOT, (160, 160))):
-        clear |= tiles_under(centre(tile), size)
+        if level["roads"] or tile == SLINGSHOT:
+            clear |= tiles_under(centre(tile), size)
     for tile, _ in level.get("wires", []):
         clear |= tiles_under(point_of(tile), WIRE_SIZE)
     for tile in level.get("crystals", []):
@@ -554,9 +554,11 @@ def tmx(level, seed):
     groups["waypoint"] = [w.obj(f"point{number}", centre(tile), (TILE, TILE))
                           for number, road in enumerate(level["roads"], 1) for tile in road]
     groups["player"] = [w.obj("role", centre(SLINGSHOT), SLINGSHOT_SIZE)]
-    actor = [w.obj("vorn", centre(VORN), VORN_SIZE), w.obj("xueliang", centre(HEART), HEART_SIZE)]
-    # One star where the first road comes in: an enemy can be hit once it has walked off it.
-    actor.append(w.obj("xingxing", centre((level["roads"][0][0][0], 0)), STAR_SIZE))
+    actor = []
+    if level["roads"]:
+        actor += [w.obj("vorn", centre(VORN), VORN_SIZE), w.obj("xueliang", centre(HEART), HEART_SIZE)]
+        # One star where the first road comes in: an enemy can be hit once it has walked off it.
+        actor.append(w.obj("xingxing", centre((level["roads"][0][0][0], 0)), STAR_SIZE))
     actor += [w.obj("jiantou", centre(tile), ARROW_SIZE, [("Direction", "int", direction)])
               for tile, direction in level.get("arrows", [])]
     groups["actor"] = actor
@@ -639,7 +641,7 @@ def interleaved(groups):
 
 def check(number, level):
     roads = level["roads"]
-    if not 1 <= len(roads) <= 4:
+    if len(roads) > 4 or (not roads and "totaltime" not in level):
         raise SystemExit(f"level {number}: a level has one to four roads")
     for index, road in enumerate(roads, 1):
         if len(road) < 2:
@@ -679,8 +681,9 @@ def check_places(number, level):
         covered = centres_inside(point_of(tile), size)
         if covered & (set(joins) | taken):
             raise SystemExit(f"level {number}: {name} at {tile} covers {sorted(covered & (set(joins) | taken))}")
+    wired = {tile for tile, _ in level.get("wires", [])}
     for tile, _ in level.get("arrows", []):
-        if tile not in joins or tile in taken:
+        if tile not in joins or tile in taken or tile in wired:
             raise SystemExit(f"level {number}: the arrow at {tile} is not on an open stretch of road")
     for tile, _ in level.get("wires", []):
         if tile not in joins:
