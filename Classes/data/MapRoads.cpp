@@ -2,10 +2,7 @@
 
 #include <cmath>
 
-#include "engine/base/Array.h"
-#include "engine/base/Dictionary.h"
-#include "engine/tmx/TMXObjectGroup.h"
-#include "engine/tmx/TMXTiledMap.h"
+#include "Classes/data/MapObjects.h"
 
 namespace {
 
@@ -18,14 +15,6 @@ eng::Point centreOf(const eng::Rect& rect) { return eng::Point(rect.midX(), rect
 
 float distance(eng::Point a, eng::Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-template <class Visit>
-void eachObject(const eng::TMXTiledMap& map, const char* group, Visit visit) {
-    const eng::TMXObjectGroup* objects = map.objectGroupNamed(group);
-    if (!objects) return;
-    for (std::size_t i = 0; i < objects->getObjects()->count(); ++i)
-        if (const auto* object = objects->getObjects()->objectAtIndexAs<eng::Dictionary>(i)) visit(*object);
-}
-
 // A walk gives up after this many door jumps: two doors that lead into each other's reach
 // would otherwise send an enemy round for ever.
 constexpr int kMostJumps = 8;
@@ -36,13 +25,13 @@ constexpr float kWalkStep = 2;
 
 MapRoads MapRoads::read(const eng::TMXTiledMap& map) {
     MapRoads roads;
-    eachObject(map, "waypoint", [&](const eng::Dictionary& object) {
+    forEachMapObject(map, "waypoint", [&](const eng::Dictionary& object) {
         const std::string name = object.stringForKey("name");
         for (int number = 1; number <= kRoadCount; ++number)
             if (name == "point" + std::to_string(number))
                 roads.m_roads[static_cast<std::size_t>(number - 1)].push_back(centreOf(rectOf(object)));
     });
-    eachObject(map, "door", [&](const eng::Dictionary& object) {
+    forEachMapObject(map, "door", [&](const eng::Dictionary& object) {
         roads.m_doors.push_back({object.stringForKey("name"), object.stringForKey("next"), rectOf(object)});
     });
     return roads;

@@ -3,14 +3,12 @@
 #include <cmath>
 
 #include "Classes/data/LevelManager.h"
+#include "Classes/data/MapObjects.h"
 #include "Classes/data/MapRoads.h"
 #include "Classes/data/PropKinds.h"
-#include "engine/base/Array.h"
-#include "engine/base/Dictionary.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/LineNode.h"
 #include "engine/graphics/Sprite.h"
-#include "engine/tmx/TMXObjectGroup.h"
 #include "engine/tmx/TMXTiledMap.h"
 
 namespace {
@@ -29,14 +27,6 @@ const eng::Color4B kJumpColour{200, 140, 255, 150};
 eng::Point centreOf(const eng::Dictionary& object) {
     return eng::Point(object.floatForKey("x") + object.floatForKey("width") / 2,
                       object.floatForKey("y") + object.floatForKey("height") / 2);
-}
-
-template <class Visit>
-void eachObject(const eng::TMXTiledMap& map, const char* group, Visit visit) {
-    const eng::TMXObjectGroup* objects = map.objectGroupNamed(group);
-    if (!objects) return;
-    for (std::size_t i = 0; i < objects->getObjects()->count(); ++i)
-        if (const auto* object = objects->getObjects()->objectAtIndexAs<eng::Dictionary>(i)) visit(*object);
 }
 
 void addLine(eng::Node* map, eng::Point from, eng::Point to, float width, eng::Color4B colour, int z) {
@@ -108,7 +98,7 @@ int drawDoors(eng::Node* map, const MapRoads& roads) {
 
 // The objects the level's loaders turn into things; answers how many props there are.
 int drawObjects(eng::Node* map, const eng::TMXTiledMap& tiles) {
-    eachObject(tiles, "actor", [&](const eng::Dictionary& object) {
+    forEachMapObject(tiles, "actor", [&](const eng::Dictionary& object) {
         const std::string name = object.stringForKey("name");
         if (name == "vorn") addThing(map, "vorn_normal_anim01.png", centreOf(object));
         else if (name == "xueliang") addThing(map, "life_heart_bg.png", centreOf(object));
@@ -116,10 +106,10 @@ int drawObjects(eng::Node* map, const eng::TMXTiledMap& tiles) {
         else if (name == "jiantou")
             addThing(map, "road_sign01.png", centreOf(object), arrowTurn(object.intForKey("Direction")));
     });
-    eachObject(tiles, "player", [&](const eng::Dictionary& object) {
+    forEachMapObject(tiles, "player", [&](const eng::Dictionary& object) {
         if (object.stringForKey("name") == "role") addThing(map, "spring_shoot/spring_base.png", centreOf(object), 0, true);
     });
-    eachObject(tiles, "gear", [&](const eng::Dictionary& object) {
+    forEachMapObject(tiles, "gear", [&](const eng::Dictionary& object) {
         const std::string name = object.stringForKey("name");
         const std::string rotation = object.stringForKey("rotation");
         const bool turned = !rotation.empty() && rotation != "0" && rotation != "false";
@@ -127,7 +117,7 @@ int drawObjects(eng::Node* map, const eng::TMXTiledMap& tiles) {
         else if (name == "shuijing") addThing(map, "actor_crystail_ice_01.png", centreOf(object));
     });
     int props = 0;
-    eachObject(tiles, "collactor", [&](const eng::Dictionary& object) {
+    forEachMapObject(tiles, "collactor", [&](const eng::Dictionary& object) {
         ++props;
         if (const PropKind* kind = propKindNamed(object.stringForKey("name"))) addThing(map, kind->image, centreOf(object));
     });

@@ -131,13 +131,14 @@ void bush(cairo_t* cr, const Look& look, double x, double y, bool flowers) {
 
 void lookThing(cairo_t* cr, const Look& look, double x, double y) {
   switch (look.thing) {
-    case Thing::Mushrooms:
-      for (int i = 0; i < 2; ++i) {
-        const double mx = x + 11 + i * 11, my = y + 18 - i * 4;
-        cairo_rectangle(cr, mx - 2, my, 4, 6);
-        draw::fillFlat(cr, hex(0xfff0e0));
-        cairo_arc(cr, mx, my, 5.5, kPi, 2 * kPi);
-        draw::fillOutlined(cr, hex(0xe84040), 1.0);
+    case Thing::Mushrooms:  // one big spotted toadstool
+      draw::roundRect(cr, x + 13, y + 17, 6, 10, 2);
+      draw::fillOutlined(cr, hex(0xfff0e0), 1.0);
+      cairo_arc(cr, x + 16, y + 18, 9, kPi, 2 * kPi);
+      draw::fillOutlined(cr, hex(0xe84040), 1.2);
+      for (const auto& [sx, sy] : {std::pair{11.5, 15.0}, std::pair{16.0, 12.0}, std::pair{20.5, 15.5}}) {
+        draw::ellipse(cr, x + sx, y + sy, 1.6, 1.3);
+        draw::fillFlat(cr, hex(0xffffff));
       }
       break;
     case Thing::Pumpkin:

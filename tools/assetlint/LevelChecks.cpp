@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Classes/data/LevelManager.h"
+#include "Classes/data/MapObjects.h"
 #include "Classes/data/MapRoads.h"
 #include "Classes/data/PropKinds.h"
 #include "engine/base/Array.h"
@@ -57,12 +58,6 @@ std::string at(const eng::Dictionary& object) {
     char place[64];
     std::snprintf(place, sizeof place, " at %g, %g", object.floatForKey("x"), object.floatForKey("y"));
     return object.stringForKey("name") + place;
-}
-
-template <class Visit>
-void eachObject(const eng::TMXObjectGroup& group, Visit visit) {
-    for (std::size_t i = 0; i < group.getObjects()->count(); ++i)
-        if (const auto* object = group.getObjects()->objectAtIndexAs<eng::Dictionary>(i)) visit(*object);
 }
 
 void checkGroups(LintReport& report, const std::string& name, const eng::TMXTiledMap& map, bool gold) {
@@ -137,22 +132,18 @@ void checkRoads(LintReport& report, const LevelFiles& level, const eng::TMXTiled
 }
 
 void checkObjects(LintReport& report, const std::string& name, const eng::TMXTiledMap& map) {
-    if (const eng::TMXObjectGroup* actor = map.objectGroupNamed("actor")) {
-        eachObject(*actor, [&](const eng::Dictionary& object) {
-            const int direction = object.intForKey("Direction");
-            if (object.stringForKey("name") == "jiantou" && (direction < 1 || direction > 4))
-                report.add("road arrow without a direction 1 to 4", name, at(object));
-        });
-    }
-    if (const eng::TMXObjectGroup* props = map.objectGroupNamed("collactor")) {
-        eachObject(*props, [&](const eng::Dictionary& object) {
-            const std::string prop = object.stringForKey("name");
-            // It would still count as a prop to break, so the level could never be cleared of them.
-            if (!propKindNamed(prop)) report.add("prop the level does not know", name, at(object));
-            if (prop == "TNT" && (object.intForKey("damageValue") <= 0 || object.intForKey("rangeValue") <= 0))
-                report.add("TNT without damageValue and rangeValue", name, at(object));
-        });
-    }
+    forEachMapObject(map, "actor", [&](const eng::Dictionary& object) {
+        const int direction = object.intForKey("Direction");
+        if (object.stringForKey("name") == "jiantou" && (direction < 1 || direction > 4))
+            report.add("road arrow without a direction 1 to 4", name, at(object));
+    });
+    forEachMapObject(map, "collactor", [&](const eng::Dictionary& object) {
+        const std::string prop = object.stringForKey("name");
+        // It would still count as a prop to break, so the level could never be cleared of them.
+        if (!propKindNamed(prop)) report.add("prop the level does not know", name, at(object));
+        if (prop == "TNT" && (object.intForKey("damageValue") <= 0 || object.intForKey("rangeValue") <= 0))
+            report.add("TNT without damageValue and rangeValue", name, at(object));
+    });
 }
 
 void checkGoldMap(LintReport& report, const std::string& name, const eng::TMXTiledMap& map) {

@@ -14,9 +14,11 @@ column 0 at the left, row 0 at the top; row -1 is just above the visible top.
 """
 import os
 import sys
-from xml.sax.saxutils import escape, quoteattr
+from xml.sax.saxutils import quoteattr
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+sys.dont_write_bytecode = True  # keep tools/datagen free of caches
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from datagen.make_tables import write  # noqa: E402  (writes under assets/, as the tables do)
 
 COLUMNS, ROWS, TILE = 15, 25, 32
 MAP_W, MAP_H = COLUMNS * TILE, ROWS * TILE
@@ -701,13 +703,6 @@ def summary(number, level):
     names = ", ".join(KIND_NAMES[k] for k in kinds) + "".join(f", {BOSS_NAMES[i]}" for i in ids if i in BOSS_NAMES)
     return (f"{number:>4} | {len(level['roads'])} | {len(level.get('doors', {})) // 2} | {len(waves)} | {count:>3} | "
             f"{names} | {', '.join(props)} | {level.get('teaches', 'the gold map')}")
-
-
-def write(relative, contents):
-    path = os.path.join(ROOT, "assets", relative)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as out:
-        out.write(contents)
 
 
 def main():
