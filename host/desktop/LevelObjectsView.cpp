@@ -87,7 +87,7 @@ void LevelObjectsView::addMarkers(eng::Point cellOrigin) {
     const eng::Point shown(-100, -420);
     map->setPosition(shown);
     const float cellHeight = kHeight - 2 * kVornCellHeight;
-    StarNode* star = StarNode::createWithMap(map, eng::Point(180, cellHeight / 2 - 10) - shown);
+    StarNode* star = StarNode::createWithMap(map, eng::Point(200, cellHeight / 2 - 40) - shown);
     if (star) star->showNormalAnimation();
     SunchineNode::createWithMap(map, eng::Point(60, cellHeight / 2 - 20) - shown);
     eng::Node* cell = windowCell(map, eng::Size(kCellWidth, cellHeight), "SunchineNode and StarNode");
