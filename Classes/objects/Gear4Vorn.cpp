@@ -108,12 +108,13 @@ bool Gear4Vorn::placeOnMap() {
     heart->setPosition(heartCentre);
     m_tiledMap->addChild(heart, kVornZ + 1);
 
+    // The heal note rises from here even when the number's font is missing.
+    m_lifeLabelPos = eng::Point(heartCentre.x - heart->getContentSize().width / 4 + 5, heartCentre.y);
     m_lifeLabel = eng::LabelAtlas::create(std::to_string(m_currentBlood), kLifeFont, kLifeFontWidth, kLifeFontHeight, '0');
     if (m_lifeLabel) {
         m_lifeLabel->setAnchorPoint(eng::Point(0.5f, 0.5f));
-        m_lifeLabel->setPosition(heartCentre.x - heart->getContentSize().width / 4 + 5, heartCentre.y);
+        m_lifeLabel->setPosition(m_lifeLabelPos);
         m_tiledMap->addChild(m_lifeLabel.get(), kVornZ + 2);
-        m_lifeLabelPos = m_lifeLabel->getPosition();
     }
     return true;
 }
