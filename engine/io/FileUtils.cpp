@@ -19,6 +19,15 @@ std::string withTrailingSlash(std::string folder) {
     return folder;
 }
 
+// Folders are kept absolute: a name found in a relative folder would be looked up again
+// relative to every search folder by whoever reads the full path it was given.
+std::string absoluteFolder(const std::string& folder) {
+    if (folder.empty()) return folder;
+    std::error_code error;
+    const fs::path absolute = fs::absolute(folder, error);
+    return withTrailingSlash(error ? folder : absolute.lexically_normal().string());
+}
+
 bool exists(const std::string& path) {
     std::error_code ignored;
     return fs::exists(path, ignored);
@@ -79,7 +88,7 @@ void FileUtils::setSearchPaths(std::vector<std::string> folders) {
 
 void FileUtils::addSearchPath(std::string folder) {
     if (folder.empty()) return;
-    m_searchPaths.push_back(withTrailingSlash(std::move(folder)));
+    m_searchPaths.push_back(absoluteFolder(folder));
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
@@ -103,6 +112,8 @@ bool FileUtils::readText(const std::string& name, std::string& out) const {
     return readWholeFile(fullPathForFilename(name), out);
 }
 
+bool FileUtils::readTextAtPath(const std::string& path, std::string& out) { return readWholeFile(path, out); }
+
 bool FileUtils::readBytes(const std::string& name, std::vector<unsigned char>& out) const {
     return readWholeFile(fullPathForFilename(name), out);
 }
@@ -113,13 +124,13 @@ std::string FileUtils::getWritablePath() const {
         const char* fromEnvironment = std::getenv("VORN_DATA_DIR");
         folder = fromEnvironment && *fromEnvironment ? fromEnvironment : platformPreferenceFolder();
     }
-    folder = withTrailingSlash(std::move(folder));
+    folder = absoluteFolder(folder);
     ensureFolder(folder);
     return folder;
 }
 
 void FileUtils::setWritablePath(const std::string& folder) {
-    m_writableOverride = withTrailingSlash(folder);
+    m_writableOverride = absoluteFolder(folder);
     if (!m_writableOverride.empty()) ensureFolder(m_writableOverride);
 }
 

@@ -225,7 +225,7 @@ void UserDefault::reload() {
     std::error_code error;
     if (!fs::exists(m_filePath, error)) return;  // a fresh install
     std::string text;
-    if (FileUtils::shared().readText(m_filePath, text) && parseInto(text, m_values, m_filePath)) return;
+    if (FileUtils::readTextAtPath(m_filePath, text) && parseInto(text, m_values, m_filePath)) return;
     recoverFromUnreadableFile();
 }
 

@@ -1,13 +1,13 @@
-#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
-#include "Classes/GameVersion.h"
 #include "Classes/shell/AnimationEngine.h"
 #include "Classes/shell/GameApplication.h"
 #include "Classes/shell/JavaServices.h"
 #include "Classes/world/PhysicsDebugNode.h"
 #include "engine/base/Random.h"
+#include "host/desktop/CommandLine.h"
 #include "host/desktop/DemoScene.h"
 #include "host/desktop/DesktopHost.h"
 #include "host/desktop/DesktopServices.h"
@@ -28,51 +28,23 @@ eng::Scene* createGallery() { return Gallery::create(g_galleryPage); }
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Vorn: defend the Vorn with a slingshot"};
-    app.set_version_flag("--version", gameVersion());
-    HostOptions options;
-    bool demo = false;
-    std::string screenshot;
-    app.add_flag("--headless", options.headless, "Run without a window (software renderer)");
-    app.add_flag("--no-draw", options.noDraw, "Headless, drawing only the screenshot's frame (same game, far faster)");
-    long seed = 0;
-    CLI::Option* seedOption = app.add_option("--seed", seed, "Seed the game's random rolls with N instead of the clock");
-    app.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
-    app.add_option("--screenshot", screenshot, "Save frame FRAME (default: the last) as a PNG: FILE[@FRAME]");
-    app.add_option("--scale", options.scale, "Window pixels per design point (default: fit the screen)")
-        ->check(CLI::PositiveNumber);
-    app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
-    app.add_flag("-v,--verbose", options.verbose, "Log what is loaded and run, not only warnings");
-    app.add_flag("--demo", demo, "Let the autoplay bot play from the main menu");
-    app.add_option("--data-dir", options.dataDir, "Keep saves in DIR instead of the per-user folder");
-    app.add_option("--assets", options.assetsDir, "Read every asset from DIR instead of the build's folders")
-        ->check(CLI::ExistingDirectory);
-    bool gallery = false;
-    app.add_flag("--gallery", gallery, "Show every sheet's frames, every animation, image and particle system, page by page");
-    app.add_option("--gallery-page", g_galleryPage, "Open the gallery at page K (from 1; the pages are listed at start)")
-        ->check(CLI::PositiveNumber);
-    bool physicsDebug = false;
-    app.add_flag("--physics-debug", physicsDebug, "Outline the physics bodies of a level over its map");
-    bool mute = false;
-    CLI::Option* muteFlag =
-        app.add_flag("--mute", mute, "Play without sound, remembered for later runs (--mute=false: with sound)");
-    CLI11_PARSE(app, argc, argv);
-    if (!screenshot.empty() && !parseScreenshotArgument(screenshot, options.screenshotFile, options.screenshotFrame)) {
-        std::fprintf(stderr, "vorn: --screenshot wants FILE or FILE@FRAME (FRAME from 1), not %s\n", screenshot.c_str());
-        return 2;
+    CommandLine line;
+    if (const std::optional<int> status = parseCommandLine(argc, argv, line)) return *status;
+    if (line.seed) eng::random::keepSeed(*line.seed);
+    PhysicsDebugNode::setSwitchedOn(line.physicsDebug);
+
+    // The host points the saves and assets at their folders first: the gallery's pages come
+    // from the assets, and the sound setting below is already a save.
+    DesktopHost host(line.host);
+    if (!line.galleryPage.empty()) {
+        const std::optional<int> page = checkedGalleryPage(line.galleryPage, Gallery::countPages());
+        if (!page) return kUsageErrorStatus;
+        g_galleryPage = *page;
     }
-
-    if (options.noDraw) options.headless = true;
-    if (seedOption->count()) eng::random::keepSeed(seed);
-    PhysicsDebugNode::setSwitchedOn(physicsDebug);
-
-    // The host points the saves and assets at their folders first: the sound setting below is
-    // already a save.
-    DesktopHost host(options);
-    if (muteFlag->count()) DesktopServices::saveMuted(mute);
+    if (line.mute) DesktopServices::saveMuted(*line.mute);
     JavaServices::install(std::make_unique<DesktopServices>());
 
-    if (demo) std::printf("vorn: the autoplay bot is not available yet; running without it\n");
-    GameApplication application(gallery ? &createGallery : &createFirstScene);
+    if (line.demo) std::printf("vorn: the autoplay bot is not available yet; running without it\n");
+    GameApplication application(line.gallery ? &createGallery : &createFirstScene);
     return host.run(application);
 }

@@ -1,0 +1,152 @@
+#include "host/desktop/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "Classes/GameVersion.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+template <class T>
+std::string shown(T value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+template <class T>
+bool readNumber(const std::string& text, T& value) {
+    return CLI::detail::lexical_cast(text, value);
+}
+
+template <class T>
+std::string rangeText(T low, T high) {
+    return "from " + shown(low) + " to " + shown(high);
+}
+
+template <class T>
+std::string notInRange(const std::string& text, T low, T high) {
+    return "wants a number " + rangeText(low, high) + ", not '" + text + "'";
+}
+
+// "from LOW to HIGH"; NaN is outside every range, and a value that overflows the type is not
+// quietly wrapped into it.
+template <class T>
+CLI::Validator within(T low, T high) {
+    return CLI::Validator(
+        [low, high](std::string& text) -> std::string {
+            T value{};
+            if (readNumber(text, value) && value >= low && value <= high) return std::string();
+            return notInRange(text, low, high);
+        },
+        rangeText(low, high));
+}
+
+// The folder is created now, and a file must go into it: a save that cannot be written would
+// otherwise only show as a log line once the player's progress is already lost.
+std::string unwritableFolder(const std::string& folder) {
+    if (folder.empty()) return "wants a folder, not an empty name";
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) return "cannot create " + folder + ": " + error.message();
+    const fs::path probe = fs::path(folder) / (".vorn-write-test-" + std::to_string(getpid()));
+    const bool writable = static_cast<bool>(std::ofstream(probe));
+    fs::remove(probe, error);
+    return writable ? std::string() : "cannot write into " + folder;
+}
+
+CLI::Validator writableFolder() { return CLI::Validator(unwritableFolder, "DIR"); }
+
+std::string badScreenshot(const std::string& argument) {
+    std::string file;
+    int frame = 0;
+    if (parseScreenshotArgument(argument, file, frame)) return std::string();
+    return "wants FILE or FILE@FRAME with FRAME " + rangeText(1, CommandLineLimits::kMaxFrames) + ", not '" + argument +
+           "'";
+}
+
+// CLI11's messages name the option first and may run over lines; the player sees one line.
+std::string oneLine(std::string message) {
+    for (char& c : message)
+        if (c == '\n') c = ' ';
+    while (!message.empty() && message.back() == ' ') message.pop_back();
+    return message;
+}
+
+}  // namespace
+
+bool parseScreenshotArgument(const std::string& argument, std::string& file, int& frame) {
+    const std::size_t at = argument.rfind('@');
+    frame = -1;
+    file = argument.substr(0, at);
+    if (at != std::string::npos) {
+        const std::string number = argument.substr(at + 1);
+        if (!readNumber(number, frame) || frame < 1 || frame > CommandLineLimits::kMaxFrames) return false;
+    }
+    return !file.empty();
+}
+
+std::optional<int> checkedGalleryPage(const std::string& text, int pageCount) {
+    int page = 0;
+    if (readNumber(text, page) && page >= 1 && page <= pageCount) return page;
+    usageError("--gallery-page: " + notInRange(text, 1, pageCount));
+    return std::nullopt;
+}
+
+int usageError(const std::string& message) {
+    std::fprintf(stderr, "vorn: %s\n", oneLine(message).c_str());
+    return kUsageErrorStatus;
+}
+
+std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLine& out) {
+    using Limits = CommandLineLimits;
+    CLI::App app{"Vorn: defend the Vorn with a slingshot"};
+    app.set_version_flag("--version", gameVersion());
+    HostOptions& host = out.host;
+    std::string screenshot;
+    bool mute = false;
+    long seed = 0;
+    app.add_flag("--headless", host.headless, "Run without a window (software renderer)");
+    app.add_flag("--no-draw", host.noDraw, "Headless, drawing only the screenshot's frame (same game, far faster)");
+    CLI::Option* seedOption =
+        app.add_option("--seed", seed, "Seed the game's random rolls with N instead of the clock")->type_name("N");
+    app.add_option("--frames", host.frames, "Stop after N frames")->check(within(1, Limits::kMaxFrames));
+    app.add_option("--screenshot", screenshot, "Save frame FRAME (default: the last) as a PNG: FILE[@FRAME]")
+        ->check(CLI::Validator(badScreenshot, "FILE[@FRAME]"));
+    app.add_option("--scale", host.scale, "Window pixels per design point (default: fit the screen)")
+        ->check(within(Limits::kMinScale, Limits::kMaxScale));
+    app.add_flag("--fullscreen", host.fullscreen, "Fill the screen");
+    app.add_flag("-v,--verbose", host.verbose, "Log what is loaded and run, not only warnings");
+    app.add_flag("--demo", out.demo, "Let the autoplay bot play from the main menu");
+    app.add_option("--data-dir", host.dataDir, "Keep saves in DIR instead of the per-user folder")->check(writableFolder());
+    app.add_option("--assets", host.assetsDir, "Read every asset from DIR instead of the build's folders")
+        ->check(CLI::ExistingDirectory);
+    CLI::Option* gallery = app.add_flag(
+        "--gallery", out.gallery, "Show every sheet's frames, every animation, image and particle system, page by page");
+    app.add_option("--gallery-page", out.galleryPage, "Open the gallery at page K (the pages are listed at start)")
+        ->needs(gallery);
+    CLI::Option* muteFlag =
+        app.add_flag("--mute", mute, "Play without sound, remembered for later runs (--mute=false: with sound)");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& asked) {
+        return app.exit(asked);
+    } catch (const CLI::CallForVersion& asked) {
+        return app.exit(asked);
+    } catch (const CLI::ParseError& error) {
+        return usageError(error.what());
+    }
+    if (!screenshot.empty()) parseScreenshotArgument(screenshot, host.screenshotFile, host.screenshotFrame);
+    if (muteFlag->count()) out.mute = mute;
+    if (seedOption->count()) out.seed = seed;
+    if (host.noDraw) host.headless = true;
+    return std::nullopt;
+}
