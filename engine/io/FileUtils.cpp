@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -66,6 +67,15 @@ const std::string& platformPreferenceFolder() {
     return folder;
 }
 
+std::string timestamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
 void ensureFolder(const std::string& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
@@ -116,6 +126,17 @@ bool FileUtils::readTextAtPath(const std::string& path, std::string& out) { retu
 
 bool FileUtils::readBytes(const std::string& name, std::vector<unsigned char>& out) const {
     return readWholeFile(fullPathForFilename(name), out);
+}
+
+std::string FileUtils::setAside(const std::string& path, std::string& error) {
+    const std::string base = path + ".corrupt-" + timestamp();
+    std::string keptAs = base;
+    for (int suffix = 2; exists(keptAs); ++suffix) keptAs = base + "-" + std::to_string(suffix);
+    std::error_code failure;
+    fs::rename(path, keptAs, failure);
+    if (!failure) return keptAs;
+    error = failure.message();
+    return std::string();
 }
 
 std::string FileUtils::getWritablePath() const {

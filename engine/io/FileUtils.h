@@ -35,6 +35,11 @@ public:
     /// writable directory are no assets.
     static bool readTextAtPath(const std::string& path, std::string& out);
 
+    /// Moves an unreadable save file out of the way, to a free name next to it:
+    /// "<path>.corrupt-<YYYYMMDD-HHMMSS>", then "-2", "-3", ... so no earlier copy is overwritten.
+    /// The new path; empty, with `error` set, when the file cannot be moved.
+    static std::string setAside(const std::string& path, std::string& error);
+
     /// The absolute directory for saves, ending with '/', created when missing. In order of
     /// precedence: `setWritablePath`, the environment variable VORN_DATA_DIR (relative to the
     /// working directory), the platform's preference folder.
