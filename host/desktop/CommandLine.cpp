@@ -37,17 +37,19 @@ std::string notInRange(const std::string& text, T low, T high) {
     return "wants a number " + rangeText(low, high) + ", not '" + text + "'";
 }
 
-// "from LOW to HIGH"; NaN is outside every range, and a value that overflows the type is not
-// quietly wrapped into it.
+// A number option whose help and errors say its range. NaN is outside every range, and a value
+// that overflows the type is refused rather than wrapped into it.
 template <class T>
-CLI::Validator within(T low, T high) {
-    return CLI::Validator(
-        [low, high](std::string& text) -> std::string {
-            T value{};
-            if (readNumber(text, value) && value >= low && value <= high) return std::string();
-            return notInRange(text, low, high);
-        },
-        rangeText(low, high));
+void addNumber(CLI::App& app, const char* flag, T& value, const char* unit, const std::string& help, T low, T high) {
+    app.add_option(flag, value, help + " (" + rangeText(low, high) + ")")
+        ->type_name(unit)
+        ->check(CLI::Validator(
+            [low, high](std::string& text) -> std::string {
+                T number{};
+                if (readNumber(text, number) && number >= low && number <= high) return std::string();
+                return notInRange(text, low, high);
+            },
+            std::string()));
 }
 
 // The folder is created now, and a file must go into it: a save that cannot be written would
@@ -63,7 +65,7 @@ std::string unwritableFolder(const std::string& folder) {
     return writable ? std::string() : "cannot write into " + folder;
 }
 
-CLI::Validator writableFolder() { return CLI::Validator(unwritableFolder, "DIR"); }
+CLI::Validator writableFolder() { return CLI::Validator(unwritableFolder, std::string()); }
 
 std::string badScreenshot(const std::string& argument) {
     std::string file;
@@ -118,20 +120,25 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
     app.add_flag("--no-draw", host.noDraw, "Headless, drawing only the screenshot's frame (same game, far faster)");
     CLI::Option* seedOption =
         app.add_option("--seed", seed, "Seed the game's random rolls with N instead of the clock")->type_name("N");
-    app.add_option("--frames", host.frames, "Stop after N frames")->check(within(1, Limits::kMaxFrames));
-    app.add_option("--screenshot", screenshot, "Save frame FRAME (default: the last) as a PNG: FILE[@FRAME]")
-        ->check(CLI::Validator(badScreenshot, "FILE[@FRAME]"));
-    app.add_option("--scale", host.scale, "Window pixels per design point (default: fit the screen)")
-        ->check(within(Limits::kMinScale, Limits::kMaxScale));
+    addNumber(app, "--frames", host.frames, "N", "Stop after N frames", 1, Limits::kMaxFrames);
+    app.add_option("--screenshot", screenshot, "Save frame FRAME (default: the last) as a PNG")
+        ->type_name("FILE[@FRAME]")
+        ->check(CLI::Validator(badScreenshot, std::string()));
+    addNumber(app, "--scale", host.scale, "F", "Window pixels per design point, else fitted to the screen",
+              Limits::kMinScale, Limits::kMaxScale);
     app.add_flag("--fullscreen", host.fullscreen, "Fill the screen");
     app.add_flag("-v,--verbose", host.verbose, "Log what is loaded and run, not only warnings");
     app.add_flag("--demo", out.demo, "Let the autoplay bot play from the main menu");
-    app.add_option("--data-dir", host.dataDir, "Keep saves in DIR instead of the per-user folder")->check(writableFolder());
+    app.add_option("--data-dir", host.dataDir, "Keep saves in DIR instead of the per-user folder")
+        ->type_name("DIR")
+        ->check(writableFolder());
     app.add_option("--assets", host.assetsDir, "Read every asset from DIR instead of the build's folders")
-        ->check(CLI::ExistingDirectory);
+        ->type_name("DIR")
+        ->check(CLI::Validator(CLI::ExistingDirectory).description(std::string()));
     CLI::Option* gallery = app.add_flag(
         "--gallery", out.gallery, "Show every sheet's frames, every animation, image and particle system, page by page");
-    app.add_option("--gallery-page", out.galleryPage, "Open the gallery at page K (the pages are listed at start)")
+    app.add_option("--gallery-page", out.galleryPage, "Open the gallery at page K (from 1; the pages are listed at start)")
+        ->type_name("K")
         ->needs(gallery);
     CLI::Option* muteFlag =
         app.add_flag("--mute", mute, "Play without sound, remembered for later runs (--mute=false: with sound)");

@@ -64,7 +64,7 @@ TEST_F(CommandLineTest, ABadCommandLineIsOneUsageLineAndStatusTwo) {
         {"--frames abc", "vorn: --frames: wants a number from 1 to 10000000, not 'abc'"},
         {"--frames 0", "vorn: --frames: wants a number from 1 to 10000000, not '0'"},
         {"--frames 4294967297", "vorn: --frames: wants a number from 1 to 10000000, not '4294967297'"},
-        {"--frames", "vorn: --frames: 1 required INT:from 1 to 10000000 missing"},
+        {"--frames", "vorn: --frames: 1 required N missing"},
         {"--scale nan", "vorn: --scale: wants a number from 0.1 to 8, not 'nan'"},
         {"--scale 100", "vorn: --scale: wants a number from 0.1 to 8, not '100'"},
         {"--scale 0", "vorn: --scale: wants a number from 0.1 to 8, not '0'"},
