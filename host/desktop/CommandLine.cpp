@@ -140,6 +140,7 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
     app.add_option("--gallery-page", out.galleryPage, "Open the gallery at page K (from 1; the pages are listed at start)")
         ->type_name("K")
         ->needs(gallery);
+    app.add_flag("--physics-debug", out.physicsDebug, "Outline the physics bodies of a level over its map");
     CLI::Option* muteFlag =
         app.add_flag("--mute", mute, "Play without sound, remembered for later runs (--mute=false: with sound)");
     try {

@@ -89,6 +89,23 @@ TEST_F(CommandLineTest, ABadCommandLineIsOneUsageLineAndStatusTwo) {
     }
 }
 
+// The edges of every range, and every flag, are taken and the game runs.
+TEST_F(CommandLineTest, GoodCommandLinesRunTheGame) {
+    const char* const lines[] = {
+        "--frames 1 --scale 0.1",
+        "--frames 1 --scale 8 --no-draw",
+        "--frames 2 --screenshot shot.png@1 --seed 7 --physics-debug --mute=false --demo",
+        "--frames 1 --data-dir saves/deeper --fullscreen",
+        "--frames 1 --gallery --gallery-page 1",
+    };
+    for (const char* arguments : lines) {
+        const vorn::test::ProgramRun result = run(arguments);
+        EXPECT_EQ(result.status, 0) << arguments << "\n" << result.output;
+    }
+    EXPECT_TRUE(fs::exists(m_here.path() / "shot.png"));
+    EXPECT_TRUE(fs::exists(m_here.path() / "saves" / "deeper" / "UserDefault.json"));
+}
+
 TEST_F(CommandLineTest, HelpAndVersionAnswerAndEndWell) {
     for (const char* asked : {"--help", "--version"}) {
         const vorn::test::ProgramRun result = run(asked);
