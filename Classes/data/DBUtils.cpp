@@ -24,13 +24,13 @@ std::string DBUtils::missionDatabasePath() { return eng::FileUtils::shared().get
 
 void DBUtils::init_db() {}
 
-bool DBUtils::setAsideIfUnreadable(const std::string& path) {
+void DBUtils::setAsideIfUnreadable(const std::string& path) {
     std::error_code error;
-    if (!std::filesystem::exists(path, error)) return true;
+    if (!std::filesystem::exists(path, error)) return;
     std::string why;
-    {
+    {  // closed again before the file is moved
         SqlDatabase database(path);
-        if (database.isSound()) return true;
+        if (database.isSound()) return;
         why = database.lastError();
     }
     std::string moveError;
@@ -41,7 +41,6 @@ bool DBUtils::setAsideIfUnreadable(const std::string& path) {
         eng::log("database %s cannot be read (%s); kept it as %s and started a new one", path.c_str(), why.c_str(),
                  keptAs.c_str());
     }
-    return false;
 }
 
 void DBUtils::doSqlFile(const std::string& sql) { runLogged(generalDatabasePath(), sql); }

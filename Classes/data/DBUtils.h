@@ -27,8 +27,7 @@ public:
 
     /// A database file that exists but cannot be read is moved aside as
     /// "<file>.corrupt-<YYYYMMDD-HHMMSS>" and logged, so that the next open starts a new one.
-    /// False when the file had to go (or could not be moved).
-    static bool setAsideIfUnreadable(const std::string& path);
+    static void setAsideIfUnreadable(const std::string& path);
 
     /// Full paths of the two files in the current writable directory.
     static std::string generalDatabasePath();

@@ -22,9 +22,11 @@ std::string shown(T value) {
     return text.str();
 }
 
+// NaN is outside every range, and a value that overflows the type is refused rather than
+// wrapped into it.
 template <class T>
-bool readNumber(const std::string& text, T& value) {
-    return CLI::detail::lexical_cast(text, value);
+bool readInRange(const std::string& text, T low, T high, T& value) {
+    return CLI::detail::lexical_cast(text, value) && value >= low && value <= high;
 }
 
 template <class T>
@@ -37,8 +39,7 @@ std::string notInRange(const std::string& text, T low, T high) {
     return "wants a number " + rangeText(low, high) + ", not '" + text + "'";
 }
 
-// A number option whose help and errors say its range. NaN is outside every range, and a value
-// that overflows the type is refused rather than wrapped into it.
+// A number option whose help and errors say its range.
 template <class T>
 void addNumber(CLI::App& app, const char* flag, T& value, const char* unit, const std::string& help, T low, T high) {
     app.add_option(flag, value, help + " (" + rangeText(low, high) + ")")
@@ -46,8 +47,7 @@ void addNumber(CLI::App& app, const char* flag, T& value, const char* unit, cons
         ->check(CLI::Validator(
             [low, high](std::string& text) -> std::string {
                 T number{};
-                if (readNumber(text, number) && number >= low && number <= high) return std::string();
-                return notInRange(text, low, high);
+                return readInRange(text, low, high, number) ? std::string() : notInRange(text, low, high);
             },
             std::string()));
 }
@@ -91,14 +91,14 @@ bool parseScreenshotArgument(const std::string& argument, std::string& file, int
     file = argument.substr(0, at);
     if (at != std::string::npos) {
         const std::string number = argument.substr(at + 1);
-        if (!readNumber(number, frame) || frame < 1 || frame > CommandLineLimits::kMaxFrames) return false;
+        if (!readInRange(number, 1, CommandLineLimits::kMaxFrames, frame)) return false;
     }
     return !file.empty();
 }
 
 std::optional<int> checkedGalleryPage(const std::string& text, int pageCount) {
     int page = 0;
-    if (readNumber(text, page) && page >= 1 && page <= pageCount) return page;
+    if (readInRange(text, 1, pageCount, page)) return page;
     usageError("--gallery-page: " + notInRange(text, 1, pageCount));
     return std::nullopt;
 }
