@@ -74,6 +74,7 @@ TEST_F(CommandLineTest, ABadCommandLineIsOneUsageLineAndStatusTwo) {
         {"--screenshot s.png@0", "vorn: --screenshot: wants FILE or FILE@FRAME with FRAME from 1 to 10000000, not 's.png@0'"},
         {"--data-dir ''", "vorn: --data-dir: wants a folder, not an empty name"},
         {"--data-dir a-file/saves", "vorn: --data-dir: cannot create a-file/saves: Not a directory"},
+        {"--data-dir /proc/self", "vorn: --data-dir: cannot write into /proc/self"},  // even for root
         {"--assets no-such-folder", "vorn: --assets: Directory does not exist: no-such-folder"},
         {"--gallery-page 3", "vorn: --gallery-page requires --gallery"},
         {"--gallery --gallery-page 0", pageRange + ", not '0'"},
