@@ -351,7 +351,8 @@ constexpr PictureField kPictureFields[] = {
     {"LoadingBar", "image"},
 };
 
-void collectPictures(const Json& description, const std::string& origin, std::vector<UILayoutReader::NamedPicture>& out) {
+void collectPictures(const Json& description, const std::string& origin,
+                     std::vector<UILayoutReader::NamedPicture>& out) {
     if (!description.is_object()) return;
     const Fields fields(description, origin);
     std::string type;
@@ -362,7 +363,8 @@ void collectPictures(const Json& description, const std::string& origin, std::ve
             out.push_back({fields.name(), candidate.field, picture.name, picture.source});
     }
     std::string charMap;
-    if (type == "LabelAtlas" && fields.string("charMap", charMap)) out.push_back({fields.name(), "charMap", charMap, PictureSource::File});
+    if (type == "LabelAtlas" && fields.string("charMap", charMap))
+        out.push_back({fields.name(), "charMap", charMap, PictureSource::File});
     const Json* children = fields.find("children");
     if (!children || !children->is_array()) return;
     for (const Json& child : *children) collectPictures(child, origin, out);

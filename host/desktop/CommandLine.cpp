@@ -137,7 +137,7 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
         ->check(CLI::Validator(CLI::ExistingDirectory).description(std::string()));
     CLI::Option* gallery = app.add_flag(
         "--gallery", out.gallery, "Show every sheet's frames, every animation, image and particle system, page by page");
-    app.add_option("--gallery-page", out.galleryPage, "Open the gallery at page K (from 1; the pages are listed at start)")
+    app.add_option("--gallery-page", out.galleryPage, "Open the gallery at page K (the pages are listed at start)")
         ->type_name("K")
         ->needs(gallery);
     app.add_flag("--physics-debug", out.physicsDebug, "Outline the physics bodies of a level over its map");

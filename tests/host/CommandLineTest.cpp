@@ -42,7 +42,9 @@ int galleryPageCount(const fs::path& scratchData) {
 class CommandLineTest : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(fs::exists(gameProgram())) << "build vorn first: " << gameProgram(); }
-    vorn::test::ProgramRun run(const std::string& arguments) { return runGame(arguments, m_here.path(), m_data.path()); }
+    vorn::test::ProgramRun run(const std::string& arguments) {
+        return runGame(arguments, m_here.path(), m_data.path());
+    }
 
     vorn::test::TempDir m_here;
     vorn::test::TempDir m_data;
@@ -71,7 +73,8 @@ TEST_F(CommandLineTest, ABadCommandLineIsOneUsageLineAndStatusTwo) {
         {"--screenshot s.png@4294967297",
          "vorn: --screenshot: wants FILE or FILE@FRAME with FRAME from 1 to 10000000, not 's.png@4294967297'"},
         {"--screenshot @3", "vorn: --screenshot: wants FILE or FILE@FRAME with FRAME from 1 to 10000000, not '@3'"},
-        {"--screenshot s.png@0", "vorn: --screenshot: wants FILE or FILE@FRAME with FRAME from 1 to 10000000, not 's.png@0'"},
+        {"--screenshot s.png@0",
+         "vorn: --screenshot: wants FILE or FILE@FRAME with FRAME from 1 to 10000000, not 's.png@0'"},
         {"--data-dir ''", "vorn: --data-dir: wants a folder, not an empty name"},
         {"--data-dir a-file/saves", "vorn: --data-dir: cannot create a-file/saves: Not a directory"},
         {"--data-dir /proc/self", "vorn: --data-dir: cannot write into /proc/self"},  // even for root

@@ -219,8 +219,10 @@ TEST_F(MissionTest, ALostOrDamagedMissionFileIsRebuiltAtTheNextStart) {
         EXPECT_EQ(tableState(), fresh);
         EXPECT_TRUE(m_log.anyContaining(c.logged));
         std::vector<fs::path> keptAside;
-        for (const auto& entry : fs::directory_iterator(m_dir.path()))
-            if (entry.path().filename().string().rfind("gamedata.db3.corrupt-", 0) == 0) keptAside.push_back(entry.path());
+        for (const auto& entry : fs::directory_iterator(m_dir.path())) {
+            if (entry.path().filename().string().rfind("gamedata.db3.corrupt-", 0) == 0)
+                keptAside.push_back(entry.path());
+        }
         ASSERT_EQ(keptAside.size(), c.keptAside ? 1u : 0u);
         if (c.keptAside) {
             EXPECT_EQ(fileBytes(keptAside[0].string()), damaged);
