@@ -15,6 +15,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr int kMaxFrames = 10'000'000;
+constexpr float kMinScale = 0.1f;
+// 3840 × 6400 pixels at most: about 100 MB of software target.
+constexpr float kMaxScale = 8.0f;
+
 template <class T>
 std::string shown(T value) {
     std::ostringstream text;
@@ -67,12 +72,24 @@ std::string unwritableFolder(const std::string& folder) {
 
 CLI::Validator writableFolder() { return CLI::Validator(unwritableFolder, std::string()); }
 
+// "FILE@FRAME" split into its parts; a bare "FILE" means the last frame (-1). False for an
+// empty file name or a frame that is not a whole number from 1 to kMaxFrames.
+bool parseScreenshotArgument(const std::string& argument, std::string& file, int& frame) {
+    const std::size_t at = argument.rfind('@');
+    frame = -1;
+    file = argument.substr(0, at);
+    if (at != std::string::npos) {
+        const std::string number = argument.substr(at + 1);
+        if (!readInRange(number, 1, kMaxFrames, frame)) return false;
+    }
+    return !file.empty();
+}
+
 std::string badScreenshot(const std::string& argument) {
     std::string file;
     int frame = 0;
     if (parseScreenshotArgument(argument, file, frame)) return std::string();
-    return "wants FILE or FILE@FRAME with FRAME " + rangeText(1, CommandLineLimits::kMaxFrames) + ", not '" + argument +
-           "'";
+    return "wants FILE or FILE@FRAME with FRAME " + rangeText(1, kMaxFrames) + ", not '" + argument + "'";
 }
 
 // CLI11's messages name the option first and may run over lines; the player sees one line.
@@ -83,18 +100,13 @@ std::string oneLine(std::string message) {
     return message;
 }
 
-}  // namespace
-
-bool parseScreenshotArgument(const std::string& argument, std::string& file, int& frame) {
-    const std::size_t at = argument.rfind('@');
-    frame = -1;
-    file = argument.substr(0, at);
-    if (at != std::string::npos) {
-        const std::string number = argument.substr(at + 1);
-        if (!readInRange(number, 1, CommandLineLimits::kMaxFrames, frame)) return false;
-    }
-    return !file.empty();
+// "vorn: <message>" on stderr; the usage-error status.
+int usageError(const std::string& message) {
+    std::fprintf(stderr, "vorn: %s\n", oneLine(message).c_str());
+    return kUsageErrorStatus;
 }
+
+}  // namespace
 
 std::optional<int> checkedGalleryPage(const std::string& text, int pageCount) {
     int page = 0;
@@ -103,13 +115,7 @@ std::optional<int> checkedGalleryPage(const std::string& text, int pageCount) {
     return std::nullopt;
 }
 
-int usageError(const std::string& message) {
-    std::fprintf(stderr, "vorn: %s\n", oneLine(message).c_str());
-    return kUsageErrorStatus;
-}
-
 std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLine& out) {
-    using Limits = CommandLineLimits;
     CLI::App app{"Vorn: defend the Vorn with a slingshot"};
     app.set_version_flag("--version", gameVersion());
     HostOptions& host = out.host;
@@ -120,12 +126,12 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
     app.add_flag("--no-draw", host.noDraw, "Headless, drawing only the screenshot's frame (same game, far faster)");
     CLI::Option* seedOption =
         app.add_option("--seed", seed, "Seed the game's random rolls with N instead of the clock")->type_name("N");
-    addNumber(app, "--frames", host.frames, "N", "Stop after N frames", 1, Limits::kMaxFrames);
+    addNumber(app, "--frames", host.frames, "N", "Stop after N frames", 1, kMaxFrames);
     app.add_option("--screenshot", screenshot, "Save frame FRAME (default: the last) as a PNG")
         ->type_name("FILE[@FRAME]")
         ->check(CLI::Validator(badScreenshot, std::string()));
     addNumber(app, "--scale", host.scale, "F", "Window pixels per design point, else fitted to the screen",
-              Limits::kMinScale, Limits::kMaxScale);
+              kMinScale, kMaxScale);
     app.add_flag("--fullscreen", host.fullscreen, "Fill the screen");
     app.add_flag("-v,--verbose", host.verbose, "Log what is loaded and run, not only warnings");
     app.add_flag("--demo", out.demo, "Let the autoplay bot play from the main menu");

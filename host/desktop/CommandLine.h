@@ -21,14 +21,6 @@ struct CommandLine {
     bool physicsDebug = false;
 };
 
-/// The ranges the numeric flags accept.
-struct CommandLineLimits {
-    static constexpr int kMaxFrames = 10'000'000;
-    static constexpr float kMinScale = 0.1f;
-    /// 3840 × 6400 pixels at most: about 100 MB of software target.
-    static constexpr float kMaxScale = 8.0f;
-};
-
 /// Reads argv into `out`. Empty when the game should run; otherwise the exit status: 0 after
 /// `--help` or `--version` (printed to stdout), 2 for a usage error (one line on stderr).
 /// A named data directory is created, and must take a file, before the game starts.
@@ -37,10 +29,3 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
 /// The page `--gallery-page` names when it is one of the gallery's `pageCount` pages; empty
 /// after a usage line on stderr otherwise.
 std::optional<int> checkedGalleryPage(const std::string& text, int pageCount);
-
-/// Splits "FILE@FRAME" into its parts; a bare "FILE" means the last frame (-1). False for an
-/// empty file name or a frame that is not a whole number from 1 to `kMaxFrames`.
-bool parseScreenshotArgument(const std::string& argument, std::string& file, int& frame);
-
-/// Prints "vorn: <message>" on stderr and answers the usage-error status, 2.
-int usageError(const std::string& message);
