@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path gameProgram() { return vorn::test::builtProgram(fs::path("host") / "desktop" / "vorn"); }
+fs::path gameProgram() { return vorn::test::inBuildTree(fs::path("host") / "desktop" / "vorn"); }
 
 // Runs `vorn ARGUMENTS` from `folder` with its saves in a scratch folder unless the arguments
 // name one; the output is what it wrote to stderr.
@@ -134,6 +134,16 @@ TEST_F(CommandLineTest, SavesInARelativeFolderLastFromRunToRun) {
     EXPECT_NE(store.find("\"notFirstEnterGame\": true"), std::string::npos) << store;
     EXPECT_EQ(second.output.find("mission table: insert"), std::string::npos) << "the first-run set-up ran again";
     EXPECT_TRUE(fs::is_empty(m_data.path())) << "the named folder, not the default, holds the saves";
+}
+
+// The art named from where the player stands loads: names found in a relative folder are not
+// looked up in it a second time.
+TEST_F(CommandLineTest, PicturesLoadFromARelativeAssetsFolder) {
+    const fs::path art = fs::relative(vorn::test::inBuildTree("assets"), m_here.path());
+    ASSERT_TRUE(art.is_relative()) << art;
+    const vorn::test::ProgramRun result = run("--frames 2 --assets '" + art.string() + "'");
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_EQ(result.output.find("missing image"), std::string::npos) << result.output;
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ ProgramRun runProgram(const std::string& command) {
     return run;
 }
 
-fs::path builtProgram(const fs::path& inTree) {
+fs::path inBuildTree(const fs::path& inTree) {
     for (fs::path folder = fs::read_symlink("/proc/self/exe").parent_path(); folder.has_relative_path();
          folder = folder.parent_path()) {
         if (fs::exists(folder / inTree)) return folder / inTree;

@@ -13,8 +13,8 @@ struct ProgramRun {
 /// Runs `command` with /bin/sh and waits for it.
 ProgramRun runProgram(const std::string& command);
 
-/// A program of this build tree by its path in the tree ("host/desktop/vorn"), found from the
-/// running test program's folder upwards; the path as given when no folder holds it.
-std::filesystem::path builtProgram(const std::filesystem::path& inTree);
+/// A program or folder of this build tree by its path in the tree ("host/desktop/vorn"), found
+/// from the running test program's folder upwards; the path as given when no folder holds it.
+std::filesystem::path inBuildTree(const std::filesystem::path& inTree);
 
 }  // namespace vorn::test

@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path checkerProgram() { return vorn::test::builtProgram(fs::path("tools") / "assetlint" / "vorn-lint"); }
+fs::path checkerProgram() { return vorn::test::inBuildTree(fs::path("tools") / "assetlint" / "vorn-lint"); }
 
 fs::path brokenTree() { return fs::path(VORN_TEST_FIXTURES).parent_path() / "tools" / "lint_fixture"; }
 
