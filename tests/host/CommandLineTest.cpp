@@ -123,7 +123,7 @@ TEST_F(CommandLineTest, HelpAndVersionAnswerAndEndWell) {
 TEST_F(CommandLineTest, SavesInARelativeFolderLastFromRunToRun) {
     const vorn::test::ProgramRun first = run("--frames 2 --data-dir saves --mute");
     ASSERT_EQ(first.status, 0) << first.output;
-    const vorn::test::ProgramRun second = run("--frames 2 --data-dir saves");
+    const vorn::test::ProgramRun second = run("--frames 2 --data-dir saves --verbose");
     ASSERT_EQ(second.status, 0) << second.output;
 
     const fs::path saves = m_here.path() / "saves";
