@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path gameProgram() { return vorn::test::inBuildTree(fs::path("host") / "desktop" / "vorn"); }
+fs::path gameProgram() { return VORN_GAME_BINARY; }
 
 // Runs `vorn ARGUMENTS` from `folder` with its saves in a scratch folder unless the arguments
 // name one; the output is what it wrote to stderr.
