@@ -1,0 +1,8 @@
+#include "Classes/objects/Box2DDelegate.h"
+
+#include "engine/base/Log.h"
+
+eng::Sprite* Box2DDelegate::getBindSprite() {
+    eng::log("Box2DDelegate: this entity has no bind sprite");
+    return nullptr;
+}
