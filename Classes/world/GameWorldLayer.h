@@ -2,7 +2,6 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "Classes/data/DamageType.h"
 #include "Classes/data/Gaming_Info.h"
@@ -15,6 +14,7 @@
 #include "engine/core/Layer.h"
 
 class b2Body;
+class MapObject;
 class Gear4Vorn;
 class GameWorldScene;
 class MyContractListener;
@@ -28,12 +28,13 @@ class SpriteBatchNode;
 class TMXLayer;
 class TMXObjectGroup;
 class TMXTiledMap;
-class Touch;
 }  // namespace eng
 
 /// The playing field of one level: its tile map (map points, origin bottom-left, y up), the
 /// physics world, every entity list, the slingshot and the frame step. The level scene builds one
-/// per level with `createWithGame` and adds it at z 9.
+/// per level with `createWithGame` and adds it at z 9. While on stage it takes targeted touches at
+/// priority 0, swallowing the ones it claims; the slingshot will decide which those are, and until
+/// it is built the layer claims none.
 ///
 /// The operations are split by concern over several sources: set-up, input and teardown in
 /// GameWorldLayer.cpp, the map-object loaders in GameWorldLayerLoaders.cpp, the frame step and the
@@ -134,7 +135,8 @@ public:
     // Frame step and contacts (GameWorldLayerStep.cpp).
     void update(float dt) override;
     void destoryCollistionVector();
-    /// Queues `body` for destruction before the next physics step; a queued body stays queued once.
+    /// Queues `body` on the physics world's destroy list: it goes before the next physics step,
+    /// never inside one, and a body already queued stays queued once.
     void pushDestoryBodyToVector(b2Body* body);
     void collistionLogic();
     DAMAGE_TYPE getDamageType(int bulletSkill) const { return ::getDamageType(bulletSkill); }
@@ -166,13 +168,6 @@ public:
     void ShowGameOverlayer(float dt);
     void gameOver(eng::Node* node);
 
-    // Touches go to the slingshot while `isCanTouch()`; until the slingshot is built nothing is
-    // claimed, so touches reach the layers below.
-    bool onTouchBegan(eng::Touch* touch) override;
-    void onTouchMoved(eng::Touch* touch) override;
-    void onTouchEnded(eng::Touch* touch) override;
-    void onTouchCancelled(eng::Touch* touch) override;
-
     /// Tags and z-orders other screens and tests look up.
     static constexpr int kTimeLabelTag = 2222222;
     static constexpr int kTimeLabelZ = 2222222;
@@ -189,10 +184,12 @@ public:
 
 protected:
     GameWorldLayer();
-    template <class T, class... Args>
-    friend T* eng::createAutoreleased(Args&&... args);
 
 private:
+    // What the layer asks of the level scene (GameWorldLayerScene.cpp).
+    /// The running scene is a gold-mode run.
+    static bool isGoldMode();
+
     // Set-up steps (GameWorldLayer.cpp).
     bool init_gamemap();
     void readMapProperties();
@@ -202,14 +199,14 @@ private:
     void scheduleTimers();
 
     // Loader helpers (GameWorldLayerLoaders.cpp).
-    /// The group `name` of the map, or null after one logged fault.
-    eng::TMXObjectGroup* requireGroup(const std::string& name) const;
-    /// Logs once per object name that its class is not in the game yet.
+    /// The group `name` of the map, or null: a map without it is reported once per level.
+    eng::TMXObjectGroup* requireGroup(const std::string& name);
+    /// Logs once per level and name that the object's entity is not in the game yet.
     void skipObject(const std::string& group, const std::string& name);
     void chainRoads();
     void linkDoors();
+    void addRoadArrow(const MapObject& object);
 
-    std::vector<b2Body*> m_destroyBodies;
     eng::RefPtr<eng::Array> m_enemyArray;
     int m_waveIdx = 0;
     bool m_isWin = false;
@@ -254,6 +251,6 @@ private:
     eng::RefPtr<eng::SpriteBatchNode> m_enemyBatch;
     int m_chapterIdx = 0;
     int m_levelIdx = 0;
-    /// Object names already reported as skipped, so each is logged once per level.
-    std::set<std::string> m_skippedNames;
+    /// Missing groups and skipped object names already reported in this level.
+    std::set<std::string> m_reportedOnce;
 };
