@@ -24,7 +24,7 @@ void DBUtils::init_db() {}
 void DBUtils::doSqlFile(const std::string& sql) { runLogged(generalDatabasePath(), sql); }
 
 void DBUtils::doCreateTable(const std::string& sql) {
-    if (runLogged(generalDatabasePath(), sql)) eng::log("table created: %s", sql.c_str());
+    if (runLogged(generalDatabasePath(), sql)) eng::logInfo("table created: %s", sql.c_str());
 }
 
 bool DBUtils::insertData(const std::string& sql) { return runLogged(generalDatabasePath(), sql); }
@@ -32,7 +32,7 @@ bool DBUtils::insertData(const std::string& sql) { return runLogged(generalDatab
 bool DBUtils::deleteData(const std::string& sql) { return runLogged(missionDatabasePath(), sql); }
 
 void DBUtils::select(const std::string& sql, RowCallback callback) {
-    eng::log("sql: %s", sql.c_str());
+    eng::logInfo("sql: %s", sql.c_str());
     runLogged(generalDatabasePath(), sql, callback);
 }
 

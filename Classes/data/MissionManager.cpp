@@ -67,7 +67,7 @@ std::vector<std::string> MissionManager::getMissionItemsSqlList() const {
 
 void MissionManager::initlize_mission_table() {
     for (const std::string& statement : getMissionItemsSqlList())
-        if (runOnce(m_dbPath, statement)) eng::log("mission table: %s", statement.c_str());
+        if (runOnce(m_dbPath, statement)) eng::logInfo("mission table: %s", statement.c_str());
 }
 
 std::vector<Mission_Data> MissionManager::getMissionDatasByIds(int bidx, int sidx) {

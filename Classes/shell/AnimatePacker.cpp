@@ -97,7 +97,7 @@ void AnimatePacker::loadAnimations(const std::string& path) {
         m_animates[animate.name] = animate;
     }
     m_sheetsOfPack[path] = reader.sheets;
-    eng::log("animation pack %s: %zu animations", path.c_str(), reader.animates.size());
+    eng::logInfo("animation pack %s: %zu animations", path.c_str(), reader.animates.size());
 }
 
 void AnimatePacker::freeAnimations(const std::string& path) {

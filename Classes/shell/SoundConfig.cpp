@@ -96,7 +96,7 @@ void SoundConfig::stop_effect(int id) {
 void SoundConfig::preloadEffects() {
     for (EFFECT_TAG tag : kEffectPreloadOrder) {
         const std::string path = getEffectByTag(tag);
-        eng::log("sound: preload effect %s", path.c_str());
+        eng::logInfo("sound: preload effect %s", path.c_str());
         m_audio.preloadEffect(path);
     }
 }
@@ -104,7 +104,7 @@ void SoundConfig::preloadEffects() {
 void SoundConfig::preloadMusics() {
     for (MUSIC_TAG tag : kMusicPreloadOrder) {
         const std::string path = getMusicByTag(tag);
-        eng::log("sound: preload music %s", path.c_str());
+        eng::logInfo("sound: preload music %s", path.c_str());
         m_audio.preloadBackgroundMusic(path);
     }
 }

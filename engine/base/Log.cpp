@@ -9,6 +9,7 @@ namespace eng {
 namespace {
 
 LogSink g_sink = nullptr;
+LogLevel g_level = LogLevel::Warning;
 int g_missingAssets = 0;
 
 std::set<std::string>& seenLines() {
@@ -24,19 +25,35 @@ void emit(const std::string& line) {
     }
 }
 
-}  // namespace
-
-void log(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
+std::string formatted(const char* format, va_list args) {
     va_list copy;
     va_copy(copy, args);
     const int length = std::vsnprintf(nullptr, 0, format, copy);
     va_end(copy);
     std::vector<char> buffer(length > 0 ? length + 1 : 1);
     std::vsnprintf(buffer.data(), buffer.size(), format, args);
+    return buffer.data();
+}
+
+}  // namespace
+
+void setLogLevel(LogLevel most) { g_level = most; }
+
+LogLevel getLogLevel() { return g_level; }
+
+void log(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    emit(formatted(format, args));
     va_end(args);
-    emit(buffer.data());
+}
+
+void logInfo(const char* format, ...) {
+    if (g_level < LogLevel::Info) return;
+    va_list args;
+    va_start(args, format);
+    emit(formatted(format, args));
+    va_end(args);
 }
 
 void logOnce(const std::string& line) {

@@ -3,13 +3,24 @@
 
 namespace eng {
 
-/// Writes one line to the platform log (stderr on the desktop). printf formatting.
+/// How much the log says. Warnings (bad data, misuse, a failed call, a missing asset) always
+/// reach it; info lines (what was loaded, what ran) only when the run asks for them.
+enum class LogLevel { Warning, Info };
+
+/// Lines above `most` are dropped; the default is `LogLevel::Warning`.
+void setLogLevel(LogLevel most);
+LogLevel getLogLevel();
+
+/// Writes one warning line to the platform log (stderr on the desktop). printf formatting.
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-/// Logs the line only the first time this exact text is seen: for misuse that may repeat every frame.
+/// Writes one info line, when the level lets info through. printf formatting.
+void logInfo(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+/// Logs the warning only the first time this exact text is seen: for misuse that may repeat every frame.
 void logOnce(const std::string& line);
 
-/// Reports an asset that could not be found or read: one log line per name, and the counter goes up.
+/// Reports an asset that could not be found or read: one warning per name, and the counter goes up.
 /// The end-to-end run asserts that the counter stays 0.
 void reportMissingAsset(const std::string& what, const std::string& name);
 int missingAssetCount();

@@ -54,7 +54,7 @@ public:
     /// The part of the design screen that is visible, and where it starts.
     Size getVisibleSize() const;
     Point getVisibleOrigin() const;
-    /// The window (or surface) size in pixels.
+    /// The pixels the design screen covers in the window (or surface): the window less its bars.
     void setFrameSize(Size windowPixels) { m_frameSize = windowPixels; }
     Size getFrameSize() const { return m_frameSize; }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/base/Letterbox.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/TextureUploads.h"
@@ -24,6 +25,14 @@ SDL_BlendMode sdlBlend(BlendMode blend) {
 float wholeIfNear(float pixels) {
     const float whole = std::round(pixels);
     return std::fabs(pixels - whole) < 1e-3f ? whole : pixels;
+}
+
+// The whole pixels of a rectangle in pixels, its edges rounded to the nearest.
+SDL_Rect roundedRect(const Rect& pixels) {
+    const int left = static_cast<int>(std::lround(pixels.minX()));
+    const int top = static_cast<int>(std::lround(pixels.minY()));
+    return SDL_Rect{left, top, static_cast<int>(std::lround(pixels.maxX())) - left,
+                    static_cast<int>(std::lround(pixels.maxY())) - top};
 }
 
 }  // namespace
@@ -49,35 +58,35 @@ void SdlRenderer::outputSize(int& width, int& height) const {
     SDL_GetRendererOutputSize(m_renderer, &width, &height);
 }
 
-SdlRenderer::PixelMapping SdlRenderer::pixelMapping() const {
-    PixelMapping mapping;
+AffineTransform SdlRenderer::designToPixels() const {
     int width = 0;
-    outputSize(width, mapping.height);
-    if (m_pixelsPerPointX > 0 && m_pixelsPerPointY > 0) {
-        mapping.scaleX = m_pixelsPerPointX;
-        mapping.scaleY = m_pixelsPerPointY;
-    } else {
-        if (m_designSize.width > 0) mapping.scaleX = static_cast<float>(width) / m_designSize.width;
-        if (m_designSize.height > 0) mapping.scaleY = static_cast<float>(mapping.height) / m_designSize.height;
-    }
-    return mapping;
+    int height = 0;
+    outputSize(width, height);
+    const Size output(static_cast<float>(width), static_cast<float>(height));
+    AffineTransform toPixels = hasFixedScale()
+                                   ? AffineTransform{m_pixelsPerPointX, 0, 0, -m_pixelsPerPointY, 0, output.height}
+                                   : Letterbox::fit(m_designSize, output).designToFrame();
+    if (m_rowsBottomUp) toPixels = toPixels.then(AffineTransform{1, 0, 0, -1, 0, output.height});
+    return toPixels;
 }
 
 void SdlRenderer::snapToPixels(Vertex* vertices, int count) const {
-    const PixelMapping toPixels = pixelMapping();
+    const AffineTransform toPixels = designToPixels();
+    const AffineTransform toDesign = toPixels.inverted();
     for (int i = 0; i < count; ++i) {
-        Point& position = vertices[i].position;
-        position.x = std::round(position.x * toPixels.scaleX) / toPixels.scaleX;
-        position.y = std::round(position.y * toPixels.scaleY) / toPixels.scaleY;
+        const Point pixel = toPixels.apply(vertices[i].position);
+        vertices[i].position = toDesign.apply(Point(std::round(pixel.x), std::round(pixel.y)));
     }
 }
 
 void SdlRenderer::clearFrame() {
     SDL_RenderSetClipRect(m_renderer, nullptr);
-    if (m_clearColor.a == 0) return;
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m_renderer, m_clearColor.r, m_clearColor.g, m_clearColor.b, m_clearColor.a);
-    SDL_RenderClear(m_renderer);
+    if (m_clearColor.a != 0) {
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m_renderer, m_clearColor.r, m_clearColor.g, m_clearColor.b, m_clearColor.a);
+        SDL_RenderClear(m_renderer);
+    }
+    applyClip(nullptr);
 }
 
 void SdlRenderer::submitBatch(const Texture2D* texture, BlendMode blend, const std::vector<Vertex>& vertices,
@@ -90,16 +99,16 @@ void SdlRenderer::submitBatch(const Texture2D* texture, BlendMode blend, const s
     } else {
         SDL_SetRenderDrawBlendMode(m_renderer, sdlBlend(blend));
     }
-    const PixelMapping toPixels = pixelMapping();
+    const AffineTransform toPixels = designToPixels();
     const std::size_t count = vertices.size();
     m_xy.resize(count * 2);
     m_rgba.resize(count);
     m_uv.resize(count * 2);
     for (std::size_t i = 0; i < count; ++i) {
         const Vertex& vertex = vertices[i];
-        const float y = vertex.position.y * toPixels.scaleY;
-        m_xy[2 * i] = wholeIfNear(vertex.position.x * toPixels.scaleX);
-        m_xy[2 * i + 1] = wholeIfNear(m_rowsBottomUp ? y : static_cast<float>(toPixels.height) - y);
+        const Point pixel = toPixels.apply(vertex.position);
+        m_xy[2 * i] = wholeIfNear(pixel.x);
+        m_xy[2 * i + 1] = wholeIfNear(pixel.y);
         SDL_Color color{vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a};
         std::memcpy(&m_rgba[i], &color, sizeof(color));
         m_uv[2 * i] = vertex.u;
@@ -135,16 +144,19 @@ void SdlRenderer::breakTransposedRects(const std::vector<Vertex>& vertices, cons
 }
 
 void SdlRenderer::applyClip(const Rect* designRect) {
-    if (!designRect) {
+    const Rect screen(Point(), m_designSize);
+    // In a letterbox the design itself is the outermost clip, so the bars stay black.
+    const bool letterboxed = !hasFixedScale();
+    if (!designRect && !letterboxed) {
         SDL_RenderSetClipRect(m_renderer, nullptr);
         return;
     }
-    const PixelMapping toPixels = pixelMapping();
-    const int left = static_cast<int>(std::lround(designRect->minX() * toPixels.scaleX));
-    const int right = static_cast<int>(std::lround(designRect->maxX() * toPixels.scaleX));
-    const int bottom = static_cast<int>(std::lround(designRect->minY() * toPixels.scaleY));
-    const int top = static_cast<int>(std::lround(designRect->maxY() * toPixels.scaleY));
-    SDL_Rect pixels{left, m_rowsBottomUp ? bottom : toPixels.height - top, right - left, top - bottom};
+    const AffineTransform toPixels = designToPixels();
+    SDL_Rect pixels = roundedRect(toPixels.apply(designRect ? *designRect : screen));
+    if (letterboxed) {
+        const SDL_Rect area = roundedRect(toPixels.apply(screen));
+        if (!SDL_IntersectRect(&pixels, &area, &pixels)) pixels = SDL_Rect{};
+    }
     if (pixels.w <= 0 || pixels.h <= 0) pixels = SDL_Rect{-1, -1, 1, 1};  // rounds to nothing: clip all
     SDL_RenderSetClipRect(m_renderer, &pixels);
 }

@@ -13,8 +13,9 @@ class TextureUploads;
 
 /// Draws through an SDL renderer (a window's, or a software one over a surface): each batch is one
 /// SDL_RenderGeometry call carrying full affine transforms, tint and opacity per vertex.
-/// Design points map onto the output so that the design size fills it (one scale per axis);
-/// y grows upwards in design points and, unless `setRowsBottomUp`, downwards in pixels.
+/// Design points map onto the output letterboxed: scaled alike on both axes to fit, centred,
+/// with black bars where the design does not reach (nothing is drawn into them); y grows
+/// upwards in design points and, unless `setRowsBottomUp`, downwards in pixels.
 class SdlRenderer : public BatchingRenderer {
 public:
     /// `renderer` is not owned and must outlive this object.
@@ -25,8 +26,8 @@ public:
 
     void setDesignSize(Size designPoints) { m_designSize = designPoints; }
     Size getDesignSize() const { return m_designSize; }
-    /// Overrides the mapping: this many pixels per design point on each axis (render textures).
-    /// Zero values go back to filling the output with the design size.
+    /// Overrides the mapping: this many pixels per design point on each axis from the output's
+    /// corner, no bars (render textures). Zero values go back to the letterbox.
     void setPixelsPerPoint(float x, float y);
     /// Pixel row 0 holds design y = 0 (render textures are stored upside down).
     void setRowsBottomUp(bool bottomUp) { m_rowsBottomUp = bottomUp; }
@@ -37,6 +38,8 @@ public:
 
     /// The output size in pixels.
     void outputSize(int& width, int& height) const;
+    /// Where design points land on the output right now, in pixels.
+    AffineTransform designToPixels() const;
     /// Reads the output back as RGBA rows, top row first. Flushes first; call it between frames
     /// (it lifts the clip).
     bool readPixels(std::vector<unsigned char>& rgba, int& width, int& height);
@@ -58,13 +61,7 @@ protected:
     void clearFrame() override;
 
 private:
-    /// Where design points land on the output right now.
-    struct PixelMapping {
-        float scaleX = 1;  // pixels per design point
-        float scaleY = 1;
-        int height = 0;  // of the output, in pixels
-    };
-    PixelMapping pixelMapping() const;
+    bool hasFixedScale() const { return m_pixelsPerPointX > 0 && m_pixelsPerPointY > 0; }
     void breakTransposedRects(const std::vector<Vertex>& vertices, const std::vector<int>& indices);
 
     SDL_Renderer* m_renderer;

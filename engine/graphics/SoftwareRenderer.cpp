@@ -52,10 +52,9 @@ Color4B SoftwareRenderer::pixelAt(int x, int y) {
 }
 
 Color4B SoftwareRenderer::pixelAtDesign(Point designPoint) {
-    const Size design = getDesignSize();
-    const float column = designPoint.x * static_cast<float>(getWidth()) / design.width;
-    const float rowFromBottom = designPoint.y * static_cast<float>(getHeight()) / design.height;
-    return pixelAt(static_cast<int>(std::floor(column)), getHeight() - 1 - static_cast<int>(std::floor(rowFromBottom)));
+    // The pixel above and right of the point: a point on a pixel edge reads the pixel it starts.
+    const Point pixel = designToPixels().apply(designPoint);
+    return pixelAt(static_cast<int>(std::floor(pixel.x)), static_cast<int>(std::ceil(pixel.y)) - 1);
 }
 
 bool SoftwareRenderer::savePng(const std::string& path) {

@@ -21,23 +21,13 @@ void View::setDesignResolution(Size designPoints) {
 }
 
 void View::publish() const {
-    Director::shared().setFrameSize(m_frameSize);
+    Director::shared().setFrameSize(getLetterbox().content);
     TouchDispatcher::shared().setWindowToDesign(windowToDesign());
 }
 
-float View::getScaleX() const { return hasFrame() && m_designSize.width > 0 ? m_frameSize.width / m_designSize.width : 1; }
+AffineTransform View::windowToDesign() const { return designToWindow().inverted(); }
 
-float View::getScaleY() const {
-    return hasFrame() && m_designSize.height > 0 ? m_frameSize.height / m_designSize.height : 1;
-}
-
-AffineTransform View::windowToDesign() const {
-    // x' = x / sx; y' = (H - y) / sy, with H the window height in pixels
-    const float height = hasFrame() ? m_frameSize.height : m_designSize.height;
-    return AffineTransform{1 / getScaleX(), 0, 0, -1 / getScaleY(), 0, height / getScaleY()};
-}
-
-AffineTransform View::designToWindow() const { return windowToDesign().inverted(); }
+AffineTransform View::designToWindow() const { return getLetterbox().designToFrame(); }
 
 void View::reset() {
     m_frameSize = Size();

@@ -3,11 +3,15 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 
+#include "Classes/shell/Logger.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
@@ -41,6 +45,27 @@ float fitScale() {
     return fit >= 1 ? std::floor(fit) : fit * 0.95f;
 }
 
+// ALSA's own error handler prints every step of a failed device search to stderr (a machine
+// without a sound card gets eight lines per run). Its lines become info lines instead; the
+// mixer still reports the failure itself as one warning.
+void alsaMessage(const char* file, int line, const char* /*function*/, int /*error*/, const char* format, ...) {
+    char message[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(message, sizeof message, format, args);
+    va_end(args);
+    eng::logInfo("ALSA %s:%d: %s", file, line, message);
+}
+
+/// SDL loads ALSA itself when it opens audio; loading it first lets the handler go in.
+void routeAlsaMessagesToTheLog() {
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!alsa) return;  // no ALSA, no chatter
+    auto setHandler = reinterpret_cast<int (*)(ErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(&alsaMessage);
+}
+
 }  // namespace
 
 bool parseScreenshotArgument(const std::string& argument, std::string& file, int& frame) {
@@ -57,7 +82,11 @@ bool parseScreenshotArgument(const std::string& argument, std::string& file, int
     return !file.empty();
 }
 
-DesktopHost::DesktopHost(HostOptions options) : m_options(std::move(options)) { applyFolders(); }
+DesktopHost::DesktopHost(HostOptions options) : m_options(std::move(options)) {
+    eng::setLogLevel(m_options.verbose ? eng::LogLevel::Info : eng::LogLevel::Warning);
+    Logger::isOpenLogger = m_options.verbose;
+    applyFolders();
+}
 
 DesktopHost::~DesktopHost() {
     eng::Director::shared().setRenderer(nullptr);
@@ -85,11 +114,16 @@ bool DesktopHost::openWindow() {
         return false;
     }
     const float scale = m_options.scale > 0 ? m_options.scale : fitScale();
+    SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(std::lround(kDesignWidth * scale)),
+                   static_cast<int>(std::lround(kDesignHeight * scale))};
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (m_options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    m_window = SDL_CreateWindow("Vorn", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                static_cast<int>(std::lround(kDesignWidth * scale)),
-                                static_cast<int>(std::lround(kDesignHeight * scale)), flags);
+    if (m_options.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // Without a window manager nobody grants the fullscreen request and the window would
+        // keep its first size; made as large as the screen, it covers it either way.
+        SDL_GetDisplayBounds(0, &place);
+    }
+    m_window = SDL_CreateWindow("Vorn", place.x, place.y, place.w, place.h, flags);
     if (!m_window) {
         std::fprintf(stderr, "vorn: cannot open a window: %s\n", SDL_GetError());
         return false;
@@ -119,7 +153,10 @@ int DesktopHost::run(eng::Application& application) {
     }
     if (!(m_options.headless ? openHeadless() : openWindow())) return 1;
     // Headless runs stay on the silent backend, which records instead of playing.
-    if (!m_options.headless) eng::AudioEngine::shared().setBackend(std::make_unique<eng::SdlMixerAudioBackend>());
+    if (!m_options.headless) {
+        routeAlsaMessagesToTheLog();
+        eng::AudioEngine::shared().setBackend(std::make_unique<eng::SdlMixerAudioBackend>());
+    }
     eng::Director& director = eng::Director::shared();
     director.setRenderer(m_renderer.get());
     if (!application.run()) {

@@ -17,6 +17,8 @@ struct HostOptions {
     /// Headless, and only the screenshot's frame is drawn: every frame still steps the same.
     bool noDraw = false;
     bool fullscreen = false;
+    /// Info lines as well as warnings in the log (`-v`).
+    bool verbose = false;
     /// Stop after this many frames; negative: when the window closes (headless: a default count,
     /// or the screenshot's frame).
     int frames = -1;

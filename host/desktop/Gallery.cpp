@@ -9,6 +9,7 @@
 
 #include "Classes/shell/AnimatePacker.h"
 #include "Classes/shell/AnimationEngine.h"
+#include "Classes/shell/JavaServices.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -289,7 +290,8 @@ void addWalletNumbers(eng::Node* screen) {
     }
 }
 
-// Clicks and the right arrow turn forwards, the back key and the left arrow backwards.
+// Clicks and the right arrow turn forwards, the left arrow backwards; the back key asks whether
+// to leave, as on the game's first screens.
 class PageTurner : public eng::Layer {
 public:
     static PageTurner* create(std::function<void(int)> turn) {
@@ -306,7 +308,7 @@ public:
     }
     bool onTouchBegan(eng::Touch*) override { return true; }
     void onTouchEnded(eng::Touch*) override { m_turn(1); }
-    void keyBackClicked() override { m_turn(-1); }
+    void keyBackClicked() override { exitGame(); }
     // The host tilts while an arrow key is held; a page turns once per press.
     void didAccelerate(const eng::Acceleration& acceleration) override {
         const int direction = acceleration.x > kTiltToTurn ? 1 : acceleration.x < -kTiltToTurn ? -1 : 0;
@@ -349,7 +351,7 @@ void Gallery::showPage(int index) {
     addLabel(m_content, page.title, 16, eng::Point(kWidth / 2, kHeight - 18), eng::Color3B::white(), kWidth - 16);
     addLabel(m_content,
              "page " + std::to_string(m_current + 1) + " of " + std::to_string(count) +
-                 "   -   click or right arrow: next, left arrow or Esc: back",
+                 "   -   click or right arrow: next, left arrow: back, Esc: leave",
              11, eng::Point(kWidth / 2, kHeight - 42), kDetailColour, kWidth - 16);
 
     if (page.kind == Kind::Screen) return showScreen(page.names.front());

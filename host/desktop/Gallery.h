@@ -11,9 +11,9 @@ class Node;
 /// The asset gallery (`vorn --gallery`): every frame of every sprite sheet with its name, every
 /// animation of every pack playing, every standalone image and every particle system of the asset
 /// tree, twenty to a page, then every screen layout and tile map on a page of its own, so that
-/// anyone can look at the art. A click or the right arrow turns to
-/// the next page, the left arrow or the back key (Escape) to the previous one. Headless runs stay
-/// on the page they start at (`--gallery-page K`); the page list is printed at start.
+/// anyone can look at the art. A click or the right arrow turns to the next page, the left arrow
+/// to the previous one; the back key (Escape) asks whether to leave. Headless runs stay on the
+/// page they start at (`--gallery-page K`); the page list is printed at start.
 class Gallery : public eng::Scene {
 public:
     /// Loads the game's animation packs, then every other sheet and pack of the asset tree, and
@@ -24,6 +24,8 @@ public:
     /// Shows the page `index` (from 0), wrapping around at both ends.
     void showPage(int index);
     int getPageCount() const { return static_cast<int>(m_pages.size()); }
+    /// The page shown, from 1.
+    int getShownPage() const { return m_current + 1; }
 
     struct Page {
         enum class Kind { Frames, Animations, Images, Particles, Screen };

@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
     app.add_option("--scale", options.scale, "Window pixels per design point (default: fit the screen)")
         ->check(CLI::PositiveNumber);
     app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    app.add_flag("-v,--verbose", options.verbose, "Log what is loaded and run, not only warnings");
     app.add_flag("--demo", demo, "Let the autoplay bot play from the main menu");
     app.add_option("--data-dir", options.dataDir, "Keep saves in DIR instead of the per-user folder");
     app.add_option("--assets", options.assetsDir, "Read every asset from DIR instead of the build's folders")

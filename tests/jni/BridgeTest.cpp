@@ -11,6 +11,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/io/UserDefault.h"
+#include "engine/platform/View.h"
 #include "jni/JniHelper.h"
 #include "jni/JniJavaServices.h"
 #include "jni/NativeEntryPoints.h"
@@ -227,8 +228,7 @@ TEST_F(BridgeTest, OnlyTheFirstSurfaceStartsTheGame) {
     eng::Director::shared().runFrames(1);
     EXPECT_EQ(GameApplication::sharedApplication(), application);
     EXPECT_EQ(eng::Director::shared().getRunningScene(), firstScene);
-    EXPECT_EQ(eng::Director::shared().getFrameSize().width, 720);
-    EXPECT_EQ(eng::Director::shared().getFrameSize().height, 1280);
+    EXPECT_EQ(eng::View::shared().getFrameSize(), eng::Size(720, 1280)) << "the first surface's size stays";
     EXPECT_FALSE(soundOff()) << "no second launch re-read the preference";
 }
 

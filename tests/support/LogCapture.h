@@ -9,21 +9,24 @@ namespace vorn::test {
 
 /// Collects the engine's log lines while it lives, so a test can check what bad input reported;
 /// nothing reaches stderr meanwhile. Captures nest: the innermost one collects, and the one
-/// around it takes over again when it goes away.
+/// around it takes over again when it goes away. The log level it found comes back with it.
 class LogCapture {
 public:
-    LogCapture() : m_outer(s_active) {
+    LogCapture() : m_outer(s_active), m_levelBefore(eng::getLogLevel()) {
         s_active = this;
         eng::setLogSink(&record);
     }
     ~LogCapture() {
         s_active = m_outer;
         if (!m_outer) eng::setLogSink(nullptr);
+        eng::setLogLevel(m_levelBefore);
     }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
     const std::vector<std::string>& lines() const { return m_lines; }
+    /// Lets info lines through as well as warnings, as a verbose run does.
+    void includeInfo() { eng::setLogLevel(eng::LogLevel::Info); }
     /// Forgets what was captured so far, to look only at what a later step logs.
     void clear() { m_lines.clear(); }
     long countContaining(const std::string& text) const {
@@ -43,6 +46,7 @@ private:
 
     static inline LogCapture* s_active = nullptr;
     LogCapture* m_outer;
+    eng::LogLevel m_levelBefore;
     std::vector<std::string> m_lines;
 };
 

@@ -17,9 +17,10 @@ using eng::Point;
 
 class SpriteDrawingTest : public GraphicsTest {
 protected:
-    /// Draws `root` on a black frame of the design size times `scale`.
-    std::unique_ptr<eng::SoftwareRenderer> drawn(eng::Node* root, float scale = 1) {
-        auto renderer = std::make_unique<eng::SoftwareRenderer>(static_cast<int>(480 * scale), static_cast<int>(800 * scale));
+    /// Draws `root` on a black frame of `frame` pixels.
+    std::unique_ptr<eng::SoftwareRenderer> drawn(eng::Node* root, eng::Size frame = eng::Size(480, 800)) {
+        auto renderer =
+            std::make_unique<eng::SoftwareRenderer>(static_cast<int>(frame.width), static_cast<int>(frame.height));
         renderer->beginFrame();
         root->visit(*renderer, eng::AffineTransform::identity());
         renderer->endFrame();
@@ -150,8 +151,9 @@ TEST_F(SpriteDrawingTest, AdditiveSpritesAddUpAndAlphaSpritesCover) {
     EXPECT_TRUE(colorNear(frame->pixelAtDesign(Point(150, 50)), Color4B{0, 100, 0, 255}));
 }
 
-TEST_F(SpriteDrawingTest, ClippingLeavesEverythingOutsideTheWindowUntouchedAtAnyWindowScale) {
-    for (float scale : {1.0f, 2.0f}) {
+TEST_F(SpriteDrawingTest, ClippingLeavesEverythingOutsideTheWindowUntouchedAtAnyWindowSize) {
+    for (eng::Size size : {eng::Size(480, 800), eng::Size(960, 1600), eng::Size(1280, 1024)}) {
+        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
         eng::ClippingNode* window = eng::ClippingNode::create(eng::Rect(-10, -10, 20, 20));
         window->setPosition(100, 100);
         window->addChild(solidSprite(kWhite, Point(), 100));
@@ -165,17 +167,40 @@ TEST_F(SpriteDrawingTest, ClippingLeavesEverythingOutsideTheWindowUntouchedAtAny
         root->addChild(window);
         root->addChild(outer);
         root->addChild(solidSprite(kRed, Point(450, 50)));  // drawn after the clips: not clipped
-        auto frame = drawn(root, scale);
-        EXPECT_TRUE(colorNear(frame->pixelAtDesign(Point(100, 100)), kWhite)) << scale;
-        EXPECT_TRUE(colorNear(frame->pixelAtDesign(Point(91, 108)), kWhite)) << scale;
+        auto frame = drawn(root, size);
+        EXPECT_TRUE(colorNear(frame->pixelAtDesign(Point(100, 100)), kWhite));
+        EXPECT_TRUE(colorNear(frame->pixelAtDesign(Point(91, 108)), kWhite));
         for (Point outside : {Point(112, 100), Point(100, 112), Point(88, 100), Point(100, 88)}) {
-            EXPECT_TRUE(colorNear(frame->pixelAtDesign(outside), kBlack)) << scale << " at " << outside.x << "," << outside.y;
+            EXPECT_TRUE(colorNear(frame->pixelAtDesign(outside), kBlack)) << "at " << outside.x << "," << outside.y;
         }
-        EXPECT_TRUE(colorNear(frame->pixelAtDesign(Point(305, 305)), kWhite)) << scale;
-        EXPECT_TRUE(colorNear(frame->pixelAtDesign(Point(295, 295)), kBlack)) << scale;
-        EXPECT_TRUE(colorNear(frame->pixelAtDesign(Point(315, 315)), kBlack)) << scale;
-        EXPECT_TRUE(colorNear(frame->pixelAtDesign(Point(450, 50)), kRed)) << scale;
+        EXPECT_TRUE(colorNear(frame->pixelAtDesign(Point(305, 305)), kWhite));
+        EXPECT_TRUE(colorNear(frame->pixelAtDesign(Point(295, 295)), kBlack));
+        EXPECT_TRUE(colorNear(frame->pixelAtDesign(Point(315, 315)), kBlack));
+        EXPECT_TRUE(colorNear(frame->pixelAtDesign(Point(450, 50)), kRed));
     }
+}
+
+TEST_F(SpriteDrawingTest, AFrameOfAnotherShapeShowsTheWholeDesignBetweenBlackBars) {
+    // 1280 × 1024: the design at 1.28 pixels a point, 332 pixels of bar on the left and 334 on the right.
+    eng::Node* root = eng::Node::create();
+    root->addChild(solidSprite(kWhite, Point(240, 400), 900));  // reaches far past every edge
+    eng::ClippingNode* window = eng::ClippingNode::create(eng::Rect(-100, 0, 200, 100));  // half in the bar
+    window->addChild(solidSprite(kRed, Point(), 300));
+    window->setPosition(0, 700);
+    root->addChild(window);
+    auto frame = drawn(root, eng::Size(1280, 1024));
+    struct Probe {
+        int column;
+        int row;
+        Color4B colour;
+    };
+    for (const Probe& probe : {Probe{331, 512, kBlack}, Probe{332, 512, kWhite}, Probe{945, 512, kWhite},
+                               Probe{946, 512, kBlack}, Probe{0, 0, kBlack}, Probe{1279, 1023, kBlack},
+                               Probe{200, 100, kBlack}, Probe{340, 100, kRed}}) {
+        EXPECT_TRUE(colorNear(frame->pixelAt(probe.column, probe.row), probe.colour)) << probe.column << "," << probe.row;
+    }
+    EXPECT_TRUE(colorNear(frame->pixelAtDesign(Point(0, 0)), kWhite));
+    EXPECT_TRUE(colorNear(frame->pixelAtDesign(Point(479.5f, 799.5f)), kWhite));
 }
 
 TEST_F(SpriteDrawingTest, LineIsAsWideAsAskedAlongItsWholeLength) {

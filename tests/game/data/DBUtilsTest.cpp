@@ -25,6 +25,7 @@ protected:
 };
 
 TEST_F(DBUtilsTest, GeneralTablesLiveInTheirOwnFileOfTheWritableDirectory) {
+    m_log.includeInfo();
     createScores();
     EXPECT_TRUE(std::filesystem::exists(m_dir.file("mygamedata.db3")));
     EXPECT_FALSE(std::filesystem::exists(m_dir.file("gamedata.db3")));
@@ -32,7 +33,7 @@ TEST_F(DBUtilsTest, GeneralTablesLiveInTheirOwnFileOfTheWritableDirectory) {
 
     DBUtils::select("select stars from scores order by level", collectRow);
     EXPECT_EQ(g_rows, (std::vector<std::vector<std::string>>{{"3"}, {"1"}}));
-    EXPECT_TRUE(m_log.anyContaining("select stars from scores")) << "queries are logged first";
+    EXPECT_TRUE(m_log.anyContaining("select stars from scores")) << "a verbose run logs queries first";
 
     g_rows.clear();
     DBUtils::select("scores", "stars > 2", collectRow);
