@@ -32,6 +32,7 @@
 #include "engine/ui/UILayoutReader.h"
 #include "engine/ui/Widget.h"
 #include "host/desktop/LevelMapView.h"
+#include "host/desktop/LevelObjectsView.h"
 
 namespace fs = std::filesystem;
 
@@ -53,6 +54,8 @@ const eng::Color4B kCellBackground{58, 64, 76, 255};
 const eng::Color3B kNameColour{235, 235, 235};
 const eng::Color3B kDetailColour{150, 200, 255};
 const eng::Color3B kFaultColour{255, 110, 110};
+// The level map the level objects stand on in the gallery's last page.
+constexpr char kLevelObjectsMap[] = "maps/scheme1/map1_1.tmx";
 
 // How many cells a page of each kind holds, and in how many columns.
 struct Grid {
@@ -61,6 +64,7 @@ struct Grid {
 };
 Grid gridFor(Kind kind) {
     switch (kind) {
+    case Kind::LevelObjects:
     case Kind::Frames:
     case Kind::Animations: return {4, 5};
     case Kind::Images: return {3, 4};
@@ -192,6 +196,7 @@ std::vector<Page> catalogue() {
         const std::string title = chapter == 0 ? "Gold map" : "Level " + std::to_string(chapter) + "-" + std::to_string(level);
         addPages(pages, Kind::LevelMap, title + "  " + map, {map});
     }
+    addPages(pages, Kind::LevelObjects, "level objects  (on " + std::string(kLevelObjectsMap) + ")", {kLevelObjectsMap});
     return pages;
 }
 
@@ -238,6 +243,7 @@ void fitInto(eng::Node* picture, eng::Size box) {
 // The picture of one cell, centred in `box`; null when there is nothing to show.
 eng::Node* pictureFor(Kind kind, const std::string& name, std::string& detail) {
     switch (kind) {
+    case Kind::LevelObjects: return LevelObjectsView::create(name);
     case Kind::Frames: return eng::Sprite::createWithSpriteFrameName(name);
     case Kind::Images: {
         eng::Sprite* image = eng::Sprite::create(name);
@@ -391,7 +397,8 @@ void Gallery::showPage(int index) {
                  "   -   click or right arrow: next, left arrow: back, Esc: leave",
              11, eng::Point(kWidth / 2, kHeight - 42), kDetailColour, kWidth - 16);
 
-    if (page.kind == Kind::Screen || page.kind == Kind::LevelMap) return showScreen(page.names.front());
+    if (page.kind == Kind::Screen || page.kind == Kind::LevelMap || page.kind == Kind::LevelObjects)
+        return showScreen(page.names.front());
     const Grid grid = gridFor(page.kind);
     const eng::Size cell(kWidth / static_cast<float>(grid.columns),
                          (kHeight - kHeaderHeight) / static_cast<float>(grid.rows));
