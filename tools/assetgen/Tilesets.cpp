@@ -5,21 +5,6 @@
 namespace art {
 namespace {
 
-// Pixel access on a flushed ARGB32 surface.
-struct Pixels {
-  explicit Pixels(const Canvas& canvas)
-      : data(cairo_image_surface_get_data(canvas.surface())),
-        stride(cairo_image_surface_get_stride(canvas.surface())),
-        width(canvas.width()),
-        height(canvas.height()) {
-    cairo_surface_flush(canvas.surface());
-  }
-  std::uint32_t& at(int x, int y) const { return reinterpret_cast<std::uint32_t*>(data + y * stride)[x]; }
-
-  unsigned char* data;
-  int stride, width, height;
-};
-
 int clampTo(int v, int low, int high) { return v < low ? low : v > high ? high : v; }
 
 // Top-left pixel of tile (column, row) in the laid-out picture.
@@ -30,25 +15,22 @@ int framedOrigin(int index, int tile) { return kTileMargin + index * (tile + kTi
 Canvas framedTiles(const Canvas& packed, int tile) {
   const int columns = packed.width() / tile, rows = packed.height() / tile;
   Canvas framed(columns * (tile + kTileSpacing), rows * (tile + kTileSpacing));
-  const Pixels from(packed), to(framed);
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
       const int x0 = framedOrigin(column, tile), y0 = framedOrigin(row, tile);
       // Each framed pixel takes the tile pixel nearest to it: inside, itself; in the frame, the edge.
       for (int y = -kTileBorder; y < tile + kTileBorder; ++y)
         for (int x = -kTileBorder; x < tile + kTileBorder; ++x)
-          to.at(x0 + x, y0 + y) =
-              from.at(column * tile + clampTo(x, 0, tile - 1), row * tile + clampTo(y, 0, tile - 1));
+          framed.setPixel(x0 + x, y0 + y,
+                          packed.pixel(column * tile + clampTo(x, 0, tile - 1), row * tile + clampTo(y, 0, tile - 1)));
     }
   }
-  cairo_surface_mark_dirty(framed.surface());
   return framed;
 }
 
 std::vector<int> tilesWithWrongFrame(const Canvas& framed, int tile, int columns, int rows) {
   std::vector<int> wrong;
-  const Pixels pixels(framed);
-  if (pixels.width < columns * (tile + kTileSpacing) || pixels.height < rows * (tile + kTileSpacing)) {
+  if (framed.width() < columns * (tile + kTileSpacing) || framed.height() < rows * (tile + kTileSpacing)) {
     for (int i = 0; i < columns * rows; ++i) wrong.push_back(i);
     return wrong;
   }
@@ -58,8 +40,8 @@ std::vector<int> tilesWithWrongFrame(const Canvas& framed, int tile, int columns
       bool same = true;
       for (int y = -kTileBorder; y < tile + kTileBorder && same; ++y)
         for (int x = -kTileBorder; x < tile + kTileBorder && same; ++x)
-          same = pixels.at(x0 + x, y0 + y) ==
-                 pixels.at(x0 + clampTo(x, 0, tile - 1), y0 + clampTo(y, 0, tile - 1));
+          same = framed.pixel(x0 + x, y0 + y) ==
+                 framed.pixel(x0 + clampTo(x, 0, tile - 1), y0 + clampTo(y, 0, tile - 1));
       if (!same) wrong.push_back(row * columns + column);
     }
   }
