@@ -121,7 +121,7 @@ bool GameWorldLayer::initWithGameWorld(GameWorldScene* scene, const Level_Info& 
     loadGear();
     loadCollactor();
     load_road_jiantou();
-    eng::logOnce("GameWorldLayer: no slingshot in this build yet; the field takes no touches");
+    logOncePerLevel("level world: no slingshot in this build yet; the field takes no touches");
 
     setTouchEnabled(true);
     eng::NotificationCenter& center = eng::NotificationCenter::shared();
@@ -261,7 +261,7 @@ bool GameWorldLayer::isTileCanPutHeidong(eng::Point mapPoint) {
     const eng::Point tile = tileCoordForPosition(mapPoint);
     if (m_mapLayer->tileGIDAt(tile) == 0) return false;
     // The black hole itself comes with the hazards; until then a set tile is refused as well.
-    eng::logOnce("GameWorldLayer: the black hole is not in this build yet");
+    logOncePerLevel("level world: the black hole is not in this build yet");
     return false;
 }
 
@@ -271,7 +271,7 @@ void GameWorldLayer::set_zhongli_false(eng::Ref* /*object*/) {
 }
 
 void GameWorldLayer::reward_from_crystal(eng::Ref* /*object*/) {
-    eng::logOnce("GameWorldLayer: the crystal is not in this build yet");
+    logOncePerLevel("level world: the crystal is not in this build yet");
 }
 
 void GameWorldLayer::inkTouchBegan(eng::Node* /*ink*/, eng::Point point) {
@@ -286,6 +286,6 @@ void GameWorldLayer::inkTouchEnded(eng::Node* /*ink*/, eng::Point point) {
     eng::log("ink touch ended at (%.0f, %.0f)", point.x, point.y);
 }
 
-void GameWorldLayer::crystalTouchEnded() { eng::logOnce("GameWorldLayer: the crystal dialog is not in this build yet"); }
+void GameWorldLayer::crystalTouchEnded() { logOncePerLevel("level world: the crystal dialog is not in this build yet"); }
 
 void GameWorldLayer::getWardFromCrystal(int /*award*/) {}

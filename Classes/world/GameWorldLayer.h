@@ -203,6 +203,8 @@ private:
     eng::TMXObjectGroup* requireGroup(const std::string& name);
     /// Logs once per level and name that the object's entity is not in the game yet.
     void skipObject(const std::string& group, const std::string& name);
+    /// Writes `line` to the log the first time this level asks for it.
+    void logOncePerLevel(const std::string& line);
     void chainRoads();
     void linkDoors();
     void addRoadArrow(const MapObject& object);
@@ -251,6 +253,6 @@ private:
     eng::RefPtr<eng::SpriteBatchNode> m_enemyBatch;
     int m_chapterIdx = 0;
     int m_levelIdx = 0;
-    /// Missing groups and skipped object names already reported in this level.
+    /// Missing groups, skipped object names and other notes already written in this level.
     std::set<std::string> m_reportedOnce;
 };

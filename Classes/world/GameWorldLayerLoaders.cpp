@@ -62,9 +62,12 @@ eng::TMXObjectGroup* GameWorldLayer::requireGroup(const std::string& name) {
 }
 
 void GameWorldLayer::skipObject(const std::string& group, const std::string& name) {
-    if (m_reportedOnce.insert(group + "/" + name).second)
-        eng::log("%s: \"%s\" of \"%s\" is skipped, it is not in the game yet", m_tiledMap->getFileName().c_str(),
-                 name.c_str(), group.c_str());
+    logOncePerLevel(m_tiledMap->getFileName() + ": \"" + name + "\" of \"" + group +
+                    "\" is skipped, it is not in the game yet");
+}
+
+void GameWorldLayer::logOncePerLevel(const std::string& line) {
+    if (m_reportedOnce.insert(line).second) eng::log("%s", line.c_str());
 }
 
 void GameWorldLayer::load_doors() {
@@ -146,8 +149,7 @@ void GameWorldLayer::loadCollactor() {
         const std::string name = object.name();
         const PropRow* row = PropTable::find(name);
         if (!row) {
-            if (m_reportedOnce.insert("prop " + name).second)
-                eng::log("%s: \"%s\" is no prop the level knows", m_tiledMap->getFileName().c_str(), name.c_str());
+            logOncePerLevel(m_tiledMap->getFileName() + ": \"" + name + "\" is no prop the level knows");
             return;
         }
         PropTable::recordFor(object, *row);  // reads, and reports, the object's numbers

@@ -32,11 +32,11 @@ void GameWorldLayer::display_attack_num(int count, eng::Point /*point*/) {
     eng::log("GameWorldLayer: combo of %d", count);
 }
 
-void GameWorldLayer::msg_notify(eng::Ref* /*object*/) { eng::logOnce("GameWorldLayer: the Vorn was hurt"); }
+void GameWorldLayer::msg_notify(eng::Ref* /*object*/) { logOncePerLevel("level world: the Vorn was hurt"); }
 
-void GameWorldLayer::damage(eng::Ref* /*object*/) { eng::logOnce("GameWorldLayer: the red flash comes with the hud"); }
+void GameWorldLayer::damage(eng::Ref* /*object*/) { logOncePerLevel("level world: the red flash comes with the hud"); }
 
-void GameWorldLayer::screen_shake(eng::Ref* /*object*/) { eng::logOnce("GameWorldLayer: the screen shake comes with the items"); }
+void GameWorldLayer::screen_shake(eng::Ref* /*object*/) { logOncePerLevel("level world: the screen shake comes with the items"); }
 
 void GameWorldLayer::shake_callback() { setPositionX(m_originX); }
 

@@ -6,7 +6,7 @@
 #include "engine/base/Log.h"
 
 bool GameWorldLayer::loadEnemy() {
-    eng::logOnce("GameWorldLayer: enemies are not in this build yet, the level has no waves");
+    logOncePerLevel("level world: enemies are not in this build yet, the level has no waves");
     return false;
 }
 
@@ -29,19 +29,19 @@ Gaming_Info GameWorldLayer::getGamingInfo() const {
     return info;
 }
 
-void GameWorldLayer::time_cout_down(float /*dt*/) { eng::logOnce("GameWorldLayer: gold-map clock (the gold run comes later)"); }
+void GameWorldLayer::time_cout_down(float /*dt*/) { logOncePerLevel("level world: gold-map clock (the gold run comes later)"); }
 
-void GameWorldLayer::creatFlyBirds(float /*dt*/) { eng::logOnce("GameWorldLayer: bird timer (birds come later)"); }
+void GameWorldLayer::creatFlyBirds(float /*dt*/) { logOncePerLevel("level world: bird timer (birds come later)"); }
 
-void GameWorldLayer::introduce_bird() { eng::logOnce("GameWorldLayer: the bird lesson comes with the birds"); }
+void GameWorldLayer::introduce_bird() { logOncePerLevel("level world: the bird lesson comes with the birds"); }
 
-void GameWorldLayer::creatFlyBirdsMode(int /*direction*/) { eng::logOnce("GameWorldLayer: gold-mode birds come later"); }
+void GameWorldLayer::creatFlyBirdsMode(int /*direction*/) { logOncePerLevel("level world: gold-mode birds come later"); }
 
-void GameWorldLayer::creatGunMu(float /*dt*/) { eng::logOnce("GameWorldLayer: rolling-log timer (logs come later)"); }
+void GameWorldLayer::creatGunMu(float /*dt*/) { logOncePerLevel("level world: rolling-log timer (logs come later)"); }
 
-void GameWorldLayer::showInkSchedule(float /*dt*/) { eng::logOnce("GameWorldLayer: ink timer (ink comes later)"); }
+void GameWorldLayer::showInkSchedule(float /*dt*/) { logOncePerLevel("level world: ink timer (ink comes later)"); }
 
-void GameWorldLayer::firstShowInk() { eng::logOnce("GameWorldLayer: the ink lesson comes with the ink"); }
+void GameWorldLayer::firstShowInk() { logOncePerLevel("level world: the ink lesson comes with the ink"); }
 
 bool GameWorldLayer::finish_game_event() { return m_chapterIdx == 1 && m_levelIdx == 16; }
 

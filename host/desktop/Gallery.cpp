@@ -4,12 +4,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <regex>
 #include <set>
 #include <system_error>
 
 #include "Classes/shell/AnimatePacker.h"
 #include "Classes/shell/AnimationEngine.h"
 #include "Classes/shell/JavaServices.h"
+#include "Classes/data/LevelManager.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -29,6 +31,8 @@
 #include "engine/tmx/TMXTiledMap.h"
 #include "engine/ui/UILayoutReader.h"
 #include "engine/ui/Widget.h"
+#include "host/desktop/LevelMapView.h"
+#include "host/desktop/LevelObjectsView.h"
 
 namespace fs = std::filesystem;
 
@@ -50,6 +54,8 @@ const eng::Color4B kCellBackground{58, 64, 76, 255};
 const eng::Color3B kNameColour{235, 235, 235};
 const eng::Color3B kDetailColour{150, 200, 255};
 const eng::Color3B kFaultColour{255, 110, 110};
+// The level map the level objects stand on in the gallery's last page.
+constexpr char kLevelObjectsMap[] = "maps/scheme1/map1_1.tmx";
 
 // How many cells a page of each kind holds, and in how many columns.
 struct Grid {
@@ -58,11 +64,13 @@ struct Grid {
 };
 Grid gridFor(Kind kind) {
     switch (kind) {
+    case Kind::LevelObjects:
     case Kind::Frames:
     case Kind::Animations: return {4, 5};
     case Kind::Images: return {3, 4};
     case Kind::Particles: return {2, 3};
-    case Kind::Screen: return {1, 1};
+    case Kind::Screen:
+    case Kind::LevelMap: return {1, 1};
     }
     return {4, 5};
 }
@@ -95,6 +103,24 @@ std::string textureOf(const std::string& list, const eng::Dictionary& root) {
     return list.substr(0, list.rfind('.')) + ".png";
 }
 
+// A level's map, "maps/scheme<chapter>/map<chapter>_<level>.tmx" (map0_0 is the gold map).
+const std::regex kLevelMapName(R"(maps/scheme\d+/map(\d+)_(\d+)\.tmx)");
+
+// Chapter and level of a level map's name.
+std::pair<int, int> levelOfMap(const std::string& name) {
+    std::smatch parts;
+    if (!std::regex_match(name, parts, kLevelMapName)) return {0, 0};
+    return {std::stoi(parts[1]), std::stoi(parts[2])};
+}
+
+// The levels in playing order, the gold map after them.
+bool playsBefore(const std::string& a, const std::string& b) {
+    const auto [chapterA, levelA] = levelOfMap(a);
+    const auto [chapterB, levelB] = levelOfMap(b);
+    if ((chapterA == 0) != (chapterB == 0)) return chapterB == 0;
+    return std::make_pair(chapterA, levelA) < std::make_pair(chapterB, levelB);
+}
+
 // Cuts `names` into pages of the kind, titled "<title>  (first-last of count)".
 void addPages(std::vector<Page>& pages, Kind kind, const std::string& title, const std::vector<std::string>& names) {
     const Grid grid = gridFor(kind);
@@ -121,7 +147,7 @@ std::vector<Page> catalogue() {
     eng::FileUtils& files = eng::FileUtils::shared();
 
     std::vector<Page> animationPages, framePages, particlePages;
-    std::vector<std::string> pngs, screens;
+    std::vector<std::string> pngs, screens, levelMaps;
     std::set<std::string> textures;
     for (const std::string& name : assetNames()) {
         if (endsWith(name, ".xml")) {
@@ -146,6 +172,8 @@ std::vector<Page> catalogue() {
             textures.insert(textureOf(name, *root));
         } else if (endsWith(name, ".png")) {
             pngs.push_back(name);
+        } else if (std::regex_match(name, kLevelMapName)) {
+            levelMaps.push_back(name);
         } else if (endsWith(name, ".json") || endsWith(name, ".tmx")) {
             screens.push_back(name);
         }
@@ -162,6 +190,13 @@ std::vector<Page> catalogue() {
     for (const Page& page : particlePages) particles.insert(particles.end(), page.names.begin(), page.names.end());
     addPages(pages, Kind::Particles, "Particles", particles);
     for (const std::string& screen : screens) addPages(pages, Kind::Screen, "Screen " + screen, {screen});
+    std::sort(levelMaps.begin(), levelMaps.end(), playsBefore);
+    for (const std::string& map : levelMaps) {
+        const auto [chapter, level] = levelOfMap(map);
+        const std::string title = chapter == 0 ? "Gold map" : "Level " + std::to_string(chapter) + "-" + std::to_string(level);
+        addPages(pages, Kind::LevelMap, title + "  " + map, {map});
+    }
+    addPages(pages, Kind::LevelObjects, "level objects  (on " + std::string(kLevelObjectsMap) + ")", {kLevelObjectsMap});
     return pages;
 }
 
@@ -208,6 +243,7 @@ void fitInto(eng::Node* picture, eng::Size box) {
 // The picture of one cell, centred in `box`; null when there is nothing to show.
 eng::Node* pictureFor(Kind kind, const std::string& name, std::string& detail) {
     switch (kind) {
+    case Kind::LevelObjects: return LevelObjectsView::create(name);
     case Kind::Frames: return eng::Sprite::createWithSpriteFrameName(name);
     case Kind::Images: {
         eng::Sprite* image = eng::Sprite::create(name);
@@ -232,6 +268,13 @@ eng::Node* pictureFor(Kind kind, const std::string& name, std::string& detail) {
     case Kind::Screen:
         if (endsWith(name, ".tmx")) return eng::TMXTiledMap::create(name);
         return eng::UILayoutReader::widgetFromJsonFile(name);
+    case Kind::LevelMap: {
+        const auto [chapter, level] = levelOfMap(name);
+        LevelMapView* view =
+            LevelMapView::create(name, chapter == 0 ? std::string() : LevelManager().getWavePathById(chapter, level));
+        if (view) detail = view->summary();
+        return view;
+    }
     case Kind::Particles: {
         eng::ParticleSystem* particles = eng::ParticleSystem::create(name);
         if (!particles) return nullptr;
@@ -354,7 +397,8 @@ void Gallery::showPage(int index) {
                  "   -   click or right arrow: next, left arrow: back, Esc: leave",
              11, eng::Point(kWidth / 2, kHeight - 42), kDetailColour, kWidth - 16);
 
-    if (page.kind == Kind::Screen) return showScreen(page.names.front());
+    if (page.kind == Kind::Screen || page.kind == Kind::LevelMap || page.kind == Kind::LevelObjects)
+        return showScreen(page.names.front());
     const Grid grid = gridFor(page.kind);
     const eng::Size cell(kWidth / static_cast<float>(grid.columns),
                          (kHeight - kHeaderHeight) / static_cast<float>(grid.rows));
@@ -370,7 +414,7 @@ void Gallery::showPage(int index) {
 
 void Gallery::showScreen(const std::string& name) {
     std::string detail;
-    eng::Node* screen = pictureFor(Kind::Screen, name, detail);
+    eng::Node* screen = pictureFor(m_pages[static_cast<std::size_t>(m_current)].kind, name, detail);
     if (!screen) {
         addLabel(m_content, "this screen does not load", 14, eng::Point(kWidth / 2, kHeight / 2), kFaultColour, kWidth);
         return;
@@ -384,5 +428,9 @@ void Gallery::showScreen(const std::string& name) {
     screen->setPosition((kWidth - size.width * scale) / 2, room - size.height * scale);
     addWalletNumbers(screen);
     m_content->addChild(screen);
+    if (!detail.empty()) {
+        m_content->addChild(eng::ColorLayer::create(eng::Color4B{0, 0, 0, 170}, kWidth, 22), 1);
+        addLabel(m_content, detail, 12, eng::Point(kWidth / 2, 11), eng::Color3B::white(), kWidth - 16);
+    }
     std::printf("gallery: page %d of %d: screen %s\n", m_current + 1, getPageCount(), name.c_str());
 }

@@ -66,8 +66,13 @@ TEST(AssetLint, GameAssetTreeIsWhole) {
 // unreadable font line, a pack that does not parse and one the game does not load, a sheet
 // without frames, a pack naming a missing sheet, frames in no sheet or only in a later pack's
 // sheet, a frame drawn up to its edge and one that shows nothing, an animation without frames, a
-// particle file without its texture, missing frame and animation names) next to names that are
-// fine: each fault is named once, nothing else is, and the run fails.
+// particle file without its texture, missing frame and animation names; level maps without a
+// group, the black-hole layer, a road or a loadable file, with a tile past its tileset, a road of
+// one waypoint, a road ending away from the Vorn, a door to a door the map lacks, an arrow
+// pointing nowhere, an unknown prop, a TNT that cannot blast; a gold map without its type and
+// time; waves naming an unknown enemy, a road without waypoints, a spawn without its road, an
+// empty wave, a level without a wave script) next to names that are fine: each fault is named
+// once, nothing else is, and the run fails.
 TEST(AssetLint, NamesEachFaultOfABrokenTree) {
     ASSERT_TRUE(fs::exists(checkerProgram())) << "build vorn-lint first: " << checkerProgram();
     const fs::path tree = brokenTree();

@@ -13,6 +13,7 @@
 #include "Families.h"
 #include "ScreenKit.h"
 #include "StrokeFont.h"
+#include "Tilesets.h"
 
 namespace art {
 namespace {
@@ -352,7 +353,7 @@ Canvas menuBar() {
 }  // namespace
 
 void addMapSelect(AssetSet& assets, const std::string& sourceAssets) {
-  assets.writePicture("maps/xuanguan_tiles.png", tileset());
+  writeTileset(assets, "maps/xuanguan_tiles.png", tileset(), kTile);
   addRoads(assets, sourceAssets);
   assets.writePicture("maps/UIMap/star.png", levelMark());
   for (int stars = 1; stars <= 3; ++stars) assets.writePicture("Lv" + std::to_string(stars) + ".png", starRating(stars));

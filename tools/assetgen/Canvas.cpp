@@ -106,6 +106,19 @@ bool Canvas::spillsPastBleed(int alpha) const {
                             drawn.bottom == height_ + 2 * kBleed - 1);
 }
 
+std::uint32_t Canvas::pixel(int x, int y) const {
+  cairo_surface_flush(surface_);
+  const unsigned char* row = cairo_image_surface_get_data(surface_) + (y + kBleed) * cairo_image_surface_get_stride(surface_);
+  return reinterpret_cast<const std::uint32_t*>(row)[x + kBleed];
+}
+
+void Canvas::setPixel(int x, int y, std::uint32_t argb) {
+  cairo_surface_flush(surface_);
+  unsigned char* row = cairo_image_surface_get_data(surface_) + (y + kBleed) * cairo_image_surface_get_stride(surface_);
+  reinterpret_cast<std::uint32_t*>(row)[x + kBleed] = argb;
+  cairo_surface_mark_dirty(surface_);
+}
+
 bool Canvas::savePng(const std::string& path) const {
   cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
   cairo_t* cr = cairo_create(picture);

@@ -46,6 +46,9 @@ public:
   // True when something at least `alpha` opaque reaches the far side of the bleed: even a grown
   // picture would lose it.
   bool spillsPastBleed(int alpha) const;
+  // One pixel of the picture, premultiplied ARGB as cairo keeps it; (x, y) inside the picture.
+  std::uint32_t pixel(int x, int y) const;
+  void setPixel(int x, int y, std::uint32_t argb);
   // Writes the picture (its own size) as PNG; false (and one line on stderr) when it cannot.
   bool savePng(const std::string& path) const;
 

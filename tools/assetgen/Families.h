@@ -15,6 +15,8 @@ void addProps(AssetSet& assets);
 void addEffects(AssetSet& assets);
 void addMarkers(AssetSet& assets);
 void addLevelPictures(AssetSet& assets);
+// The ground tilesets of the level maps.
+void addLevelGround(AssetSet& assets);
 void addSounds(AssetSet& assets);
 // The screens around the levels.
 void addHudPictures(AssetSet& assets);

@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
   art::addStones(assets);
   art::addEnemies(assets);
   art::addLevelPictures(assets);
+  art::addLevelGround(assets);
   art::addSounds(assets);
   art::addHudPictures(assets);
   art::addCardAndLessonPictures(assets);

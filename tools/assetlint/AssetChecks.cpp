@@ -25,6 +25,7 @@
 #include "engine/io/SaxParser.h"
 #include "engine/ui/UILayoutReader.h"
 #include "engine/ui/Widget.h"
+#include "tools/assetlint/LevelChecks.h"
 #include "tools/assetlint/LintReport.h"
 #include "tools/assetlint/Manifest.h"
 
@@ -354,6 +355,7 @@ const std::vector<AssetCheck>& assetChecks() {
         {"frames are in the sheets", checkFrames},
         {"animations are in the packs", checkAnimations},
         {"layouts hold their widgets", checkLayoutWidgets},
+        {"level maps and wave scripts follow the level conventions", checkLevels},
     };
     return checks;
 }

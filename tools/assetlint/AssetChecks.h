@@ -21,6 +21,5 @@ struct AssetCheck {
     void (*run)(LintContext& context);
 };
 
-/// Every check, in running order. Maps and wave scripts get their checks here once the game's
-/// loaders for them exist.
+/// Every check, in running order.
 const std::vector<AssetCheck>& assetChecks();
