@@ -3,6 +3,7 @@
 #include <box2d/b2_edge_shape.h>
 #include <box2d/b2_fixture.h>
 
+#include "Classes/hud/GameWorldScene.h"
 #include "Classes/shell/GameDirector.h"
 #include "Classes/shell/GameProfileConfig.h"
 #include "Classes/shell/MessageNames.h"
@@ -143,6 +144,8 @@ bool GameWorldLayer::initWithGameWorld(GameWorldScene* scene, const Level_Info& 
     setPosition(0, 0);
     return true;
 }
+
+bool GameWorldLayer::isGoldMode() { return GameWorldScene::m_isGoldMode; }
 
 bool GameWorldLayer::init_gamemap() {
     const std::string file = isGoldMode() ? kGoldMapFile : m_levelInfo.mapPath;

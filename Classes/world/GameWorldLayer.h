@@ -186,11 +186,9 @@ protected:
     GameWorldLayer();
 
 private:
-    // What the layer asks of the level scene (GameWorldLayerScene.cpp).
+    // Set-up steps (GameWorldLayer.cpp).
     /// The running scene is a gold-mode run.
     static bool isGoldMode();
-
-    // Set-up steps (GameWorldLayer.cpp).
     bool init_gamemap();
     void readMapProperties();
     void addGoldTimeLabel();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/hud/GameWorldScene.h"
 #include "Classes/objects/Gear4Vorn.h"
 #include "Classes/objects/StarNode.h"
 #include "Classes/objects/SunchineNode.h"
@@ -127,6 +128,34 @@ TEST_F(MapObjectLoadersTest, RoadArrowsTurnToTheirDirection) {
         EXPECT_EQ(arrows[i]->numberOfRunningActions(), 1) << i;
     }
     EXPECT_EQ(eng::missingAssetCount(), 0) << m_log.text();
+}
+
+TEST_F(MapObjectLoadersTest, AGoldRunHasMarkersAndPropsButNoVornWireOrArrows) {
+    GameWorldScene::m_isGoldMode = true;
+    const LevelMapText map = LevelMapText()
+                                 .property("maptype", "gold")
+                                 .add("actor", {"xingxing", 100, 200, 40, 40})
+                                 .add("actor", {"yangguang", 200, 400, 20, 20})
+                                 .add("actor", {"jiantou", 64, 64, 32, 32, {{"Direction", "1"}}})
+                                 .add("gear", {"ware", 0, 100, 32, 32})
+                                 .add("collactor", {"baoxiang", 0, 0, 32, 32})
+                                 .add("collactor", {"baoxiang", 64, 0, 32, 32});
+    // Whatever level the profile names, a gold run plays the gold map.
+    GameWorldLayer* world = build(map, "maps/scheme1/map0_0.tmx");
+    GameWorldScene::m_isGoldMode = false;
+    ASSERT_NE(world, nullptr);
+    EXPECT_EQ(world->getTiledMap()->getFileName(), "maps/scheme1/map0_0.tmx");
+    EXPECT_EQ(world->getVorn(), nullptr);
+    EXPECT_EQ(world->getStarArray()->count(), 1u);
+    EXPECT_EQ(world->getCollactorTotal(), 2);
+    int arrows = 0, sunshine = 0;
+    for (const eng::Node* child : world->getTiledMap()->getChildren()) {
+        arrows += child->getZOrder() == GameWorldLayer::kRoadArrowZ;
+        sunshine += dynamic_cast<const SunchineNode*>(child) != nullptr;
+    }
+    EXPECT_EQ(arrows, 0);
+    EXPECT_EQ(sunshine, 1);
+    EXPECT_FALSE(m_log.anyContaining("\"ware\""));
 }
 
 TEST_F(MapObjectLoadersTest, EveryCollactorObjectCountsTowardsClearingTheLevel) {

@@ -1,8 +1,10 @@
-// Every shipped level map builds a whole level world: nothing missing, a road to walk, the Vorn.
+// Every shipped level map builds a whole level world: nothing missing, a road to walk, the Vorn;
+// the gold map its timed treasure field.
 
 #include <gtest/gtest.h>
 
 #include "Classes/data/LevelManager.h"
+#include "Classes/hud/GameWorldScene.h"
 #include "Classes/shell/AnimationEngine.h"
 #include "Classes/shell/GameDirector.h"
 #include "Classes/world/GameWorldLayer.h"
@@ -37,6 +39,17 @@ TEST_F(ShippedLevelsTest, EveryChapterOneLevelBuildsWithNothingMissing) {
         EXPECT_EQ(eng::missingAssetCount(), 0) << info.mapPath << "\n" << m_log.text();
         drainPool();
     }
+}
+
+TEST_F(ShippedLevelsTest, TheGoldMapBuildsForAGoldRunWithNothingMissing) {
+    GameWorldScene::m_isGoldMode = true;
+    GameWorldLayer* world = GameWorldLayer::createWithGame(nullptr, Level_Info());
+    GameWorldScene::m_isGoldMode = false;
+    ASSERT_NE(world, nullptr);
+    EXPECT_TRUE(world->isGoldMap());
+    EXPECT_GT(world->getGoldTotalTime(), 0);
+    EXPECT_GT(world->getCollactorTotal(), 0);
+    EXPECT_EQ(eng::missingAssetCount(), 0) << m_log.text();
 }
 
 }  // namespace
