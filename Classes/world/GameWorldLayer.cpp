@@ -270,7 +270,7 @@ bool GameWorldLayer::isTileCanPutHeidong(eng::Point mapPoint) {
 
 void GameWorldLayer::set_zhongli_false(eng::Ref* /*object*/) {
     setAccelerometerEnabled(false);
-    m_isCanTouch = true;
+    if (m_gameWorldScene) m_gameWorldScene->setTouchEnabled(true);
 }
 
 void GameWorldLayer::reward_from_crystal(eng::Ref* /*object*/) {
