@@ -33,6 +33,21 @@ std::vector<eng::Point> walk(const eng::Array& road) {
     return points;
 }
 
+// The map's children that are road arrows, in the order they were added.
+std::vector<const eng::Node*> roadArrows(const GameWorldLayer& world) {
+    std::vector<const eng::Node*> arrows;
+    for (const eng::Node* child : world.getTiledMap()->getChildren()) {
+        if (child->getZOrder() == GameWorldLayer::kRoadArrowZ) arrows.push_back(child);
+    }
+    return arrows;
+}
+
+int sunshineMarkers(const GameWorldLayer& world) {
+    int markers = 0;
+    for (const eng::Node* child : world.getTiledMap()->getChildren()) markers += dynamic_cast<const SunchineNode*>(child) != nullptr;
+    return markers;
+}
+
 TEST_F(MapObjectLoadersTest, RoadsFollowTheMapsOrderOfTheirPoints) {
     GameWorldLayer* world = build(LevelMapText()
                                       .add("waypoint", {"point1", 0, 0, 20, 20})      // A
@@ -101,9 +116,7 @@ TEST_F(MapObjectLoadersTest, ActorsBecomeMarkersArrowsAndTheVorn) {
     ASSERT_EQ(stars.count(), 2u);
     EXPECT_EQ(stars.objectAtIndexAs<StarNode>(0)->getSprite()->getPosition(), eng::Point(120, 220));
     EXPECT_EQ(stars.objectAtIndexAs<StarNode>(1)->getSprite()->getPosition(), eng::Point(320, 220));
-    int sunshine = 0;
-    for (eng::Node* child : world->getTiledMap()->getChildren()) sunshine += dynamic_cast<SunchineNode*>(child) != nullptr;
-    EXPECT_EQ(sunshine, 1);
+    EXPECT_EQ(sunshineMarkers(*world), 1);
     ASSERT_NE(world->getVorn(), nullptr);
     EXPECT_EQ(eng::missingAssetCount(), 0) << m_log.text();
 }
@@ -117,10 +130,7 @@ TEST_F(MapObjectLoadersTest, RoadArrowsTurnToTheirDirection) {
     }
     GameWorldLayer* world = build(map);
     ASSERT_NE(world, nullptr);
-    std::vector<const eng::Node*> arrows;
-    for (const eng::Node* child : world->getTiledMap()->getChildren()) {
-        if (child->getZOrder() == GameWorldLayer::kRoadArrowZ) arrows.push_back(child);
-    }
+    const std::vector<const eng::Node*> arrows = roadArrows(*world);
     ASSERT_EQ(arrows.size(), 4u);
     for (std::size_t i = 0; i < arrows.size(); ++i) {
         EXPECT_EQ(arrows[i]->getPosition(), eng::Point(64.0f * static_cast<float>(i + 1) + 16, 112)) << i;
@@ -148,13 +158,8 @@ TEST_F(MapObjectLoadersTest, AGoldRunHasMarkersAndPropsButNoVornWireOrArrows) {
     EXPECT_EQ(world->getVorn(), nullptr);
     EXPECT_EQ(world->getStarArray()->count(), 1u);
     EXPECT_EQ(world->getCollactorTotal(), 2);
-    int arrows = 0, sunshine = 0;
-    for (const eng::Node* child : world->getTiledMap()->getChildren()) {
-        arrows += child->getZOrder() == GameWorldLayer::kRoadArrowZ;
-        sunshine += dynamic_cast<const SunchineNode*>(child) != nullptr;
-    }
-    EXPECT_EQ(arrows, 0);
-    EXPECT_EQ(sunshine, 1);
+    EXPECT_TRUE(roadArrows(*world).empty());
+    EXPECT_EQ(sunshineMarkers(*world), 1);
     EXPECT_FALSE(m_log.anyContaining("\"ware\""));
 }
 
