@@ -3,6 +3,7 @@
 #include <box2d/b2_edge_shape.h>
 #include <box2d/b2_fixture.h>
 
+#include "Classes/hud/GameWorldScene.h"
 #include "Classes/shell/GameDirector.h"
 #include "Classes/shell/GameProfileConfig.h"
 #include "Classes/shell/MessageNames.h"
@@ -144,6 +145,8 @@ bool GameWorldLayer::initWithGameWorld(GameWorldScene* scene, const Level_Info& 
     return true;
 }
 
+bool GameWorldLayer::isGoldMode() { return GameWorldScene::m_isGoldMode; }
+
 bool GameWorldLayer::init_gamemap() {
     const std::string file = isGoldMode() ? kGoldMapFile : m_levelInfo.mapPath;
     m_tiledMap = eng::TMXTiledMap::create(file);
@@ -267,7 +270,7 @@ bool GameWorldLayer::isTileCanPutHeidong(eng::Point mapPoint) {
 
 void GameWorldLayer::set_zhongli_false(eng::Ref* /*object*/) {
     setAccelerometerEnabled(false);
-    m_isCanTouch = true;
+    if (m_gameWorldScene) m_gameWorldScene->setTouchEnabled(true);
 }
 
 void GameWorldLayer::reward_from_crystal(eng::Ref* /*object*/) {

@@ -14,12 +14,11 @@
 #include "engine/core/Layer.h"
 
 class b2Body;
-class MapObject;
-class Gear4Vorn;
 class GameWorldScene;
+class Gear4Vorn;
+class MapObject;
 class MyContractListener;
 class PhysicsWorld;
-class Waypoint;
 
 namespace eng {
 class Node;
@@ -63,7 +62,8 @@ public:
     void inkTouchBegan(eng::Node* ink, eng::Point point) override;
     void inkTouchMoved(eng::Node* ink, eng::Point point) override;
     void inkTouchEnded(eng::Node* ink, eng::Point point) override;
-    /// The crystal was tapped: freeze the scene and bring in the crystal dialog.
+    /// The crystal was tapped: freeze the scene and bring in the crystal dialog (both come with the
+    /// crystal; until then one log line).
     void crystalTouchEnded() override;
     void getWardFromCrystal(int award) override;
     virtual float getBirdFlyTime() const { return m_birdFlyTime; }
@@ -112,7 +112,8 @@ public:
     /// The tile (column, row from the top) under a map point; may lie outside the grid.
     eng::Point tileCoordForPosition(eng::Point mapPoint) const;
     /// Drops a black hole at a map point if the "mapm" tile there is set; false (nothing changes)
-    /// on an empty tile, outside the grid, or on a map without that layer.
+    /// on an empty tile, outside the grid, or on a map without that layer. Until the black hole is
+    /// in the game a set tile is refused too, with one log line.
     bool isTileCanPutHeidong(eng::Point mapPoint);
     /// The black hole has gone: accelerometer off, the scene takes touches again.
     void set_zhongli_false(eng::Ref* object);
@@ -186,11 +187,9 @@ protected:
     GameWorldLayer();
 
 private:
-    // What the layer asks of the level scene (GameWorldLayerScene.cpp).
+    // Set-up steps (GameWorldLayer.cpp).
     /// The running scene is a gold-mode run.
     static bool isGoldMode();
-
-    // Set-up steps (GameWorldLayer.cpp).
     bool init_gamemap();
     void readMapProperties();
     void addGoldTimeLabel();

@@ -186,17 +186,18 @@ TEST_F(GameWorldLayerTest, EveryLayerStartsTheLevelsStatisticsAfresh) {
     EXPECT_EQ(world->getPhysicsWorld()->getWorld().GetContactManager().m_contactListener, world->getContactListener());
 }
 
-TEST_F(GameWorldLayerTest, AGoneLayerHearsNoMoreMessages) {
+TEST_F(GameWorldLayerTest, AGoneLayerLeavesNoObserverOrTouchDelegateBehind) {
+    eng::NotificationCenter& center = eng::NotificationCenter::shared();
+    const std::size_t observersBefore = center.observerCount();
     GameWorldLayer* world = build(LevelMapText());
     ASSERT_NE(world, nullptr);
-    world->retain();
-    runScene(nullptr);  // the level's scene goes
+    EXPECT_TRUE(center.hasObserver(world, msg::vorn_hurt));
+    runScene(nullptr);  // the level's scene goes, and the layer with it
     drainPool();
-    world->release();
-    eng::NotificationCenter& center = eng::NotificationCenter::shared();
+    EXPECT_EQ(center.observerCount(), observersBefore);
+    EXPECT_FALSE(eng::TouchDispatcher::shared().hasDelegate(world));
     for (const char* name : {msg::vorn_hurt, msg::vorn_end, msg::screen_shake, msg::vorn_texiao})
         center.postNotification(name);
-    EXPECT_FALSE(eng::TouchDispatcher::shared().hasDelegate(world));
 }
 
 TEST_F(GameWorldLayerTest, BadMapsStillOpenAndEachFaultIsCountedOnce) {

@@ -19,8 +19,8 @@ struct MapObjectText {
 };
 
 /// Writes a small level map as TMX text: a grid of tiles of one tileset ("tiles.png" beside the
-/// map), a "mapm" layer with the tiles a test sets, map properties, and the level's object groups — every one present (the "actor" group with the Vorn's two objects) unless a
-/// test drops it.
+/// map), a "mapm" layer with the tiles a test sets, map properties, and the level's object groups:
+/// every one present (the "actor" group with the Vorn's two objects) unless a test drops it.
 class LevelMapText {
 public:
     explicit LevelMapText(int columns = 15, int rows = 25, int tileSize = 32)

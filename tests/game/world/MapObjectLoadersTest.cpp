@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/hud/GameWorldScene.h"
 #include "Classes/objects/Gear4Vorn.h"
 #include "Classes/objects/StarNode.h"
 #include "Classes/objects/SunchineNode.h"
@@ -30,6 +31,21 @@ std::vector<eng::Point> walk(const eng::Array& road) {
         if (points.size() > road.count()) break;  // a loop in the chain
     }
     return points;
+}
+
+// The map's children that are road arrows, in the order they were added.
+std::vector<const eng::Node*> roadArrows(const GameWorldLayer& world) {
+    std::vector<const eng::Node*> arrows;
+    for (const eng::Node* child : world.getTiledMap()->getChildren()) {
+        if (child->getZOrder() == GameWorldLayer::kRoadArrowZ) arrows.push_back(child);
+    }
+    return arrows;
+}
+
+int sunshineMarkers(const GameWorldLayer& world) {
+    int markers = 0;
+    for (const eng::Node* child : world.getTiledMap()->getChildren()) markers += dynamic_cast<const SunchineNode*>(child) != nullptr;
+    return markers;
 }
 
 TEST_F(MapObjectLoadersTest, RoadsFollowTheMapsOrderOfTheirPoints) {
@@ -100,9 +116,7 @@ TEST_F(MapObjectLoadersTest, ActorsBecomeMarkersArrowsAndTheVorn) {
     ASSERT_EQ(stars.count(), 2u);
     EXPECT_EQ(stars.objectAtIndexAs<StarNode>(0)->getSprite()->getPosition(), eng::Point(120, 220));
     EXPECT_EQ(stars.objectAtIndexAs<StarNode>(1)->getSprite()->getPosition(), eng::Point(320, 220));
-    int sunshine = 0;
-    for (eng::Node* child : world->getTiledMap()->getChildren()) sunshine += dynamic_cast<SunchineNode*>(child) != nullptr;
-    EXPECT_EQ(sunshine, 1);
+    EXPECT_EQ(sunshineMarkers(*world), 1);
     ASSERT_NE(world->getVorn(), nullptr);
     EXPECT_EQ(eng::missingAssetCount(), 0) << m_log.text();
 }
@@ -116,10 +130,7 @@ TEST_F(MapObjectLoadersTest, RoadArrowsTurnToTheirDirection) {
     }
     GameWorldLayer* world = build(map);
     ASSERT_NE(world, nullptr);
-    std::vector<const eng::Node*> arrows;
-    for (const eng::Node* child : world->getTiledMap()->getChildren()) {
-        if (child->getZOrder() == GameWorldLayer::kRoadArrowZ) arrows.push_back(child);
-    }
+    const std::vector<const eng::Node*> arrows = roadArrows(*world);
     ASSERT_EQ(arrows.size(), 4u);
     for (std::size_t i = 0; i < arrows.size(); ++i) {
         EXPECT_EQ(arrows[i]->getPosition(), eng::Point(64.0f * static_cast<float>(i + 1) + 16, 112)) << i;
@@ -127,6 +138,29 @@ TEST_F(MapObjectLoadersTest, RoadArrowsTurnToTheirDirection) {
         EXPECT_EQ(arrows[i]->numberOfRunningActions(), 1) << i;
     }
     EXPECT_EQ(eng::missingAssetCount(), 0) << m_log.text();
+}
+
+TEST_F(MapObjectLoadersTest, AGoldRunHasMarkersAndPropsButNoVornWireOrArrows) {
+    GameWorldScene::m_isGoldMode = true;
+    const LevelMapText map = LevelMapText()
+                                 .property("maptype", "gold")
+                                 .add("actor", {"xingxing", 100, 200, 40, 40})
+                                 .add("actor", {"yangguang", 200, 400, 20, 20})
+                                 .add("actor", {"jiantou", 64, 64, 32, 32, {{"Direction", "1"}}})
+                                 .add("gear", {"ware", 0, 100, 32, 32})
+                                 .add("collactor", {"baoxiang", 0, 0, 32, 32})
+                                 .add("collactor", {"baoxiang", 64, 0, 32, 32});
+    // Whatever level the profile names, a gold run plays the gold map.
+    GameWorldLayer* world = build(map, "maps/scheme1/map0_0.tmx");
+    GameWorldScene::m_isGoldMode = false;
+    ASSERT_NE(world, nullptr);
+    EXPECT_EQ(world->getTiledMap()->getFileName(), "maps/scheme1/map0_0.tmx");
+    EXPECT_EQ(world->getVorn(), nullptr);
+    EXPECT_EQ(world->getStarArray()->count(), 1u);
+    EXPECT_EQ(world->getCollactorTotal(), 2);
+    EXPECT_TRUE(roadArrows(*world).empty());
+    EXPECT_EQ(sunshineMarkers(*world), 1);
+    EXPECT_FALSE(m_log.anyContaining("\"ware\""));
 }
 
 TEST_F(MapObjectLoadersTest, EveryCollactorObjectCountsTowardsClearingTheLevel) {

@@ -43,9 +43,10 @@ protected:
         profile.setIntByTag(ProfileKeys::kGameNumber.name, level);
     }
 
-    /// A world built from `map`, running in a scene; null when the set-up failed.
-    GameWorldLayer* build(const LevelMapText& map) {
-        std::ofstream(m_maps.file("maps/test.tmx")) << map.xml();
+    /// A world built from `map`, written as `file`, running in a scene; null when the set-up failed.
+    GameWorldLayer* build(const LevelMapText& map, const std::string& file = "maps/test.tmx") {
+        std::filesystem::create_directories(std::filesystem::path(m_maps.file(file)).parent_path());
+        std::ofstream(m_maps.file(file)) << map.xml();
         Level_Info info;
         info.mapPath = "maps/test.tmx";
         info.chapterIdx = 1;
