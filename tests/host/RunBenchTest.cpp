@@ -2,35 +2,24 @@
 // report at exit, run as a player or a test script would type them.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct GameRun {
-    std::string output;  // stdout and stderr together
-    int status = -1;
-};
+using GameRun = vorn::test::ProgramRun;
 
+// The game headless and undrawn, its standard output and errors together.
 GameRun runGame(const std::string& arguments) {
-    GameRun run;
-    const std::string command = std::string(VORN_GAME_BINARY) + " --headless --no-draw " + arguments + " 2>&1";
-    FILE* output = popen(command.c_str(), "r");
-    if (!output) return run;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, output)) run.output += buffer;
-    const int status = pclose(output);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return vorn::test::runProgram(std::string(VORN_GAME_BINARY) + " --headless --no-draw " + arguments + " 2>&1");
 }
 
 std::string fileText(const fs::path& path) {
