@@ -3,6 +3,6 @@
 #include "engine/base/Log.h"
 
 eng::Sprite* Box2DDelegate::getBindSprite() {
-    eng::log("Box2DDelegate: this entity has no bind sprite");
+    eng::logInfo("Box2DDelegate: this entity has no bind sprite");
     return nullptr;
 }

@@ -91,8 +91,9 @@ bool Gear4Vorn::placeOnMap() {
     eng::Dictionary* vorn = actors ? actors->objectNamed("vorn") : nullptr;
     eng::Dictionary* heartPlace = actors ? actors->objectNamed("xueliang") : nullptr;
     if (!vorn || !heartPlace) {
-        eng::log("Gear4Vorn: map %s lacks the object \"%s\" in group \"actor\"; no Vorn", m_tiledMap->getFileName().c_str(),
-                 vorn ? "xueliang" : "vorn");
+        // The level cannot be defended without its Vorn: counted like any other missing asset.
+        eng::reportMissingAsset("map object", m_tiledMap->getFileName() + ": \"" + (vorn ? "xueliang" : "vorn") +
+                                                  "\" in group \"actor\", so there is no Vorn");
         return false;
     }
 
@@ -107,12 +108,13 @@ bool Gear4Vorn::placeOnMap() {
     heart->setPosition(heartCentre);
     m_tiledMap->addChild(heart, kVornZ + 1);
 
+    // The heal note rises from here even when the number's font is missing.
+    m_lifeLabelPos = eng::Point(heartCentre.x - heart->getContentSize().width / 4 + 5, heartCentre.y);
     m_lifeLabel = eng::LabelAtlas::create(std::to_string(m_currentBlood), kLifeFont, kLifeFontWidth, kLifeFontHeight, '0');
     if (m_lifeLabel) {
         m_lifeLabel->setAnchorPoint(eng::Point(0.5f, 0.5f));
-        m_lifeLabel->setPosition(heartCentre.x - heart->getContentSize().width / 4 + 5, heartCentre.y);
+        m_lifeLabel->setPosition(m_lifeLabelPos);
         m_tiledMap->addChild(m_lifeLabel.get(), kVornZ + 2);
-        m_lifeLabelPos = m_lifeLabel->getPosition();
     }
     return true;
 }
@@ -155,7 +157,7 @@ void Gear4Vorn::addLife(int points) {
 
 void Gear4Vorn::change_form() {
     m_bindSprite->stopAllActions();
-    m_bindSprite->removeChildByTag(kWarningTag);
+    removeWarning();
     m_bindSprite->setColor(eng::Color3B{255, 255, 255});
     // A heal can stop the hurt animation halfway through its fade; the picture must not stay faded.
     m_bindSprite->setOpacity(255);
@@ -177,8 +179,13 @@ void Gear4Vorn::showFormFrame() {
     m_bindSprite->setDisplayFrame(eng::SpriteFrameCache::shared().spriteFrameByName(formFrameFor(m_currentBlood)));
 }
 
+void Gear4Vorn::removeWarning() {
+    // Most forms have none; removing by tag would complain about every one of them.
+    if (eng::Node* warning = m_bindSprite->getChildByTag(kWarningTag)) m_bindSprite->removeChild(warning);
+}
+
 void Gear4Vorn::addWarning() {
-    m_bindSprite->removeChildByTag(kWarningTag);
+    removeWarning();
     eng::Sprite* warning = eng::Sprite::createWithSpriteFrameName(kWarningFrame);
     const eng::Size size = m_bindSprite->getContentSize();
     warning->setPosition(size.width / 2, size.height);

@@ -78,6 +78,7 @@ private:
     bool placeOnMap();
     void hurtCallback();
     void showFormFrame();
+    void removeWarning();
     void addWarning();
     void playIdleAnimation();
     void touchAnimationEnded();

@@ -10,19 +10,19 @@ bool GearEnity::initWithTiledMap(ENTIY_DATA data, eng::TMXTiledMap* map) {
 }
 
 void GearEnity::DamageN(int damage, DAMAGE_TYPE type, float value) {
-    eng::log("GearEnity: DamageN(%d, %d, %g) left to the entity's class", damage, static_cast<int>(type), value);
+    eng::logInfo("GearEnity: DamageN(%d, %d, %g) left to the entity's class", damage, static_cast<int>(type), value);
 }
 
 void GearEnity::DamageD(int damage, DAMAGE_TYPE type, float value) {
-    eng::log("GearEnity: DamageD(%d, %d, %g) left to the entity's class", damage, static_cast<int>(type), value);
+    eng::logInfo("GearEnity: DamageD(%d, %d, %g) left to the entity's class", damage, static_cast<int>(type), value);
 }
 
 void GearEnity::showLog() {
-    eng::log("GearEnity: kind %d, life %d of %d, dead %d, queued %d", m_entityData.kind, m_life, m_maxLife,
+    eng::logInfo("GearEnity: kind %d, life %d of %d, dead %d, queued %d", m_entityData.kind, m_life, m_maxLife,
              m_isDead ? 1 : 0, m_isDestroyQueued ? 1 : 0);
 }
 
-void GearEnity::destory_callback() { eng::log("GearEnity: destory_callback left to the entity's class"); }
+void GearEnity::destory_callback() { eng::logInfo("GearEnity: destory_callback left to the entity's class"); }
 
 bool GearEnity::markDestroyQueued() {
     if (m_isDestroyQueued) return false;

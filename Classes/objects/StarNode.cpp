@@ -8,6 +8,7 @@
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Random.h"
+#include "engine/base/RandomStream.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/tmx/TMXTiledMap.h"
@@ -46,7 +47,8 @@ void StarNode::showNormalAnimation() {
 
 void StarNode::showEnemyStartAnimation() {
     m_sprite->stopAllActions();
-    const char* name = eng::random::fraction() < 0.5 ? kWaveAnimation : kSpinAnimation;
+    // Only a look: it draws from the looks' generator, so a map's stars never shift the level's rolls.
+    const char* name = eng::random::looks().fraction() < 0.5 ? kWaveAnimation : kSpinAnimation;
     eng::FiniteTimeAction* rest = eng::CallFunc::create([this] {
         m_sprite->setDisplayFrame(eng::SpriteFrameCache::shared().spriteFrameByName(kRestingFrame));
         showNormalAnimation();

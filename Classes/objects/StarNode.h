@@ -19,7 +19,7 @@ public:
 
     /// Forever: wait 2 s, turn once.
     void showNormalAnimation();
-    /// An enemy set off: a wave or a spin (even odds, from the game's rolls) twice, then the
+    /// An enemy set off: a wave or a spin (even odds) twice, then the
     /// resting frame and the normal animation again.
     void showEnemyStartAnimation();
 

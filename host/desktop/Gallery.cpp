@@ -158,7 +158,7 @@ std::vector<Page> catalogue() {
             addPages(animationPages, Kind::Animations, "Animations of " + name,
                      std::vector<std::string>(animations->begin(), animations->end()));
             for (const std::string& sheet : *sheets) textures.insert(files.fullPathFromRelativeFile(sheet, name));
-        } else if (endsWith(name, ".plist")) {
+        } else if (endsWith(name, ".plist") && name.rfind("wave/", 0) != 0) {  // wave scripts hold no pictures
             eng::Dictionary* root = eng::PropertyList::readDictionary(name);
             const eng::Dictionary* frames = root->dictionaryForKey("frames");
             if (frames) {

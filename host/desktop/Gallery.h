@@ -12,10 +12,10 @@ class Node;
 /// animation of every pack playing, every standalone image and every particle system of the asset
 /// tree, twenty to a page, then every screen layout and tile map on a page of its own, and last
 /// each level map with its roads, doors, markers and props drawn over it, then the level objects
-/// standing on the first level map, so that anyone can look at the art. A click or the right arrow
-/// turns to the next page, the left arrow to the previous one; the back key (Escape) asks whether
-/// to leave. Headless runs stay on the page they start at (`--gallery-page K`); the page list is
-/// printed at start.
+/// standing on the first level map, so that anyone can look at the art. A click or the right
+/// arrow turns to the next page, the left arrow to the previous one; the back key (Escape) asks
+/// whether to leave. Headless runs stay on the page they start at (`--gallery-page K`); the page
+/// list is printed at start.
 class Gallery : public eng::Scene {
 public:
     /// Loads the game's animation packs, then every other sheet and pack of the asset tree, and

@@ -87,7 +87,7 @@ void LevelObjectsView::addMarkers(eng::Point cellOrigin) {
     const eng::Point shown(-100, -420);
     map->setPosition(shown);
     const float cellHeight = kHeight - 2 * kVornCellHeight;
-    StarNode* star = StarNode::createWithMap(map, eng::Point(180, cellHeight / 2 - 10) - shown);
+    StarNode* star = StarNode::createWithMap(map, eng::Point(200, cellHeight / 2 - 40) - shown);
     if (star) star->showNormalAnimation();
     SunchineNode::createWithMap(map, eng::Point(60, cellHeight / 2 - 20) - shown);
     eng::Node* cell = windowCell(map, eng::Size(kCellWidth, cellHeight), "SunchineNode and StarNode");
@@ -111,7 +111,7 @@ void LevelObjectsView::addCounters(eng::Point cellOrigin) {
         counter->setPosition(kCellWidth / 2 - 2 * 2.5f * GoldCounterLayer::kDigitSpacing, y);
         plate->addChild(counter);
         if (eng::Label* label = eng::Label::create(samples[i].caption, "sans", 11)) {
-            label->setPosition(kCellWidth / 2, y - 34);
+            label->setPosition(kCellWidth / 2, y - 46);
             plate->addChild(label);
         }
     }

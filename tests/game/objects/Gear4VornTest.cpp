@@ -90,9 +90,13 @@ TEST_F(Gear4VornTest, StandsOnTheMapWithItsHeartAndFullLife) {
     EXPECT_EQ(lifeText(), "10");
     EXPECT_TRUE(vorn->isVornFullBlood());
     EXPECT_EQ(vorn->getVornState(), VORN_STATE_NORMAL);
-    // The number stands left of the heart's centre (336, 144), a quarter of the heart in, plus 5.
-    EXPECT_LT(vorn->getLifeLabelPos().x, 336 + 5);
-    EXPECT_EQ(vorn->getLifeLabelPos().y, 144);
+    // The heart at the centre of "xueliang", the number a quarter of the heart left of it, plus 5.
+    const eng::Node* heart = nullptr;
+    for (const eng::Node* child : m_map->getChildren())
+        if (child->getZOrder() == Gear4Vorn::kVornZ + 1) heart = child;
+    ASSERT_NE(heart, nullptr);
+    EXPECT_EQ(heart->getPosition(), eng::Point(336, 144));
+    EXPECT_EQ(vorn->getLifeLabelPos(), eng::Point(336 - heart->getContentSize().width / 4 + 5, 144));
 }
 
 TEST_F(Gear4VornTest, AMapWithoutTheVornOrTheHeartGivesNoVorn) {
@@ -101,8 +105,10 @@ TEST_F(Gear4VornTest, AMapWithoutTheVornOrTheHeartGivesNoVorn) {
         SCOPED_TRACE(objects);
         eng::TMXTiledMap* map = runMap(objects);
         vorn::test::LogCapture log;
+        const int missingBefore = eng::missingAssetCount();
         EXPECT_EQ(Gear4Vorn::createWithTiledMap(ENTIY_DATA(), map), nullptr);
         EXPECT_TRUE(log.anyContaining("maps/objects.tmx")) << log.text();
+        EXPECT_EQ(eng::missingAssetCount(), missingBefore + 1);
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include "Classes/objects/StarNode.h"
 #include "Classes/objects/SunchineNode.h"
+#include "Classes/shell/AnimatePacker.h"
+#include "engine/base/Random.h"
 #include "engine/actions/Animate.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteFrameCache.h"
@@ -39,6 +41,29 @@ TEST_F(MarkerTest, AStarStandsAboveTheMapAndRestsUntilAnEnemySetsOff) {
     EXPECT_EQ(sprite->numberOfRunningActions(), 1) << "back to the normal animation, forever";
     stepSeconds(30);
     EXPECT_EQ(sprite->numberOfRunningActions(), 1);
+}
+
+TEST_F(MarkerTest, EnemyStartsWaveOrSpinTheStarWithoutShiftingTheLevelsRolls) {
+    eng::TMXTiledMap* map = runMap("");
+    StarNode* star = StarNode::createWithMap(map, eng::Point(240, 780));
+    const auto showsFirstFrameOf = [&](const char* animation) {
+        const std::string& first = AnimatePacker::getInstance()->findAnimate(animation)->spriteFrames.front();
+        return star->getSprite()->isFrameDisplayed(eng::SpriteFrameCache::shared().spriteFrameByName(first));
+    };
+    eng::random::seed(99);
+    const long rollAfterwards = eng::random::next();
+    eng::random::seed(99);
+    int waves = 0, spins = 0;
+    for (int start = 0; start < 20; ++start) {
+        star->showEnemyStartAnimation();
+        stepFrames(1);
+        waves += showsFirstFrameOf("star_wave_anim");
+        spins += showsFirstFrameOf("star_xuanzhuan_anim");
+    }
+    EXPECT_EQ(waves + spins, 20);
+    EXPECT_GT(waves, 0);
+    EXPECT_GT(spins, 0);
+    EXPECT_EQ(eng::random::next(), rollAfterwards);
 }
 
 TEST_F(MarkerTest, TheSunbeamsRaySwaysTenDegreesEachWayFromTheGlowsCorner) {
