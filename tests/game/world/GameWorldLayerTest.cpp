@@ -209,11 +209,12 @@ TEST_F(GameWorldLayerTest, BadMapsStillOpenAndEachFaultIsCountedOnce) {
     };
     const Case cases[] = {
         {"no door group", LevelMapText().withoutGroup("door"), 1, "\"door\""},
-        {"no actor group", LevelMapText().withoutGroup("actor"), 1, "\"actor\""},
+        // Without its actors the map also lacks the Vorn's place, which the Vorn reports itself.
+        {"no actor group", LevelMapText().withoutGroup("actor"), 2, "\"actor\""},
         {"no groups at all",
          LevelMapText().withoutGroup("door").withoutGroup("waypoint").withoutGroup("actor").withoutGroup("gear").withoutGroup(
              "collactor"),
-         5, "\"collactor\""},
+         6, "\"collactor\""},
         {"a prop's life is no number", LevelMapText().add("collactor", {"qiang", 0, 0, 32, 32, {{"hp", "lots"}}}), 1,
          "qiang at (16, 16), hp = \"lots\""},
         {"an arrow points nowhere", LevelMapText().add("actor", {"jiantou", 64, 64, 32, 32, {{"Direction", "7"}}}), 1,
