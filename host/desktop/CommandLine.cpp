@@ -100,13 +100,12 @@ std::string oneLine(std::string message) {
     return message;
 }
 
-// "vorn: <message>" on stderr; the usage-error status.
+}  // namespace
+
 int usageError(const std::string& message) {
     std::fprintf(stderr, "vorn: %s\n", oneLine(message).c_str());
     return kUsageErrorStatus;
 }
-
-}  // namespace
 
 std::optional<int> checkedGalleryPage(const std::string& text, int pageCount) {
     int page = 0;
@@ -147,6 +146,13 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
         ->type_name("K")
         ->needs(gallery);
     app.add_flag("--physics-debug", out.physicsDebug, "Outline the physics bodies of a level over its map");
+    app.add_option("--level", out.level, "Open level C-L (such as 1-3), or the gold map (gold), at once")
+        ->type_name("C-L|gold");
+    app.add_option("--input", out.inputFile, "Play the timed input of FILE (one event a line)")->type_name("FILE");
+    app.add_option("--record", out.recordFile, "Write the run's own input to FILE, so --input replays it")
+        ->type_name("FILE");
+    app.add_option("--report", host.reportFile, "At exit, write the run's outcome as JSON to FILE (- for stdout)")
+        ->type_name("FILE|-");
     CLI::Option* muteFlag =
         app.add_flag("--mute", mute, "Play without sound, remembered for later runs (--mute=false: with sound)");
     try {

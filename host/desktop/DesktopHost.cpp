@@ -10,6 +10,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "Classes/bot/InputRecorder.h"
+#include "Classes/bot/RunReport.h"
 #include "Classes/shell/Logger.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioEngine.h"
@@ -17,9 +19,6 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/events/Accelerometer.h"
-#include "engine/events/AccelerometerDelegate.h"
-#include "engine/events/KeypadDispatcher.h"
 #include "engine/events/TouchDispatcher.h"
 #include "engine/graphics/SdlRenderer.h"
 #include "engine/graphics/SoftwareRenderer.h"
@@ -34,7 +33,6 @@ constexpr int kDesignHeight = 800;
 // Three seconds at 45 frames per second when a headless run names no frame count.
 constexpr int kDefaultHeadlessFrames = 135;
 constexpr double kTilt = 0.6;
-constexpr int kMouseTouchId = 0;
 
 /// Largest scale at which the design fits the usable screen, leaving room for the title bar.
 float fitScale() {
@@ -156,9 +154,11 @@ int DesktopHost::run(eng::Application& application) {
     int framesRun = 0;
     for (int frame = 1; !m_quit && (lastFrame < 0 || frame <= lastFrame); ++frame) {
         const unsigned long long start = SDL_GetPerformanceCounter();
+        m_frame = frame;
+        m_feed.frameStarted(frame);
         SDL_Event event;
-        while (m_window && SDL_PollEvent(&event)) handleEvent(event, application);
-        if (m_tiltHeld) sendTilt();
+        while (m_window && SDL_PollEvent(&event)) handleEvent(event);
+        for (const InputEvent& scripted : m_script.takeFrame(frame)) deliver(scripted);
         const bool last = frame == lastFrame || m_quit;
         director.step(static_cast<float>(director.getAnimationInterval()));
         if (!m_options.noDraw || screenshotWanted(frame, last)) director.drawScene();
@@ -170,6 +170,7 @@ int DesktopHost::run(eng::Application& application) {
                            static_cast<double>(SDL_GetPerformanceFrequency());
     std::printf("vorn: %d frames in %.3f s%s\n", framesRun, seconds,
                 m_options.noDraw ? " (headless, not drawn)" : m_options.headless ? " (headless)" : "");
+    writeReport(framesRun);
     eng::AudioEngine::shared().shutdown();
     director.setRenderer(nullptr);
     director.reset();
@@ -209,85 +210,99 @@ void DesktopHost::waitForNextFrame(unsigned long long frameStartTicks) const {
     if (elapsed < interval) SDL_Delay(static_cast<Uint32>((interval - elapsed) * 1000));
 }
 
-void DesktopHost::sendTilt() {
-    eng::Acceleration acceleration{};
-    acceleration.x = kTilt * m_tiltX;
-    acceleration.y = kTilt * m_tiltY;
-    acceleration.timestamp = static_cast<double>(SDL_GetTicks64()) / 1000.0;
-    eng::Accelerometer::shared().dispatch(acceleration);
+void DesktopHost::recordInput(std::unique_ptr<InputRecorder> recorder) { m_recorder = std::move(recorder); }
+
+void DesktopHost::deliver(const InputEvent& event) {
+    m_feed.deliver(event);
+    if (m_recorder) m_recorder->record(event);
 }
 
-void DesktopHost::handleEvent(const SDL_Event& event, eng::Application& application) {
-    eng::TouchDispatcher& touches = eng::TouchDispatcher::shared();
-    // Mouse positions come in window coordinates; the frame is in drawable pixels (HiDPI).
-    auto pixels = [this](int x, int y) {
+void DesktopHost::writeReport(int framesRun) const {
+    if (!m_options.reportFile.empty()) RunReport::ofRunningGame(framesRun, m_options.seed).writeTo(m_options.reportFile);
+}
+
+void DesktopHost::tiltFromArrowKeys(int frame) {
+    const Uint8* held = SDL_GetKeyboardState(nullptr);
+    const int tiltX = held[SDL_SCANCODE_RIGHT] - held[SDL_SCANCODE_LEFT];
+    const int tiltY = held[SDL_SCANCODE_UP] - held[SDL_SCANCODE_DOWN];
+    if (tiltX == m_tiltX && tiltY == m_tiltY) return;
+    m_tiltX = tiltX;
+    m_tiltY = tiltY;
+    deliver(InputEvent{frame, InputEvent::Kind::Tilt, static_cast<float>(kTilt * tiltX), static_cast<float>(kTilt * tiltY)});
+}
+
+// Mouse positions come in window coordinates; the frame is in drawable pixels (HiDPI), and the
+// touch goes on in design points, as a recording writes it down.
+bool DesktopHost::translate(const SDL_Event& event, int frame, InputEvent& out) {
+    auto designPoint = [this](int x, int y) {
         int windowWidth = 1;
         int windowHeight = 1;
         SDL_GetWindowSize(m_window, &windowWidth, &windowHeight);
-        const eng::Size frame = eng::View::shared().getFrameSize();
-        return eng::Point(static_cast<float>(x) * frame.width / static_cast<float>(windowWidth),
-                          static_cast<float>(y) * frame.height / static_cast<float>(windowHeight));
+        const eng::Size size = eng::View::shared().getFrameSize();
+        const eng::Point pixels(static_cast<float>(x) * size.width / static_cast<float>(windowWidth),
+                                static_cast<float>(y) * size.height / static_cast<float>(windowHeight));
+        return eng::TouchDispatcher::shared().getWindowToDesign().apply(pixels);
+    };
+    auto touch = [&](InputEvent::Kind kind, int x, int y) {
+        const eng::Point point = designPoint(x, y);
+        out = InputEvent{frame, kind, point.x, point.y};
+        return true;
     };
     switch (event.type) {
-        case SDL_QUIT:
-            m_quit = true;
-            break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) {
-                m_mouseDown = true;
-                touches.touchBegan(kMouseTouchId, pixels(event.button.x, event.button.y));
-            }
-            break;
+            return event.button.button == SDL_BUTTON_LEFT && touch(InputEvent::Kind::Down, event.button.x, event.button.y);
         case SDL_MOUSEMOTION:
-            if (m_mouseDown) touches.touchMoved(kMouseTouchId, pixels(event.motion.x, event.motion.y));
-            break;
+            return m_feed.isTouchDown() && touch(InputEvent::Kind::Move, event.motion.x, event.motion.y);
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT && m_mouseDown) {
-                m_mouseDown = false;
-                touches.touchEnded(kMouseTouchId, pixels(event.button.x, event.button.y));
-            }
-            break;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            const bool down = event.type == SDL_KEYDOWN;
+            return event.button.button == SDL_BUTTON_LEFT && m_feed.isTouchDown() &&
+                   touch(InputEvent::Kind::Up, event.button.x, event.button.y);
+        case SDL_KEYDOWN: {
             const SDL_Keycode key = event.key.keysym.sym;
-            if (down && !event.key.repeat && (key == SDLK_ESCAPE || key == SDLK_AC_BACK || key == SDLK_BACKSPACE)) {
-                eng::KeypadDispatcher::shared().dispatchBackClicked();
-            } else if (down && !event.key.repeat && key == SDLK_F12) {
-                m_screenshotRequested = true;
-            } else if (key == SDLK_LEFT || key == SDLK_RIGHT || key == SDLK_UP || key == SDLK_DOWN) {
-                const Uint8* held = SDL_GetKeyboardState(nullptr);
-                m_tiltX = held[SDL_SCANCODE_RIGHT] - held[SDL_SCANCODE_LEFT];
-                m_tiltY = held[SDL_SCANCODE_UP] - held[SDL_SCANCODE_DOWN];
-                const bool wasHeld = m_tiltHeld;
-                m_tiltHeld = m_tiltX != 0 || m_tiltY != 0;
-                if (wasHeld && !m_tiltHeld) sendTilt();  // level again
-            }
-            break;
+            if (event.key.repeat || (key != SDLK_ESCAPE && key != SDLK_AC_BACK && key != SDLK_BACKSPACE)) return false;
+            out = InputEvent{frame, InputEvent::Kind::Back, 0, 0};
+            return true;
         }
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                 case SDL_WINDOWEVENT_MINIMIZED:
-                    if (m_mouseDown) {
-                        m_mouseDown = false;
-                        touches.touchCancelled(kMouseTouchId, eng::Point());
-                    }
-                    application.enterBackground();
-                    break;
+                    out = InputEvent{frame, InputEvent::Kind::Background, 0, 0};
+                    return true;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                 case SDL_WINDOWEVENT_RESTORED:
-                    application.enterForeground();
-                    break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED: {
-                    int width = 0;
-                    int height = 0;
-                    SDL_GetRendererOutputSize(m_sdlRenderer, &width, &height);
-                    eng::View::shared().setFrameSize(eng::Size(static_cast<float>(width), static_cast<float>(height)));
-                    break;
-                }
+                    out = InputEvent{frame, InputEvent::Kind::Foreground, 0, 0};
+                    return true;
                 default:
-                    break;
+                    return false;
+            }
+        default:
+            return false;
+    }
+}
+
+void DesktopHost::handleEvent(const SDL_Event& event) {
+    InputEvent input;
+    if (translate(event, m_frame, input)) {
+        deliver(input);
+        return;
+    }
+    switch (event.type) {
+        case SDL_QUIT:
+            m_quit = true;
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const SDL_Keycode key = event.key.keysym.sym;
+            if (event.type == SDL_KEYDOWN && !event.key.repeat && key == SDLK_F12) m_screenshotRequested = true;
+            if (key == SDLK_LEFT || key == SDLK_RIGHT || key == SDLK_UP || key == SDLK_DOWN) tiltFromArrowKeys(m_frame);
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                int width = 0;
+                int height = 0;
+                SDL_GetRendererOutputSize(m_sdlRenderer, &width, &height);
+                eng::View::shared().setFrameSize(eng::Size(static_cast<float>(width), static_cast<float>(height)));
             }
             break;
         default:

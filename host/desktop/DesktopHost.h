@@ -2,6 +2,11 @@
 #include <memory>
 #include <string>
 
+#include "Classes/bot/InputFeed.h"
+#include "Classes/bot/InputScript.h"
+
+class InputRecorder;
+
 struct SDL_Renderer;
 struct SDL_Window;
 union SDL_Event;
@@ -32,6 +37,10 @@ struct HostOptions {
     std::string dataDir;
     /// The one folder assets are read from instead of the build's; empty for the default.
     std::string assetsDir;
+    /// Where `--report` writes the run's outcome at exit ("-": standard output); empty for none.
+    std::string reportFile;
+    /// The seed every level of the run is built with, for the report.
+    long seed = 0;
 };
 
 /// The desktop stand-in for the phone: a window of the 480 × 800 design (or an off-screen
@@ -49,12 +58,21 @@ public:
     /// frame count is reached. Returns the process exit status.
     int run(eng::Application& application);
 
+    /// Events the run plays at their frames, after the window's own (`--input`).
+    void playInput(InputScript script) { m_script = std::move(script); }
+    /// Every event the run delivers is also written to `recorder` (`--record`).
+    void recordInput(std::unique_ptr<InputRecorder> recorder);
+
 private:
     void applyFolders() const;
     bool openWindow();
     bool openHeadless();
-    void handleEvent(const SDL_Event& event, eng::Application& application);
-    void sendTilt();
+    void handleEvent(const SDL_Event& event);
+    /// The window's event as the game's input, when it is one.
+    bool translate(const SDL_Event& event, int frame, InputEvent& out);
+    void deliver(const InputEvent& event);
+    void tiltFromArrowKeys(int frame);
+    void writeReport(int framesRun) const;
     bool screenshotWanted(int frame, bool lastFrame) const;
     void frameDone(int frame, bool lastFrame);
     bool saveScreenshot(const std::string& path);
@@ -65,10 +83,12 @@ private:
     SDL_Renderer* m_sdlRenderer = nullptr;
     std::unique_ptr<eng::SdlRenderer> m_renderer;
     bool m_quit = false;
-    bool m_mouseDown = false;
+    InputFeed m_feed;
+    InputScript m_script;
+    std::unique_ptr<InputRecorder> m_recorder;
+    int m_frame = 0;  // the frame whose events are being handled
     bool m_screenshotRequested = false;
     bool m_screenshotWritten = false;  // the --screenshot frame
     int m_tiltX = 0;  // -1, 0 or 1 from the arrow keys held
     int m_tiltY = 0;
-    bool m_tiltHeld = false;
 };

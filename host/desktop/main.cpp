@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <optional>
 
@@ -12,6 +13,7 @@
 #include "host/desktop/DesktopHost.h"
 #include "host/desktop/DesktopServices.h"
 #include "host/desktop/Gallery.h"
+#include "host/desktop/RunBench.h"
 
 namespace {
 
@@ -30,12 +32,19 @@ eng::Scene* createGallery() { return Gallery::create(g_galleryPage); }
 int main(int argc, char** argv) {
     CommandLine line;
     if (const std::optional<int> status = parseCommandLine(argc, argv, line)) return *status;
-    if (line.seed) eng::random::keepSeed(*line.seed);
+    // One seed for the whole run, so that a recording replays every level it built.
+    const long seed = line.seed ? *line.seed : static_cast<long>(std::time(nullptr));
+    eng::random::keepSeed(seed);
+    line.host.seed = seed;
     PhysicsDebugNode::setSwitchedOn(line.physicsDebug);
 
-    // The host points the saves and assets at their folders first: the gallery's pages come
-    // from the assets, and the sound setting below is already a save.
+    // The host points the saves and assets at their folders first: the gallery's pages and the
+    // levels come from the assets, and the sound setting below is already a save.
     DesktopHost host(line.host);
+    std::optional<LevelChoice> level;
+    if (const std::optional<int> status = RunBench::setUp(line, seed, host, level)) return *status;
+    if (!line.seed && (level || !line.inputFile.empty() || !line.recordFile.empty()))
+        std::printf("vorn: seed %ld (from the clock; --seed %ld plays the same rolls)\n", seed, seed);
     if (!line.galleryPage.empty()) {
         const std::optional<int> page = checkedGalleryPage(line.galleryPage, Gallery::countPages());
         if (!page) return kUsageErrorStatus;
@@ -45,6 +54,11 @@ int main(int argc, char** argv) {
     JavaServices::install(std::make_unique<DesktopServices>());
 
     if (line.demo) std::printf("vorn: the autoplay bot is not available yet; running without it\n");
-    GameApplication application(line.gallery ? &createGallery : &createFirstScene);
+    GameApplication::SceneFactory firstScene = line.gallery ? &createGallery : &createFirstScene;
+    if (level) {
+        RunBench::enterLevel(*level, &createFirstScene);
+        firstScene = &RunBench::createLevelScene;
+    }
+    GameApplication application(firstScene);
     return host.run(application);
 }

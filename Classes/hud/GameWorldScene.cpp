@@ -1,0 +1,259 @@
+#include "Classes/hud/GameWorldScene.h"
+
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+
+#include "Classes/data/LevelManager.h"
+#include "Classes/hud/PauseGameLayer.h"
+#include "Classes/menus/LoadLayer.h"
+#include "Classes/objects/Effects.h"
+#include "Classes/shell/GameDirector.h"
+#include "Classes/shell/GameProfileConfig.h"
+#include "Classes/shell/MessageNames.h"
+#include "Classes/shell/ProfileKeys.h"
+#include "Classes/shell/SnapshotTools.h"
+#include "Classes/shell/SoundConfig.h"
+#include "Classes/shell/Tools4GameControl.h"
+#include "Classes/world/GameWorldLayer.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/core/TransitionFade.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteBatchNode.h"
+#include "engine/ui/Menu.h"
+
+GameWorldScene* GameWorldScene::g_GameWorldScene = nullptr;
+int GameWorldScene::g_replaceWhichScene = -1;
+int GameWorldScene::g_totelGoldNum = 0;
+int GameWorldScene::g_totelDiaNum = 0;
+int GameWorldScene::g_taskGoldNum = 0;
+int GameWorldScene::g_taskDiaNum = 0;
+int GameWorldScene::g_totelGoldModeNum = 0;
+bool GameWorldScene::m_isGoldMode = false;
+bool GameWorldScene::m_isdouble = false;
+bool GameWorldScene::m_isdoubleGold = false;
+bool GameWorldScene::g_isCanTouchBtn = true;
+bool GameWorldScene::isCanInk = true;
+eng::Point GameWorldScene::m_gGdPoint;
+eng::Point GameWorldScene::m_gDmPoint;
+GameWorldScene::SceneFactory GameWorldScene::s_menuScene = nullptr;
+
+namespace {
+
+constexpr float kCloudFirstDelay = 2.0f;
+constexpr unsigned kCloudRepeats = 99999;
+
+GameProfileConfig& profile() { return *GameDirector::sharedDirector()->getProfileConfig(); }
+SoundConfig& sound() { return *GameDirector::sharedDirector()->getSoundConfig(); }
+
+// The tune has just been (re)started; a player who switched sound off hears nothing of it.
+void followSoundSetting() {
+    eng::AudioEngine& audio = eng::AudioEngine::shared();
+    if (profile().getBoolByTag(ProfileKeys::kSoundOff)) audio.pauseBackgroundMusic();
+    else audio.resumeBackgroundMusic();
+}
+
+void freezeOrThaw(eng::Node* node, OperateFlag flag) {
+    Tools4GameControl::sharedTools4GameControl()->operateAllSchedulerAndActions(node, flag);
+}
+
+using Handler = void (GameWorldScene::*)(eng::Ref*);
+struct Observed {
+    const char* name;
+    Handler handler;
+};
+
+constexpr Observed kObserved[] = {
+    {msg::change_waves, &GameWorldScene::msg_notify},
+    {msg::gold_num_tag, &GameWorldScene::change_gold_num},
+    {msg::remuse_game, &GameWorldScene::remuse_game},
+    {msg::lost_in_game, &GameWorldScene::lost_in_game},
+    {msg::timeup, &GameWorldScene::msgNotify4TimeUp},
+    {msg::show_game_scene_num, &GameWorldScene::disply_game_scene_num},
+};
+
+}  // namespace
+
+GameWorldScene::GameWorldScene() {
+    g_GameWorldScene = this;
+    m_isdouble = false;
+    m_isdoubleGold = false;
+    g_totelGoldNum = 0;
+    g_totelDiaNum = 0;
+    g_taskGoldNum = 0;
+    g_taskDiaNum = 0;
+    g_totelGoldModeNum = 0;
+    g_replaceWhichScene = -1;
+}
+
+GameWorldScene::~GameWorldScene() {
+    sound().play_music(MUSIC_UI_BG, true);
+    followSoundSetting();
+    unregister_messages();
+    if (g_GameWorldScene == this) g_GameWorldScene = nullptr;
+}
+
+bool GameWorldScene::init() {
+    if (!eng::Layer::init()) return false;
+    Effects::install();
+    addChild(LoadLayer::create(), kLoadLayerZ, kLoadLayerTag);
+    scheduleOnce(&GameWorldScene::updateLoadOne, kLoadDelay);
+    if (profile().getIntByTag(ProfileKeys::kDapangItems) < 1) profile().setIntByTag(ProfileKeys::kDapangItems.name, 1);
+
+    const eng::Size screen = eng::Director::shared().getWinSize();
+    setContentSize(screen);
+    setAnchorPoint(eng::Point(0, 0));
+    setPosition(eng::Point(0, 0));
+    setScaleX(screen.width / 480);
+    setScaleY(screen.height / 800);
+    return true;
+}
+
+void GameWorldScene::updateLoadOne(float) {
+    m_loadStep = 0;
+    schedule(&GameWorldScene::updateLoad);
+}
+
+void GameWorldScene::updateLoad(float) {
+    switch (m_loadStep) {
+        case 0:
+            initLoad();
+            m_loadStep = 1;
+            break;
+        case 1:
+            removeChildByTag(kLoadLayerTag, true);
+            m_loadStep = 2;
+            break;
+        default:
+            unschedule(&GameWorldScene::updateLoad);
+            break;
+    }
+}
+
+void GameWorldScene::initLoad() {
+    m_chapter = profile().getIntByTag(ProfileKeys::kSceneNumber);
+    m_level = profile().getIntByTag(ProfileKeys::kGameNumber);
+    setCurrentLevelInfo(GameDirector::sharedDirector()->getLevelManager()->getLevelInfoById(m_chapter, m_level));
+    init_menu();
+    init_ui();
+    sound().play_music(MUSIC_GAME_BG, true);
+    followSoundSetting();
+    buildWorld();
+    register_messages();
+    startClouds();
+    setAnchorPoint(eng::Point(0, 0));
+    setPosition(eng::Point(0, 0));
+    m_lastWaveSprite = eng::Sprite::create("last_wave.png");
+    if (m_lastWaveSprite) {
+        m_lastWaveSprite->setVisible(false);
+        addChild(m_lastWaveSprite, kBannerZ);
+    }
+    scheduleUpdate();
+}
+
+void GameWorldScene::buildWorld() {
+    m_worldLayer = GameWorldLayer::createWithGame(this, m_levelInfo);
+    if (!m_worldLayer) {
+        eng::log("level %s: its world could not be built", getLevelName().c_str());
+        return;
+    }
+    m_worldLayer->setPosition(eng::Point(0, 0));
+    m_worldLayer->setAnchorPoint(eng::Point(0, 0));
+    addChild(m_worldLayer.get(), kWorldZ);
+    // The first wave is loaded with the world and announced by no message: it is wave 1.
+    if (!m_isGoldMode) showWave(m_worldLayer->getWaveIdx());
+}
+
+std::string GameWorldScene::getLevelName() const {
+    if (m_isGoldMode) return "gold";
+    if (m_levelInfo.chapterIdx == 0 && m_levelInfo.levelIdx == 0) return std::string();
+    return std::to_string(m_levelInfo.chapterIdx) + "-" + std::to_string(m_levelInfo.levelIdx);
+}
+
+void GameWorldScene::update(float) { switchScene(); }
+
+void GameWorldScene::switchScene() {
+    const int request = g_replaceWhichScene;
+    if (request < 0 || request > 3) return;
+    g_replaceWhichScene = -1;
+    eng::Scene* next = nullptr;
+    if (request <= 1) {
+        next = ClassSingleton<GameWorldScene>::scene();
+    } else if (s_menuScene) {
+        next = s_menuScene();
+    } else {
+        eng::logOnce("level scene: no menu scene to go back to");
+    }
+    if (next) eng::Director::shared().replaceScene(eng::TransitionFade::create(kSwitchFadeSeconds, next));
+}
+
+void GameWorldScene::register_messages() {
+    eng::NotificationCenter& center = eng::NotificationCenter::shared();
+    for (const Observed& observed : kObserved) {
+        const Handler handler = observed.handler;
+        center.addObserver(this, [this, handler](eng::Ref* object) { (this->*handler)(object); }, observed.name);
+    }
+    m_messagesRegistered = true;
+}
+
+void GameWorldScene::unregister_messages() {
+    if (!m_messagesRegistered) return;
+    for (const Observed& observed : kObserved) eng::NotificationCenter::shared().removeObserver(this, observed.name);
+    m_messagesRegistered = false;
+}
+
+void GameWorldScene::lost_in_game(eng::Ref*) {
+    m_isLost = true;
+    eng::logInfo("level %s lost (the fail popup comes later)", getLevelName().c_str());
+}
+
+void GameWorldScene::msgNotify4TimeUp(eng::Ref* object) { lost_in_game(object); }
+
+void GameWorldScene::resumeLevel() {
+    freezeOrThaw(this, OPERATE_RESUME);
+    set_menu_enable_true();
+}
+
+void GameWorldScene::remuse_game(eng::Ref*) {
+    resumeLevel();
+    if (m_worldLayer) m_worldLayer->setCanTouch(true);
+}
+
+void GameWorldScene::set_menu_enable_true() {
+    if (m_hudMenu) m_hudMenu->setEnabled(true);
+}
+
+void GameWorldScene::set_menu_enable_false() {
+    if (m_hudMenu) m_hudMenu->setEnabled(false);
+}
+
+void GameWorldScene::showPause() {
+    if (!g_isCanTouchBtn) return;
+    sound().play_effect(EFFECT_BUTTON);
+    if (PauseGameLayer* pause = PauseGameLayer::create()) pushOverSnapshot(pause);
+}
+
+void GameWorldScene::pushOverSnapshot(eng::Node* popup) { SnapshotTools::getInstance()->pushScene(popup); }
+
+void GameWorldScene::getPath(int kind, char* out) {
+    static constexpr const char* kModels[] = {
+        "model/stone_baobao.plist",  "model/stone_afei.plist",    "model/stone_baolong.plist",
+        "model/stone_bingbing.plist", "model/stone_dapang.plist", "model/stone_jingjing.plist",
+        "model/stone_tuhao.plist",
+    };
+    if (kind < 0 || kind >= static_cast<int>(std::size(kModels))) return;
+    std::strcpy(out, kModels[kind]);
+}
+
+void GameWorldScene::startClouds() {
+    schedule(&GameWorldScene::fly_cloud_often, 6.0f, kCloudRepeats, kCloudFirstDelay);
+    schedule(&GameWorldScene::fly_cloud_seldom, 20.0f, kCloudRepeats, kCloudFirstDelay);
+    m_cloudBatch = eng::SpriteBatchNode::create("cloud.png", 29);
+    if (m_cloudBatch) addChild(m_cloudBatch.get(), kCloudZ);
+}
+
+void GameWorldScene::fly_cloud_often(float) { fly_cloud(); }
+void GameWorldScene::fly_cloud_seldom(float) { fly_cloud(); }

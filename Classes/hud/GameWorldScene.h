@@ -1,0 +1,181 @@
+#pragma once
+#include <string>
+
+#include "Classes/data/Level_Info.h"
+#include "Classes/hud/ClassSingleton.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
+
+class GameWorldLayer;
+
+namespace eng {
+class LabelAtlas;
+class Menu;
+class MenuItem;
+class Node;
+class Ref;
+class Scene;
+class Sprite;
+class SpriteBatchNode;
+}  // namespace eng
+
+/// The screen of one level: the loading layer while the level builds (3 s after the scene is
+/// shown, in one frame), then the level world with the HUD over it (gold, waves, the pause
+/// button, drifting clouds, banners). It answers the level's messages and switches to the next
+/// scene when a popup asks for it through `g_replaceWhichScene`. Design points, 480×800.
+/// The item bar, the boosters, the lessons and the missions are not part of it yet.
+class GameWorldScene : public ClassSingleton<GameWorldScene> {
+public:
+    /// The level scene constructed last (cleared when it goes); popups reach the level through it.
+    static GameWorldScene* g_GameWorldScene;
+    /// A popup's request, acted on by the level's next frame: 0 restart this level, 1 start the
+    /// level now stored in the profile, 2 or 3 back to the menus, -1 none.
+    static int g_replaceWhichScene;
+    /// Net gold change of this level outside gold mode.
+    static int g_totelGoldNum;
+    static int g_totelDiaNum;
+    static int g_taskGoldNum;
+    static int g_taskDiaNum;
+    /// The wallet when a gold-mode run started.
+    static int g_totelGoldModeNum;
+    /// The running level is a gold-mode run.
+    static bool m_isGoldMode;
+    /// Double gold asked for, and the double-gold period running.
+    static bool m_isdouble;
+    static bool m_isdoubleGold;
+    /// Whether the pause button (and the controls lessons gate) may be used.
+    static bool g_isCanTouchBtn;
+    /// Whether ink blots and bird flocks may appear.
+    static bool isCanInk;
+    /// Where the gold box stands (award boxes fly gold there), and where diamonds fly.
+    static eng::Point m_gGdPoint;
+    static eng::Point m_gDmPoint;
+
+    /// Builds the scene the menus would stand in for, when a popup asks to go back to them.
+    using SceneFactory = eng::Scene* (*)();
+    /// Until the menu scene exists, the host names the screen that stands in for it (null:
+    /// requests to go back to the menus are logged and ignored).
+    static void setMenuSceneFactory(SceneFactory factory) { s_menuScene = factory; }
+
+    bool init() override;
+    ~GameWorldScene() override;
+
+    // Loading sequence: 3 s after init `updateLoadOne`, then `updateLoad` every frame builds the
+    // level (`initLoad`), removes the loading layer the frame after and stops.
+    virtual void updateLoadOne(float dt);
+    virtual void updateLoad(float dt);
+    virtual void initLoad();
+    virtual Level_Info getCurrentLevelInfo() const { return m_levelInfo; }
+    virtual void setCurrentLevelInfo(Level_Info info) { m_levelInfo = std::move(info); }
+
+    /// The scene switch a popup asked for (`g_replaceWhichScene`).
+    void update(float dt) override;
+
+    void register_messages();
+    void unregister_messages();
+
+    // Message handlers; the object is the message's.
+    /// "change_waves": the wave that starts, shown and pulsed; the last one brings its banner.
+    void msg_notify(eng::Ref* object);
+    /// "gold_num_tag": adds the signed amount to the HUD and the wallet, never below 0.
+    void change_gold_num(eng::Ref* object);
+    /// "remuse_game": a popup closed; the level runs again.
+    void remuse_game(eng::Ref* object);
+    /// "lost_in_game": the Vorn is gone. The fail popup is not in the game yet: logged.
+    void lost_in_game(eng::Ref* object);
+    /// "timeup": the gold map's time ran out, the same as a loss.
+    void msgNotify4TimeUp(eng::Ref* object);
+    /// "show_game_scene_num": the level runs again and the chapter:level banner passes.
+    void disply_game_scene_num(eng::Ref* object);
+
+    /// Enables or disables the whole HUD menu.
+    void set_menu_enable_true();
+    void set_menu_enable_false();
+    /// The banner of the last clearable object gone.
+    void collactor_clear_up();
+    /// One burst of two or three rows of clouds drifting right to left over 30 s.
+    void fly_cloud();
+    /// Copies the stone model file of `kind` (0 to 6) into `out`; other kinds leave it unchanged.
+    static void getPath(int kind, char* out);
+    /// Pushes `popup` in a new scene over a dimmed picture of the screen; the level stands
+    /// still underneath until the popup scene is popped.
+    static void pushOverSnapshot(eng::Node* popup);
+
+    // Ends of action sequences: remove with clean-up, or only hide.
+    void kill_node(eng::Node* node);
+    void remove_from_parent(eng::Node* node);
+    void kill_node2(eng::Node* node);
+
+    GameWorldLayer* getWorldLayer() const { return m_worldLayer.get(); }
+    int getGoldNum() const { return m_goldNum; }
+    /// The wave the HUD shows and the number of waves of the level.
+    int getShownWave() const { return m_shownWave; }
+    int getWaveTotal() const { return m_waveTotal; }
+    /// The Vorn died or the time ran out in this level.
+    bool isLost() const { return m_isLost; }
+    /// "C-L" of the level, "gold" in a gold-mode run; empty until the level is built.
+    std::string getLevelName() const;
+    int getLoadStep() const { return m_loadStep; }
+    int getUseToolCount() const { return m_useToolCount; }
+    eng::Menu* getHudMenu() const { return m_hudMenu; }
+
+    // Tags and z-orders of the scene's children.
+    static constexpr int kLoadLayerTag = 123;
+    static constexpr int kLoadLayerZ = 999999;
+    static constexpr int kHudMenuTag = 8;
+    static constexpr int kHudMenuZ = 20;
+    static constexpr int kPauseItemTag = 10;
+    static constexpr int kWorldZ = 9;
+    static constexpr int kGoldBoxZ = 10;
+    static constexpr int kHudLabelZ = 11;
+    static constexpr int kCloudZ = 999;
+    static constexpr int kBannerZ = 99999999;
+    static constexpr int kClearUpZ = 99999;
+    static constexpr float kLoadDelay = 3.0f;
+    static constexpr float kSwitchFadeSeconds = 0.62f;
+
+protected:
+    GameWorldScene();
+    template <class T, class... Args>
+    friend T* eng::createAutoreleased(Args&&... args);
+
+private:
+    static SceneFactory s_menuScene;
+
+    void init_menu();
+    void init_ui();
+    void addGoldDisplay();
+    void addWaveDisplay();
+    void buildWorld();
+    void startClouds();
+    void menu_callback(eng::MenuItem* sender);
+    void showPause();
+    void showWave(int wave);
+    void showLastWaveBanner();
+    void showGold();
+    void resumeLevel();
+    void switchScene();
+    // The two cloud timers (every 6 s and every 20 s): two selectors, since one selector is
+    // scheduled once.
+    void fly_cloud_often(float dt);
+    void fly_cloud_seldom(float dt);
+
+    Level_Info m_levelInfo;
+    eng::RefPtr<GameWorldLayer> m_worldLayer;
+    int m_loadStep = 0;
+    int m_chapter = 0;
+    int m_level = 0;
+    int m_goldNum = 0;
+    eng::Sprite* m_goldBox = nullptr;
+    eng::LabelAtlas* m_goldLabel = nullptr;
+    int m_waveTotal = 0;
+    int m_shownWave = 0;
+    eng::LabelAtlas* m_waveLabel = nullptr;
+    eng::LabelAtlas* m_waveTotalLabel = nullptr;
+    eng::Sprite* m_lastWaveSprite = nullptr;
+    eng::RefPtr<eng::SpriteBatchNode> m_cloudBatch;
+    eng::Menu* m_hudMenu = nullptr;
+    int m_useToolCount = 0;
+    bool m_isLost = false;
+    bool m_messagesRegistered = false;
+};

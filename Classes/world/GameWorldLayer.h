@@ -1,0 +1,257 @@
+#pragma once
+#include <memory>
+#include <set>
+#include <string>
+
+#include "Classes/data/DamageType.h"
+#include "Classes/data/Gaming_Info.h"
+#include "Classes/data/Level_Info.h"
+#include "Classes/objects/CrystalEndDelegate.h"
+#include "Classes/objects/InKTouchDelegate.h"
+#include "engine/base/Array.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
+#include "engine/core/Layer.h"
+
+class b2Body;
+class GameWorldScene;
+class Gear4Vorn;
+class MapObject;
+class MyContractListener;
+class PhysicsWorld;
+
+namespace eng {
+class Node;
+class Ref;
+class SpriteBatchNode;
+class TMXLayer;
+class TMXObjectGroup;
+class TMXTiledMap;
+}  // namespace eng
+
+/// The playing field of one level: its tile map (map points, origin bottom-left, y up), the
+/// physics world, every entity list, the slingshot and the frame step. The level scene builds one
+/// per level with `createWithGame` and adds it at z 9. While on stage it takes targeted touches at
+/// priority 0, swallowing the ones it claims; the slingshot will decide which those are, and until
+/// it is built the layer claims none.
+///
+/// The operations are split by concern over several sources: set-up, input and teardown in
+/// GameWorldLayer.cpp, the map-object loaders in GameWorldLayerLoaders.cpp, the frame step and the
+/// contacts in GameWorldLayerStep.cpp, the waves, timers and end of level in GameWorldLayerWaves.cpp.
+class GameWorldLayer : public eng::Layer, public InKTouchDelegate, public CrystalEndDelegate {
+public:
+    /// Life the Vorn had at the end of the last level; 10 again whenever a layer is built.
+    static int m_blood;
+    /// Stars of the last won level; 0 whenever a layer is built.
+    static int m_lv;
+    /// Stones that struck something in this level; 0 whenever a layer is built.
+    static int gNumMingZhong;
+    /// Whether the result screen may offer its cards; set by every set-up.
+    static bool m_isCanShowCard;
+
+    /// A built layer (autoreleased), or null when the set-up failed. `scene` is not owned.
+    static GameWorldLayer* createWithGame(GameWorldScene* scene, const Level_Info& levelInfo);
+    ~GameWorldLayer() override;
+
+    /// The whole set-up of the level from its map, in the order the later steps rely on.
+    bool initWithGameWorld(GameWorldScene* scene, const Level_Info& levelInfo);
+
+    virtual GameWorldScene* getGameWorldScene() const { return m_gameWorldScene; }
+    virtual void setGameWorldScene(GameWorldScene* scene) { m_gameWorldScene = scene; }
+    /// The ink blot's touches only leave a diagnostic line.
+    void inkTouchBegan(eng::Node* ink, eng::Point point) override;
+    void inkTouchMoved(eng::Node* ink, eng::Point point) override;
+    void inkTouchEnded(eng::Node* ink, eng::Point point) override;
+    /// The crystal was tapped: freeze the scene and bring in the crystal dialog (both come with the
+    /// crystal; until then one log line).
+    void crystalTouchEnded() override;
+    void getWardFromCrystal(int award) override;
+    virtual float getBirdFlyTime() const { return m_birdFlyTime; }
+    virtual void setBirdFlyTime(float seconds) { m_birdFlyTime = seconds; }
+    virtual float getGunmuTime() const { return m_gunmuTime; }
+    virtual void setGunmuTime(float chance) { m_gunmuTime = chance; }
+
+    /// The living enemies of the current wave; the same array object for the whole level.
+    eng::Array* getEnemyArray() const { return m_enemyArray.get(); }
+    eng::TMXTiledMap* getTiledMap() const { return m_tiledMap.get(); }
+    PhysicsWorld* getPhysicsWorld() const { return m_world.get(); }
+    b2Body* getGroundBody() const { return m_groundBody; }
+    MyContractListener* getContactListener() const { return m_contactListener.get(); }
+    const Level_Info& getLevelInfo() const { return m_levelInfo; }
+    Gear4Vorn* getVorn() const { return m_vorn; }
+
+    /// Road `road` (1 to 4) in waypoint order; null for any other number.
+    eng::Array* getRoad(int road) const;
+    eng::Array* getDoorArray() const { return m_doorArray.get(); }
+    eng::Array* getStarArray() const { return m_starArray.get(); }
+    /// Every prop, wall and cloud of the "collactor" group still standing.
+    eng::Array* getGearArray() const { return m_gearArray.get(); }
+
+    bool isGoldMap() const { return m_isGoldMap; }
+    int getGoldTotalTime() const { return m_goldTotalTime; }
+    int getGoldElapsed() const { return m_goldElapsed; }
+    float getInkChance() const { return m_inkChance; }
+    int getChapterIdx() const { return m_chapterIdx; }
+    int getLevelIdx() const { return m_levelIdx; }
+    int getWaveIdx() const { return m_waveIdx; }
+    bool isWin() const { return m_isWin; }
+    int getKillCount() const { return m_killCount; }
+    int getCollactorTotal() const { return m_collactorTotal; }
+    int getCollactorLeft() const { return m_collactorLeft; }
+
+    /// Whether the slingshot receives touches (off while a popup or the shake owns the screen).
+    bool isCanTouch() const { return m_isCanTouch; }
+    void setCanTouch(bool canTouch) { m_isCanTouch = canTouch; }
+    /// Set by the level scene when the shake item is armed; cleared when the shake fires.
+    void setShakeArmed(bool armed) { m_isShakeArmed = armed; }
+    bool isShakeArmed() const { return m_isShakeArmed; }
+    /// 0 nothing, 1 the shake item is armed, 2 a black hole is placed.
+    int getAccelMode() const { return m_accelMode; }
+    void setAccelMode(int mode) { m_accelMode = mode; }
+
+    /// The tile (column, row from the top) under a map point; may lie outside the grid.
+    eng::Point tileCoordForPosition(eng::Point mapPoint) const;
+    /// Drops a black hole at a map point if the "mapm" tile there is set; false (nothing changes)
+    /// on an empty tile, outside the grid, or on a map without that layer. Until the black hole is
+    /// in the game a set tile is refused too, with one log line.
+    bool isTileCanPutHeidong(eng::Point mapPoint);
+    /// The black hole has gone: accelerometer off, the scene takes touches again.
+    void set_zhongli_false(eng::Ref* object);
+    /// Observer of "reward_from_crystal": the crystal's collect animation.
+    void reward_from_crystal(eng::Ref* object);
+
+    // Map objects (GameWorldLayerLoaders.cpp). Each walks its group in map order; a missing group
+    // or an unreadable object is logged once naming the map and the object, and counted as a
+    // missing asset.
+    void load_doors();
+    void load_way_points();
+    void init_starNode();
+    void init_sunchineNode();
+    void loadGear();
+    void loadCollactor();
+    void load_road_jiantou();
+    /// Award kind of a drop id: 1..12 give 2..13, anything else 0.
+    static int getAwardTypebyId(int dropId);
+
+    // Frame step and contacts (GameWorldLayerStep.cpp).
+    void update(float dt) override;
+    void destoryCollistionVector();
+    /// Queues `body` on the physics world's destroy list: it goes before the next physics step,
+    /// never inside one, and a body already queued stays queued once.
+    void pushDestoryBodyToVector(b2Body* body);
+    void collistionLogic();
+    DAMAGE_TYPE getDamageType(int bulletSkill) const { return ::getDamageType(bulletSkill); }
+    void display_attack_num(int count, eng::Point point);
+    void msg_notify(eng::Ref* object);
+    void damage(eng::Ref* object);
+    void screen_shake(eng::Ref* object);
+    void shake_callback();
+    void kill_sprite(eng::Node* node);
+    /// Accelerometer samples drive the shake item or the black hole (`getAccelMode`).
+    void didAccelerate(const eng::Acceleration& acceleration) override;
+
+    // Waves, timers and end of level (GameWorldLayerWaves.cpp).
+    /// Spawns the next wave; false when none is left.
+    bool loadEnemy();
+    void enemyKilled();
+    Gaming_Info getGamingInfo() const;
+    void time_cout_down(float dt);
+    void creatFlyBirds(float dt);
+    void introduce_bird();
+    void creatFlyBirdsMode(int direction);
+    void creatGunMu(float dt);
+    void showInkSchedule(float dt);
+    void firstShowInk();
+    bool finish_game_event();
+    void game_over_pop();
+    void delayShowWinLayerSchedule();
+    void ShowWinlayer(eng::Ref* object);
+    void ShowGameOverlayer(float dt);
+    void gameOver(eng::Node* node);
+
+    /// Tags and z-orders other screens and tests look up.
+    static constexpr int kTimeLabelTag = 2222222;
+    static constexpr int kTimeLabelZ = 2222222;
+    static constexpr int kComboBannerTag = 331580;
+    static constexpr int kComboBannerZ = 999999999;
+    static constexpr int kCrystalTag = 55555;
+    static constexpr int kCrystalZ = 11111;
+    static constexpr int kBlackHoleTag = 791;
+    static constexpr int kBlackHoleZ = 19;
+    static constexpr int kEnemyBatchZ = 9999;
+    static constexpr int kWaypointZ = 100000;
+    static constexpr int kRoadArrowZ = 12;
+    static constexpr int kRoadCount = 4;
+
+protected:
+    GameWorldLayer();
+
+private:
+    // Set-up steps (GameWorldLayer.cpp).
+    /// The running scene is a gold-mode run.
+    static bool isGoldMode();
+    bool init_gamemap();
+    void readMapProperties();
+    void addGoldTimeLabel();
+    void init_b2World();
+    void addComboBanner();
+    void scheduleTimers();
+
+    // Loader helpers (GameWorldLayerLoaders.cpp).
+    /// The group `name` of the map, or null: a map without it is reported once per level.
+    eng::TMXObjectGroup* requireGroup(const std::string& name);
+    /// Logs once per level and name that the object's entity is not in the game yet.
+    void skipObject(const std::string& group, const std::string& name);
+    /// Writes `line` to the log the first time this level asks for it.
+    void logOncePerLevel(const std::string& line);
+    void chainRoads();
+    void linkDoors();
+    void addRoadArrow(const MapObject& object);
+
+    eng::RefPtr<eng::Array> m_enemyArray;
+    int m_waveIdx = 0;
+    bool m_isWin = false;
+    bool m_isWinPopupPending = true;
+    bool m_isWinShown = false;
+    bool m_isGuideWave = false;
+    GameWorldScene* m_gameWorldScene = nullptr;
+    float m_birdFlyTime = 0;
+    float m_gunmuTime = 0;
+    Gear4Vorn* m_vorn = nullptr;
+    float m_originX = 0;
+    int m_accelMode = 0;
+    bool m_isShakeArmed = false;
+    int m_killCount = 0;
+    int m_collactorTotal = 0;
+    int m_collactorLeft = 0;
+    int m_liwuBroken = 0;
+    int m_wallBroken = 0;
+    int m_birdKilled = 0;
+    int m_feijiBroken = 0;
+    int m_bulletKilled = 0;
+    int m_diamondsPicked = 0;
+    int m_inkWiped = 0;
+    bool m_isFirstBirdGuide = true;
+    float m_inkChance = 0;
+    float m_lastInkX = 0;
+    float m_lastInkY = 0;
+    eng::RefPtr<eng::Array> m_gearArray;
+    bool m_isCanTouch = true;
+    bool m_isGoldMap = false;
+    int m_goldTotalTime = 0;
+    int m_goldElapsed = 0;
+    eng::RefPtr<eng::Array> m_doorArray;
+    eng::RefPtr<eng::Array> m_starArray;
+    eng::RefPtr<eng::Array> m_roads[kRoadCount];
+    Level_Info m_levelInfo;
+    eng::RefPtr<eng::TMXTiledMap> m_tiledMap;
+    eng::TMXLayer* m_mapLayer = nullptr;
+    std::unique_ptr<PhysicsWorld> m_world;
+    b2Body* m_groundBody = nullptr;
+    std::unique_ptr<MyContractListener> m_contactListener;
+    eng::RefPtr<eng::SpriteBatchNode> m_enemyBatch;
+    int m_chapterIdx = 0;
+    int m_levelIdx = 0;
+    /// Missing groups, skipped object names and other notes already written in this level.
+    std::set<std::string> m_reportedOnce;
+};

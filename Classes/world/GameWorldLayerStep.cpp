@@ -1,0 +1,47 @@
+// The frame step of the level world and its reactions to hits, shakes and the accelerometer.
+// Stones, enemies and hazards bring the rules that fill most of these in.
+
+#include "Classes/world/GameWorldLayer.h"
+#include "Classes/world/PhysicsWorld.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 1;
+
+}  // namespace
+
+void GameWorldLayer::update(float dt) {
+    destoryCollistionVector();
+    m_world->step(dt, kVelocityIterations, kPositionIterations);
+    collistionLogic();
+}
+
+void GameWorldLayer::destoryCollistionVector() { m_world->destroyQueuedBodies(); }
+
+void GameWorldLayer::pushDestoryBodyToVector(b2Body* body) {
+    eng::log("GameWorldLayer: body queued for destruction");
+    m_world->destroyBody(body);
+}
+
+// No stone flies yet, so the listener records no contact to resolve.
+void GameWorldLayer::collistionLogic() {}
+
+void GameWorldLayer::display_attack_num(int count, eng::Point /*point*/) {
+    eng::log("GameWorldLayer: combo of %d", count);
+}
+
+void GameWorldLayer::msg_notify(eng::Ref* /*object*/) { logOncePerLevel("level world: the Vorn was hurt"); }
+
+void GameWorldLayer::damage(eng::Ref* /*object*/) { logOncePerLevel("level world: the red flash comes with the hud"); }
+
+void GameWorldLayer::screen_shake(eng::Ref* /*object*/) { logOncePerLevel("level world: the screen shake comes with the items"); }
+
+void GameWorldLayer::shake_callback() { setPositionX(m_originX); }
+
+void GameWorldLayer::kill_sprite(eng::Node* node) {
+    if (node) node->removeFromParentAndCleanup(true);
+}
+
+void GameWorldLayer::didAccelerate(const eng::Acceleration& /*acceleration*/) {}

@@ -1,0 +1,56 @@
+// Waves, timers and the end of a level. Enemies, birds, logs and ink come with their own
+// classes; until then each timer says once that it fired.
+
+#include "Classes/objects/Gear4Vorn.h"
+#include "Classes/world/GameWorldLayer.h"
+#include "engine/base/Log.h"
+
+bool GameWorldLayer::loadEnemy() {
+    logOncePerLevel("level world: enemies are not in this build yet, the level has no waves");
+    return false;
+}
+
+void GameWorldLayer::enemyKilled() {}
+
+// Shots, stone switches and items used are the slingshot's and the scene's to add.
+Gaming_Info GameWorldLayer::getGamingInfo() const {
+    Gaming_Info info;
+    info.killEnemy = m_killCount;
+    info.killGift = m_liwuBroken;
+    info.destoryWall = m_wallBroken;
+    info.isClearAllGear = m_collactorLeft == 0;
+    info.killGear = m_collactorTotal - m_collactorLeft;
+    info.killBird = m_birdKilled;
+    info.getDiamond = m_diamondsPicked;
+    info.killModi = m_inkWiped;
+    info.vornFullBlood = m_vorn && m_vorn->isVornFullBlood();
+    info.killPlane = m_feijiBroken;
+    info.killOneFlyBullet = m_bulletKilled;
+    return info;
+}
+
+void GameWorldLayer::time_cout_down(float /*dt*/) { logOncePerLevel("level world: gold-map clock (the gold run comes later)"); }
+
+void GameWorldLayer::creatFlyBirds(float /*dt*/) { logOncePerLevel("level world: bird timer (birds come later)"); }
+
+void GameWorldLayer::introduce_bird() { logOncePerLevel("level world: the bird lesson comes with the birds"); }
+
+void GameWorldLayer::creatFlyBirdsMode(int /*direction*/) { logOncePerLevel("level world: gold-mode birds come later"); }
+
+void GameWorldLayer::creatGunMu(float /*dt*/) { logOncePerLevel("level world: rolling-log timer (logs come later)"); }
+
+void GameWorldLayer::showInkSchedule(float /*dt*/) { logOncePerLevel("level world: ink timer (ink comes later)"); }
+
+void GameWorldLayer::firstShowInk() { logOncePerLevel("level world: the ink lesson comes with the ink"); }
+
+bool GameWorldLayer::finish_game_event() { return m_chapterIdx == 1 && m_levelIdx == 16; }
+
+void GameWorldLayer::game_over_pop() {}
+
+void GameWorldLayer::delayShowWinLayerSchedule() {}
+
+void GameWorldLayer::ShowWinlayer(eng::Ref* /*object*/) {}
+
+void GameWorldLayer::ShowGameOverlayer(float /*dt*/) {}
+
+void GameWorldLayer::gameOver(eng::Node* /*node*/) {}

@@ -1,0 +1,38 @@
+#pragma once
+#include <optional>
+#include <string>
+
+class DesktopHost;
+struct CommandLine;
+
+namespace eng {
+class Scene;
+}
+
+/// The level a run opens at once (`vorn --level C-L` or `--level gold`).
+struct LevelChoice {
+    bool gold = false;
+    int chapter = 0;
+    int level = 0;
+};
+
+/// The run bench's side of the host: which level a run opens and how it gets there.
+class RunBench {
+public:
+    /// Checks `--level`, `--input` and `--record` of `line` and hands the script and the
+    /// recorder (which writes `seed` first) to `host`; `level` gets the level to open. Empty when
+    /// the run may start, else the usage-error status after its one line. Needs the asset folders.
+    static std::optional<int> setUp(const CommandLine& line, long seed, DesktopHost& host,
+                                    std::optional<LevelChoice>& level);
+    /// "C-L" (whole numbers) or "gold"; empty for anything else.
+    static std::optional<LevelChoice> parseLevel(const std::string& text);
+    /// Whether the game has the level: a level number from 1 to 16 whose map is among the assets.
+    /// Needs the asset folders in place; writes nothing.
+    static bool levelExists(const LevelChoice& choice);
+    /// Sets the game up as the map screen would before the level scene opens: the profile's
+    /// chapter and level (a gold run keeps a stored level, else takes 1-1), gold mode for the
+    /// gold map, and the menus' stand-in for a level that asks to go back.
+    static void enterLevel(const LevelChoice& choice, eng::Scene* (*menuStandIn)());
+    /// The first scene of a `--level` run: what the cover loader loads, then the level scene.
+    static eng::Scene* createLevelScene();
+};
