@@ -202,7 +202,7 @@ private:
     eng::TMXObjectGroup* requireGroup(const std::string& name);
     /// Logs once per level and name that the object's entity is not in the game yet.
     void skipObject(const std::string& group, const std::string& name);
-    /// Writes `line` to the log the first time this level asks for it.
+    /// Writes `line` as an info line the first time this level asks for it.
     void logOncePerLevel(const std::string& line);
     void chainRoads();
     void linkDoors();

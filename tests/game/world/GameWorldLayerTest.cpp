@@ -219,18 +219,25 @@ TEST_F(GameWorldLayerTest, BadMapsStillOpenAndEachFaultIsCountedOnce) {
          "qiang at (16, 16), hp = \"lots\""},
         {"an arrow points nowhere", LevelMapText().add("actor", {"jiantou", 64, 64, 32, 32, {{"Direction", "7"}}}), 1,
          "jiantou at (80, 80)"},
+        {"no black-hole layer", LevelMapText().withoutBlackHoleLayer(), 1, "\"mapm\""},
         {"the tiles' picture is missing", LevelMapText().tilesetImage("absent.png"), 1, "absent.png"},
     };
-    for (const Case& c : cases) {
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        // A map of its own per case, so each fault's line is new to the log and names that map.
+        const std::string file = "maps/bad" + std::to_string(i) + ".tmx";
         eng::resetMissingAssetCount();
-        GameWorldLayer* world = build(c.map);
+        GameWorldLayer* world = build(c.map, file);
         ASSERT_NE(world, nullptr) << c.what;
         stepFrames(3);
         EXPECT_EQ(eng::missingAssetCount(), c.faults) << c.what << "\n" << m_log.text();
-        EXPECT_TRUE(m_log.anyContaining(c.reported)) << c.what << "\n" << m_log.text();
+        const bool namesItsPicture = c.map.xml().find(c.reported) != std::string::npos;
+        const std::string where = namesItsPicture ? c.reported : file;
+        const bool reported = std::any_of(m_log.lines().begin(), m_log.lines().end(), [&](const std::string& line) {
+            return line.find(c.reported) != std::string::npos && line.find(where) != std::string::npos;
+        });
+        EXPECT_TRUE(reported) << c.what << "\n" << m_log.text();
     }
-    // Whatever else was wrong, the lines that report a map's faults name it.
-    EXPECT_TRUE(m_log.anyContaining("maps/test.tmx"));
 }
 
 TEST_F(GameWorldLayerTest, AMissingMapFailsTheSetUpAndIsReported) {

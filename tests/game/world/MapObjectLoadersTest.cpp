@@ -150,8 +150,9 @@ TEST_F(MapObjectLoadersTest, AGoldRunHasMarkersAndPropsButNoVornWireOrArrows) {
                                  .add("gear", {"ware", 0, 100, 32, 32})
                                  .add("collactor", {"baoxiang", 0, 0, 32, 32})
                                  .add("collactor", {"baoxiang", 64, 0, 32, 32});
-    // Whatever level the profile names, a gold run plays the gold map.
-    GameWorldLayer* world = build(map, "maps/scheme1/map0_0.tmx");
+    // Whatever level it was asked for, a gold run plays the gold map.
+    writeMap(map, "maps/scheme1/map0_0.tmx");
+    GameWorldLayer* world = build(LevelMapText());
     GameWorldScene::m_isGoldMode = false;
     ASSERT_NE(world, nullptr);
     EXPECT_EQ(world->getTiledMap()->getFileName(), "maps/scheme1/map0_0.tmx");
@@ -161,6 +162,7 @@ TEST_F(MapObjectLoadersTest, AGoldRunHasMarkersAndPropsButNoVornWireOrArrows) {
     EXPECT_TRUE(roadArrows(*world).empty());
     EXPECT_EQ(sunshineMarkers(*world), 1);
     EXPECT_FALSE(m_log.anyContaining("\"ware\""));
+    EXPECT_EQ(eng::missingAssetCount(), 0) << m_log.text();
 }
 
 TEST_F(MapObjectLoadersTest, EveryCollactorObjectCountsTowardsClearingTheLevel) {
@@ -174,7 +176,8 @@ TEST_F(MapObjectLoadersTest, EveryCollactorObjectCountsTowardsClearingTheLevel) 
     EXPECT_EQ(world->getCollactorTotal(), 5);
     EXPECT_EQ(world->getCollactorLeft(), 5);
     EXPECT_FALSE(world->getGamingInfo().isClearAllGear);
-    EXPECT_TRUE(m_log.anyContaining("\"flowerpot\" is no prop"));
+    EXPECT_TRUE(m_log.anyContaining("prop the level knows: maps/test.tmx (flowerpot at (208, 16))")) << m_log.text();
+    EXPECT_EQ(eng::missingAssetCount(), 1);
 
     GameWorldLayer* empty = build(LevelMapText());
     ASSERT_NE(empty, nullptr);
