@@ -182,7 +182,6 @@ void UIMyLayer::flipSendBox() {
 void UIMyLayer::pressStart(eng::Widget* button) {
     button->setOpacity(255);
     if (m_startPicture) m_startPicture->setVisible(false);
-    button->stopAllActions();
     LayoutButtons::pulse(button);
 }
 
