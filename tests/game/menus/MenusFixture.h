@@ -6,6 +6,7 @@
 #include "Classes/hud/GameWorldScene.h"
 #include "Classes/menus/GameUIManager.h"
 #include "Classes/menus/LoadingToCover.h"
+#include "Classes/menus/PopLayer.h"
 #include "Classes/menus/SelectRoleLayer.h"
 #include "Classes/menus/UIMapSeclet.h"
 #include "Classes/shell/GameDirector.h"
