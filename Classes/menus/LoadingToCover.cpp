@@ -1,5 +1,6 @@
 #include "Classes/menus/LoadingToCover.h"
 
+#include "Classes/menus/LoadLayer.h"
 #include "Classes/menus/MenuScreens.h"
 #include "Classes/menus/UIMyLayer.h"
 #include "Classes/shell/AnimationEngine.h"
@@ -16,6 +17,8 @@ bool LoadingToCover::init() {
     m_step = 1;
     AnimationEngine::sharedEngine()->loadAnimation(AnimationEngine::kGameAnimations);
     MenuScreens::fitToWindow(this);
+    // The game's loading picture, so that the first frame and the fade to the menu show the game.
+    if (LoadLayer* picture = LoadLayer::create()) addChild(picture);
     scheduleUpdate();
     return true;
 }

@@ -1,8 +1,9 @@
 #pragma once
 #include "Classes/hud/ClassSingleton.h"
 
-/// The first screen of the game: building it loads the game's animation packs, its first frame
-/// puts the shared sprite sheets into the frame cache, then it fades over to the main menu.
+/// The first screen of the game: building it loads the game's animation packs and shows the
+/// loading picture, its first frame puts the shared sprite sheets into the frame cache, then it
+/// fades over to the main menu.
 /// 480×800 design points at the origin, scaled to the window.
 class LoadingToCover : public ClassSingleton<LoadingToCover> {
 public:

@@ -304,7 +304,7 @@ void UIMapSeclet::update(float) {
 void UIMapSeclet::menu_callback(eng::MenuItem* sender) {
     const int level = sender->getTag() - (kFirstLevelTag - 1);
     if (level > m_passed + 1) return;
-    if (m_map) m_map->removeChildByTag(kHintTag, true);
+    if (m_map && m_map->getChildByTag(kHintTag)) m_map->removeChildByTag(kHintTag, true);
     profile().setIntByTag(ProfileKeys::kSceneNumber.name, 1);
     profile().setIntByTag(ProfileKeys::kGameNumber.name, level);
     SelectRoleLayer::SelectView = 0;
