@@ -1,8 +1,8 @@
 #include "Classes/menus/HelpLayer.h"
 
 #include "Classes/hud/LayoutButtons.h"
+#include "Classes/menus/MenuScreens.h"
 #include "engine/core/Director.h"
-#include "engine/ui/UILayer.h"
 #include "engine/ui/Widget.h"
 
 namespace {
@@ -11,12 +11,7 @@ constexpr char kLayout[] = "UI_help_1/UI_help_1.json";
 
 bool HelpLayer::init() {
     if (!eng::Layer::init()) return false;
-    setContentSize(eng::Size(480, 800));
-    setAnchorPoint(eng::Point(0, 0));
-    setPosition(eng::Point(0, 0));
-    eng::UILayer* ui = eng::UILayer::create();
-    addChild(ui);
-    eng::Widget* root = ui->addWidgetFromJsonFile(kLayout);
+    eng::Widget* root = MenuScreens::addLayout(this, kLayout);
     if (!root) return false;  // logged by the reader; a popup without its button could never close
     eng::Widget* ok = LayoutButtons::bind(root, kLayout, "Button_queding", kOkTag, [this](eng::Widget*) { close(); });
     if (!ok) return false;

@@ -16,7 +16,6 @@
 #include "engine/io/PropertyList.h"
 #include "engine/io/UserDefault.h"
 #include "engine/ui/LabelAtlasWidget.h"
-#include "engine/ui/UILayer.h"
 #include "engine/ui/Widget.h"
 
 int SelectRoleLayer::SelectView = -1;
@@ -33,21 +32,16 @@ constexpr const char* kModels[SelectRoleLayer::kRoleCount] = {
     "model/stone_baolong.plist", "model/stone_bingbing.plist", "model/stone_jingjing.plist",
 };
 
-// The layout's names, role by role; the level and attack labels skip "_2" in the layout.
-constexpr const char* kTickButtons[] = {"Button_zidan01_0", "Button_zidan01_1", "Button_zidan01_2", "Button_zidan01_3",
-                                        "Button_zidan01_4", "Button_zidan01_5", "Button_zidan01_6"};
-constexpr const char* kUpgradeButtons[] = {"Button_shengji01",   "Button_shengji01_1", "Button_shengji01_2",
-                                           "Button_shengji01_3", "Button_shengji01_4", "Button_shengji01_5",
-                                           "Button_shengji01_6"};
-constexpr const char* kLevelLabels[] = {"LabelAtlas_lvshuzi01",   "LabelAtlas_lvshuzi01_0", "LabelAtlas_lvshuzi01_1",
-                                        "LabelAtlas_lvshuzi01_3", "LabelAtlas_lvshuzi01_4", "LabelAtlas_lvshuzi01_5",
-                                        "LabelAtlas_lvshuzi01_6"};
-constexpr const char* kAttackLabels[] = {"LabelAtlas_shuzi01",   "LabelAtlas_shuzi01_0", "LabelAtlas_shuzi01_1",
-                                         "LabelAtlas_shuzi01_3", "LabelAtlas_shuzi01_4", "LabelAtlas_shuzi01_5",
-                                         "LabelAtlas_shuzi01_6"};
-constexpr const char* kTickMarks[] = {"ImageView_xuanzhong01",   "ImageView_xuanzhong01_1", "ImageView_xuanzhong01_2",
-                                      "ImageView_xuanzhong01_3", "ImageView_xuanzhong01_4", "ImageView_xuanzhong01_5",
-                                      "ImageView_xuanzhong01_6"};
+// How the layout numbers a family of widgets from role 0 on: "_0", "_1", ...; the bare name,
+// then "_1", "_2", ...; or, for the level and attack labels, the bare name, "_0", "_1", "_3", ...
+enum class Numbering { FromZero, FirstBare, LabelGap };
+
+std::string roleWidget(const char* base, int i, Numbering numbering) {
+    if (numbering == Numbering::FromZero) return std::string(base) + "_" + std::to_string(i);
+    if (i == 0) return base;
+    const int suffix = numbering == Numbering::LabelGap && i <= 2 ? i - 1 : i;
+    return std::string(base) + "_" + std::to_string(suffix);
+}
 
 GameProfileConfig& profile() { return *GameDirector::sharedDirector()->getProfileConfig(); }
 
@@ -102,12 +96,7 @@ int SelectRoleLayer::damageAt(int i, int level) {
 
 bool SelectRoleLayer::init() {
     if (!eng::Layer::init()) return false;
-    setContentSize(eng::Size(MenuScreens::kDesignWidth, MenuScreens::kDesignHeight));
-    setAnchorPoint(eng::Point(0, 0));
-    setPosition(eng::Point(0, 0));
-    eng::UILayer* ui = eng::UILayer::create();
-    addChild(ui);
-    eng::Widget* root = ui->addWidgetFromJsonFile(kLayout);
+    eng::Widget* root = MenuScreens::addLayout(this, kLayout);
     if (!root) return false;  // logged by the reader; a popup without its buttons could never be left
     bindWidgets(root);
     for (int i = 0; i < kRoleCount; ++i) openRole(i, false);
@@ -130,13 +119,14 @@ void SelectRoleLayer::bindWidgets(eng::Widget* root) {
     LayoutButtons::bind(root, kLayout, "Button_kaishi", kStartTag, [this](eng::Widget*) { startGame(); }, readyOr(kStartTag));
     for (int i = 0; i < kRoleCount; ++i) {
         RoleWidgets& role = m_roles[i];
-        role.tick = LayoutButtons::bind(root, kLayout, kTickButtons[i], kFirstTickTag + i,
+        role.tick = LayoutButtons::bind(root, kLayout, roleWidget("Button_zidan01", i, Numbering::FromZero), kFirstTickTag + i,
                                         [this, i](eng::Widget*) { selectBullect(i); }, readyOr(kFirstTickTag + i));
-        role.upgrade = LayoutButtons::bind(root, kLayout, kUpgradeButtons[i], kFirstUpgradeTag + i,
+        role.upgrade = LayoutButtons::bind(root, kLayout, roleWidget("Button_shengji01", i, Numbering::FirstBare),
+                                           kFirstUpgradeTag + i,
                                            [this, i](eng::Widget*) { upLv(i); }, readyOr(kFirstUpgradeTag + i));
-        role.level = widgetOf(root, kLevelLabels[i], kFirstLevelLabelTag + i);
-        role.attack = widgetOf(root, kAttackLabels[i], kFirstAttackLabelTag + i);
-        role.tickMark = widgetOf(root, kTickMarks[i], kFirstTickMarkTag + i);
+        role.level = widgetOf(root, roleWidget("LabelAtlas_lvshuzi01", i, Numbering::LabelGap), kFirstLevelLabelTag + i);
+        role.attack = widgetOf(root, roleWidget("LabelAtlas_shuzi01", i, Numbering::LabelGap), kFirstAttackLabelTag + i);
+        role.tickMark = widgetOf(root, roleWidget("ImageView_xuanzhong01", i, Numbering::FirstBare), kFirstTickMarkTag + i);
         role.openPicture = widgetOf(root, pictureName(i, true), kFirstOpenPictureTag + i);
         role.lockedPicture = widgetOf(root, pictureName(i, false), kFirstLockedPictureTag + i);
     }

@@ -30,7 +30,6 @@
 #include "engine/tmx/TMXTiledMap.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
-#include "engine/ui/UILayer.h"
 #include "engine/ui/Widget.h"
 
 int UIMapSeclet::m_gChange = 0;
@@ -93,16 +92,11 @@ bool UIMapSeclet::init() {
     if (!eng::Layer::init()) return false;
     m_gChange = 0;
     m_passed = profile().getIntByTag(ProfileKeys::kOpenLevelCount) - 1;
-    setContentSize(eng::Size(MenuScreens::kDesignWidth, MenuScreens::kDesignHeight));
-    setAnchorPoint(eng::Point(0, 0));
-    setPosition(eng::Point(0, 0));
     setTouchPriority(eng::kMenuTouchPriority);
     setTouchSwallow(false);
     setTouchEnabled(true);
 
-    eng::UILayer* ui = eng::UILayer::create();
-    addChild(ui, kLayoutZ);
-    eng::Widget* layout = ui->addWidgetFromJsonFile(kLayout);
+    eng::Widget* layout = MenuScreens::addLayout(this, kLayout, kLayoutZ);
     if (!layout) return false;  // logged by the reader
     m_root = eng::findWidget(layout, "Panel_20");
     if (!m_root) m_root = layout;

@@ -21,7 +21,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
-#include "engine/ui/UILayer.h"
 #include "engine/ui/Widget.h"
 
 namespace {
@@ -76,12 +75,10 @@ eng::Widget* findButton(eng::Widget* root, const LayoutButton& button) {
 
 bool UIMyLayer::init() {
     if (!eng::Layer::init()) return false;
+    eng::Widget* root = MenuScreens::addLayout(this, kLayout);
     MenuScreens::fitToWindow(this);
-    eng::UILayer* ui = eng::UILayer::create();
-    addChild(ui, 0);
-    eng::Widget* root = ui->addWidgetFromJsonFile(kLayout);
     if (!root) return false;  // logged by the reader; a menu without its start button leads nowhere
-    setUpButtons(eng::findWidget(root, "Panel_20") ? eng::findWidget(root, "Panel_20") : root);
+    setUpButtons(root);
     addStartPicture();
     setKeypadEnabled(true);
     startMusic();
