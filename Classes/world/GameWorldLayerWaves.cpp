@@ -2,6 +2,7 @@
 // classes; until then each timer says once that it fired.
 
 #include "Classes/objects/Gear4Vorn.h"
+#include "Classes/shot/SpringBase.h"
 #include "Classes/world/GameWorldLayer.h"
 #include "engine/base/Log.h"
 
@@ -12,9 +13,13 @@ bool GameWorldLayer::loadEnemy() {
 
 void GameWorldLayer::enemyKilled() {}
 
-// Shots, stone switches and items used are the slingshot's and the scene's to add.
+// Items used are the scene's to add.
 Gaming_Info GameWorldLayer::getGamingInfo() const {
     Gaming_Info info;
+    if (m_springBase) {
+        info.bullet = m_springBase->getShotCount();
+        info.useDapang = m_springBase->getDapangCount();
+    }
     info.killEnemy = m_killCount;
     info.killGift = m_liwuBroken;
     info.destoryWall = m_wallBroken;
