@@ -174,8 +174,8 @@ bool SpringBase::initWithImageName(eng::TMXTiledMap* map, PhysicsWorld* world, b
     }
     m_baseSprite = eng::Sprite::create(kBaseImage);
     m_baseSprite->setPosition(MapObject(*role, map->getFileName()).centre());
+    // The level maps draw no slingshot frame of their own, so the base's picture stands in for it.
     map->addChild(m_baseSprite, kBaseZ);
-    m_baseSprite->setVisible(false);
     m_shotterSprite = eng::Sprite::create(kPadImage);
     m_shotterSprite->setPosition(m_baseSprite->getPosition());
     map->addChild(m_shotterSprite, kBaseZ + 1);
@@ -589,9 +589,10 @@ void SpringBase::playOnce(const char* frame, const char* animation, eng::Point w
     sprite->setPosition(where);
     sprite->setFlipY(flipY);
     m_gameMap->addChild(sprite, z);
-    sprite->runAction(eng::Sequence::create({AnimationEngine::sharedEngine()->getAnimateByName(animation),
-                                             then ? eng::CallFunc::create([this, then] { (this->*then)(); }) : nullptr,
-                                             eng::RemoveSelf::create()}));
+    std::vector<eng::FiniteTimeAction*> steps{AnimationEngine::sharedEngine()->getAnimateByName(animation)};
+    if (then) steps.push_back(eng::CallFunc::create([this, then] { (this->*then)(); }));
+    steps.push_back(eng::RemoveSelf::create());
+    sprite->runAction(eng::Sequence::create(steps));
 }
 
 void SpringBase::removeTargetMarker() {

@@ -81,7 +81,7 @@ public:
     /// The base's position and the pad's, in map points.
     eng::Point getBasePosition() const;
     eng::Point getPadPosition() const;
-    /// The hidden base sprite: its box is where a touch must begin.
+    /// The base sprite, the slingshot's frame: its box is where a touch must begin.
     eng::Sprite* getBaseSprite() const { return m_baseSprite; }
     eng::Sprite* getShotterSprite() const { return m_shotterSprite; }
     /// The stones waiting beside the pad; the first sits on it.
