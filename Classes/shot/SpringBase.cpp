@@ -49,7 +49,6 @@ constexpr char kTargetMarkerImage[] = "zhuxing.png";
 constexpr int kDotBatchCapacity = 29;
 constexpr int kDotZ = 3;
 
-constexpr float kHoldTick = 1.0f / 60;
 constexpr float kAngerDelay = 0.5f;
 constexpr int kRingZ = 10;
 constexpr int kAngerZ = 1;
@@ -418,7 +417,9 @@ void SpringBase::touchMoved(eng::Touch* touch) {
 
     const bool chargeable = m_currentStone && m_currentStone->getUserInfo().bulletInfo.skill != BULLET_SKILL_TOUSHE;
     if (!m_isCounting && m_pullLength == kPullLimit && chargeable && m_isChargeAllowed) {
-        schedule(&SpringBase::pullCountingTimeSchedule, kHoldTick);
+        // Every frame: a frame is longer than the hold's 1/60 s tick anyway, and a timer of a
+        // shorter interval than the frame hands on time it has already reported.
+        schedule(&SpringBase::pullCountingTimeSchedule);
         m_isCounting = true;
     }
     m_isPulling = true;
