@@ -87,6 +87,7 @@ TEST_F(RunBenchTest, BadRunBenchFlagsStopBeforeTheFirstFrame) {
         {"--level 0-1", "vorn: --level 0-1: the game has no such level\n"},
         {"--level x", "vorn: --level wants C-L (such as 1-3) or gold, not 'x'\n"},
         {"--level 1-2-3", "vorn: --level wants C-L (such as 1-3) or gold, not '1-2-3'\n"},
+        {"--gallery --level 1-1", "vorn: --gallery excludes --level\n"},
         {"--input " + file("bad.txt"), "vorn: --input " + file("bad.txt") + ": line 2: up wants X and Y\n"},
         {"--input " + file("absent.txt"),
          "vorn: --input " + file("absent.txt") + ": cannot read " + file("absent.txt") + "\n"},
