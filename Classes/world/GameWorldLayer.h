@@ -197,6 +197,10 @@ private:
     void addComboBanner();
     void scheduleTimers();
 
+    // Waves (GameWorldLayerWaves.cpp).
+    /// Waves of the level being played, read from its script the first time they are asked for.
+    int waveCount();
+
     // Loader helpers (GameWorldLayerLoaders.cpp).
     /// The group `name` of the map, or null: a map without it is reported once per level.
     eng::TMXObjectGroup* requireGroup(const std::string& name);
@@ -210,6 +214,8 @@ private:
 
     eng::RefPtr<eng::Array> m_enemyArray;
     int m_waveIdx = 0;
+    /// -1 until the wave script has been read.
+    int m_waveCount = -1;
     bool m_isWin = false;
     bool m_isWinPopupPending = true;
     bool m_isWinShown = false;

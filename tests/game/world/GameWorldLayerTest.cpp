@@ -14,6 +14,7 @@
 #include "engine/events/NotificationCenter.h"
 #include "engine/events/TouchDispatcher.h"
 #include "engine/tmx/TMXTiledMap.h"
+#include "tests/game/world/GoldRun.h"
 #include "tests/game/world/WorldFixture.h"
 
 namespace {
@@ -167,6 +168,31 @@ TEST_F(GameWorldLayerTest, GoldMapHasItsClockAndTimeLimit) {
     EXPECT_EQ(clock->getZOrder(), GameWorldLayer::kTimeLabelZ);
     EXPECT_FLOAT_EQ(clock->getPositionX(), 240);
     EXPECT_TRUE(world->isScheduled(&GameWorldLayer::time_cout_down));
+}
+
+// The wave index counts the waves of the level's script; the set-up loads the first.
+TEST_F(GameWorldLayerTest, WavesCountUpToTheScriptsLastAndNoFurther) {
+    playing(1, 1);  // wave/scheme1/wave1_1.plist: two waves
+    GameWorldLayer* world = build(LevelMapText());
+    ASSERT_NE(world, nullptr);
+    EXPECT_EQ(world->getWaveIdx(), 1);
+    EXPECT_TRUE(world->loadEnemy());
+    EXPECT_EQ(world->getWaveIdx(), 2);
+    EXPECT_FALSE(world->loadEnemy());
+    EXPECT_EQ(world->getWaveIdx(), 2);
+
+    playing(9, 9);  // no such script
+    GameWorldLayer* unscripted = build(LevelMapText());
+    ASSERT_NE(unscripted, nullptr);
+    EXPECT_EQ(unscripted->getWaveIdx(), 0);
+
+    // A gold run has no waves to run out of.
+    const vorn::test::GoldRun goldRun;
+    writeMap(LevelMapText(), "maps/scheme1/map0_0.tmx");
+    GameWorldLayer* gold = build(LevelMapText());
+    ASSERT_NE(gold, nullptr);
+    EXPECT_TRUE(gold->loadEnemy());
+    EXPECT_EQ(gold->getWaveIdx(), 0);
 }
 
 TEST_F(GameWorldLayerTest, EveryLayerStartsTheLevelsStatisticsAfresh) {
