@@ -11,6 +11,7 @@
 #include "Classes/world/MyContractListener.h"
 #include "Classes/world/PhysicsUnits.h"
 #include "Classes/world/PhysicsWorld.h"
+#include "engine/base/Random.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/events/TouchDispatcher.h"
 #include "engine/tmx/TMXTiledMap.h"
@@ -210,6 +211,15 @@ TEST_F(GameWorldLayerTest, EveryLayerStartsTheLevelsStatisticsAfresh) {
     EXPECT_EQ(world->getChapterIdx(), 2);
     EXPECT_EQ(world->getLevelIdx(), 7);
     EXPECT_EQ(world->getPhysicsWorld()->getWorld().GetContactManager().m_contactListener, world->getContactListener());
+}
+
+// Each level reseeds the game's rolls, so with a kept seed (--seed) every level rolls the same.
+TEST_F(GameWorldLayerTest, EveryLevelRollsFromTheSeedAgain) {
+    ASSERT_NE(build(LevelMapText()), nullptr);
+    const long first = eng::random::next();
+    eng::random::next();
+    ASSERT_NE(build(LevelMapText()), nullptr);
+    EXPECT_EQ(eng::random::next(), first);
 }
 
 TEST_F(GameWorldLayerTest, AGoneLayerLeavesNoObserverOrTouchDelegateBehind) {
