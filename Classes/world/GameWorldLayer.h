@@ -206,12 +206,16 @@ private:
     void scheduleTimers();
     void init_springBase();
 
+    // Waves (GameWorldLayerWaves.cpp).
+    /// Waves of the level being played, read from its script the first time they are asked for.
+    int waveCount();
+
     // Loader helpers (GameWorldLayerLoaders.cpp).
     /// The group `name` of the map, or null: a map without it is reported once per level.
     eng::TMXObjectGroup* requireGroup(const std::string& name);
     /// Logs once per level and name that the object's entity is not in the game yet.
     void skipObject(const std::string& group, const std::string& name);
-    /// Writes `line` to the log the first time this level asks for it.
+    /// Writes `line` as an info line the first time this level asks for it.
     void logOncePerLevel(const std::string& line);
     void chainRoads();
     void linkDoors();
@@ -219,6 +223,8 @@ private:
 
     eng::RefPtr<eng::Array> m_enemyArray;
     int m_waveIdx = 0;
+    /// -1 until the wave script has been read.
+    int m_waveCount = -1;
     bool m_isWin = false;
     bool m_isWinPopupPending = true;
     bool m_isWinShown = false;
