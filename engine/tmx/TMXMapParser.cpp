@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <pugixml.hpp>
 
@@ -19,6 +20,21 @@ const char* const kObjectKeys[] = {"name", "type", "x", "y", "width", "height", 
 
 bool isObjectKey(const std::string& name) {
     return std::any_of(std::begin(kObjectKeys), std::end(kObjectKeys), [&](const char* key) { return name == key; });
+}
+
+// Bounds far beyond any map of the game that keep every size, position and cell count well
+// inside what an int and a float hold.
+constexpr double kMaxMapSide = 10000;   // tiles
+constexpr double kMaxTileSide = 4096;   // points
+constexpr double kMaxCoordinate = 1e7;  // points
+
+bool inRange(double value, double limit) { return std::isfinite(value) && std::fabs(value) <= limit; }
+
+// The attribute's number, or `fallback` when it is absent; false when it is not finite or
+// beyond ±limit (nan, inf and 1e40 are all numbers to the XML reader).
+bool readNumber(const pugi::xml_attribute& attribute, double limit, double fallback, double& value) {
+    value = attribute ? attribute.as_double() : fallback;
+    return inRange(value, limit);
 }
 
 // Shortest text that reads back as the same float: "32", "12.5", "0.1".
@@ -66,8 +82,19 @@ Dictionary* propertiesOf(const pugi::xml_node& owner) {
     return properties;
 }
 
+// An offset out of range counts as none.
 Point offsetOf(const pugi::xml_node& element) {
-    return Point(element.attribute("offsetx").as_float(), element.attribute("offsety").as_float());
+    double x = 0;
+    double y = 0;
+    if (!readNumber(element.attribute("offsetx"), kMaxCoordinate, 0, x)) x = 0;
+    if (!readNumber(element.attribute("offsety"), kMaxCoordinate, 0, y)) y = 0;
+    return Point(static_cast<float>(x), static_cast<float>(y));
+}
+
+// A layer's or group's opacity; one that is not a number counts as opaque.
+float opacityOf(const pugi::xml_node& element) {
+    const float opacity = element.attribute("opacity").as_float(1);
+    return std::isfinite(opacity) ? opacity : 1.0f;
 }
 
 // Outline points relative to the object's origin, turned to y up.
@@ -80,7 +107,7 @@ std::string pointsWithYUp(const char* editorPoints) {
         if (end == cursor || *end != ',') break;
         cursor = end + 1;
         const double y = std::strtod(cursor, &end);
-        if (end == cursor) break;
+        if (end == cursor || !inRange(x, kMaxCoordinate) || !inRange(y, kMaxCoordinate)) break;
         cursor = end;
         while (*cursor == ' ') ++cursor;
         if (!converted.empty()) converted += ' ';
@@ -114,13 +141,24 @@ bool TMXMapParser::readMap(const pugi::xml_node& map, std::string& problem) {
         problem = "is an infinite map; only fixed-size maps are supported";
         return false;
     }
-    m_info.mapSize = Size(map.attribute("width").as_float(), map.attribute("height").as_float());
-    m_info.tileSize = Size(map.attribute("tilewidth").as_float(), map.attribute("tileheight").as_float());
-    if (m_info.mapSize.width <= 0 || m_info.mapSize.height <= 0 || m_info.tileSize.width <= 0 ||
-        m_info.tileSize.height <= 0) {
+    double columns = 0;
+    double rows = 0;
+    double tileWidth = 0;
+    double tileHeight = 0;
+    if (!readNumber(map.attribute("width"), kMaxMapSide, 0, columns) ||
+        !readNumber(map.attribute("height"), kMaxMapSide, 0, rows) ||
+        !readNumber(map.attribute("tilewidth"), kMaxTileSide, 0, tileWidth) ||
+        !readNumber(map.attribute("tileheight"), kMaxTileSide, 0, tileHeight)) {
+        problem = "has a map or tile size out of range (at most " + formatNumber(kMaxMapSide) + " tiles and " +
+                  formatNumber(kMaxTileSide) + " points a side)";
+        return false;
+    }
+    if (columns <= 0 || rows <= 0 || tileWidth <= 0 || tileHeight <= 0) {
         problem = "has no map or tile size";
         return false;
     }
+    m_info.mapSize = Size(static_cast<float>(columns), static_cast<float>(rows));
+    m_info.tileSize = Size(static_cast<float>(tileWidth), static_cast<float>(tileHeight));
     m_info.properties = propertiesOf(map);
     for (const pugi::xml_node& tileset : map.children("tileset")) readTileset(tileset);
     std::stable_sort(m_info.tilesets.begin(), m_info.tilesets.end(),
@@ -149,13 +187,12 @@ void TMXMapParser::readTileset(const pugi::xml_node& element) {
         source = external.child("tileset");
     }
     description.name = source.attribute("name").as_string();
-    description.tileSize = Size(source.attribute("tilewidth").as_float(), source.attribute("tileheight").as_float());
-    description.spacing = source.attribute("spacing").as_int();
-    description.margin = source.attribute("margin").as_int();
-    description.columns = source.attribute("columns").as_int();
-    description.tileCount = source.attribute("tilecount").as_int();
-    const pugi::xml_node offset = source.child("tileoffset");
-    description.tileOffset = Point(offset.attribute("x").as_float(), offset.attribute("y").as_float());
+    if (!readTilesetSizes(source, description)) {
+        logOnce("tile map " + m_file + ": tileset \"" + description.name +
+                "\" has a tile size, spacing, margin or offset out of range (not drawn)");
+        m_info.tilesets.push_back(TMXTileset::create(description));
+        return;
+    }
     if (const char* image = source.child("image").attribute("source").as_string(nullptr)) {
         description.imageName = FileUtils::shared().fullPathFromRelativeFile(image, describedIn);
     } else {
@@ -163,6 +200,30 @@ void TMXMapParser::readTileset(const pugi::xml_node& element) {
                 "\" has no single image (image collections are not drawn)");
     }
     m_info.tilesets.push_back(TMXTileset::create(description));
+}
+
+bool TMXMapParser::readTilesetSizes(const pugi::xml_node& source, TMXTileset::Description& description) {
+    double width = 0;
+    double height = 0;
+    double spacing = 0;
+    double margin = 0;
+    double offsetX = 0;
+    double offsetY = 0;
+    const pugi::xml_node offset = source.child("tileoffset");
+    const bool valid = readNumber(source.attribute("tilewidth"), kMaxTileSide, 0, width) &&
+                       readNumber(source.attribute("tileheight"), kMaxTileSide, 0, height) &&
+                       readNumber(source.attribute("spacing"), kMaxTileSide, 0, spacing) &&
+                       readNumber(source.attribute("margin"), kMaxTileSide, 0, margin) &&
+                       readNumber(offset.attribute("x"), kMaxCoordinate, 0, offsetX) &&
+                       readNumber(offset.attribute("y"), kMaxCoordinate, 0, offsetY);
+    if (!valid || width < 0 || height < 0 || spacing < 0 || margin < 0) return false;
+    description.tileSize = Size(static_cast<float>(width), static_cast<float>(height));
+    description.spacing = static_cast<int>(spacing);
+    description.margin = static_cast<int>(margin);
+    description.columns = source.attribute("columns").as_int();
+    description.tileCount = source.attribute("tilecount").as_int();
+    description.tileOffset = Point(static_cast<float>(offsetX), static_cast<float>(offsetY));
+    return true;
 }
 
 bool TMXMapParser::readLayers(const pugi::xml_node& parent, const Inherited& inherited, std::string& problem) {
@@ -175,7 +236,7 @@ bool TMXMapParser::readLayers(const pugi::xml_node& parent, const Inherited& inh
         } else if (kind == "group") {
             Inherited inner = inherited;
             inner.offset += offsetOf(element);
-            inner.opacity *= element.attribute("opacity").as_float(1);
+            inner.opacity *= opacityOf(element);
             inner.visible = inner.visible && element.attribute("visible").as_bool(true);
             if (!readLayers(element, inner, problem)) return false;
         } else if (kind == "imagelayer") {
@@ -188,10 +249,17 @@ bool TMXMapParser::readLayers(const pugi::xml_node& parent, const Inherited& inh
 bool TMXMapParser::readTileLayer(const pugi::xml_node& element, const Inherited& inherited, std::string& problem) {
     TMXLayer::Description layer;
     layer.name = element.attribute("name").as_string();
-    layer.columns = element.attribute("width").as_int(static_cast<int>(m_info.mapSize.width));
-    layer.rows = element.attribute("height").as_int(static_cast<int>(m_info.mapSize.height));
+    double columns = 0;
+    double rows = 0;
+    if (!readNumber(element.attribute("width"), kMaxMapSide, m_info.mapSize.width, columns) ||
+        !readNumber(element.attribute("height"), kMaxMapSide, m_info.mapSize.height, rows)) {
+        problem = "has tile layer \"" + layer.name + "\" with a size out of range";
+        return false;
+    }
+    layer.columns = static_cast<int>(columns);
+    layer.rows = static_cast<int>(rows);
     layer.mapTileSize = m_info.tileSize;
-    layer.opacity = inherited.opacity * element.attribute("opacity").as_float(1);
+    layer.opacity = inherited.opacity * opacityOf(element);
     layer.visible = inherited.visible && element.attribute("visible").as_bool(true);
     layer.offset = inherited.offset + offsetOf(element);
     layer.properties = propertiesOf(element);
@@ -227,10 +295,22 @@ Dictionary* TMXMapParser::readObject(const pugi::xml_node& element, Point groupO
     object->setString(type ? type.as_string() : element.attribute("class").as_string(), "type");
 
     const std::uint32_t gid = element.attribute("gid").as_uint() & ~TMXLayer::kFlipBits;
-    Size size(element.attribute("width").as_float(), element.attribute("height").as_float());
+    double x = 0;
+    double editorY = 0;
+    double width = 0;
+    double height = 0;
+    if (!readNumber(element.attribute("x"), kMaxCoordinate, 0, x) ||
+        !readNumber(element.attribute("y"), kMaxCoordinate, 0, editorY) ||
+        !readNumber(element.attribute("width"), kMaxCoordinate, 0, width) ||
+        !readNumber(element.attribute("height"), kMaxCoordinate, 0, height)) {
+        logOnce("tile map " + m_file + ": object \"" + element.attribute("name").as_string() +
+                "\" has a position or size out of range; read as 0");
+        x = editorY = width = height = 0;
+    }
+    Size size(static_cast<float>(width), static_cast<float>(height));
     if (gid != 0 && !element.attribute("width")) size = tileSizeForGid(gid);
-    const double x = element.attribute("x").as_double() + groupOffset.x;
-    const double editorY = element.attribute("y").as_double() + groupOffset.y;
+    x += groupOffset.x;
+    editorY += groupOffset.y;
     // The editor measures y down from the map's top edge to the object's top-left corner,
     // except for tile objects, whose y is the bottom edge of the tile picture.
     const double mapHeight = static_cast<double>(m_info.mapSize.height) * m_info.tileSize.height;

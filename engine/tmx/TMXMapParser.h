@@ -45,6 +45,8 @@ private:
 
     bool readMap(const pugi::xml_node& map, std::string& problem);
     void readTileset(const pugi::xml_node& element);
+    /// False, leaving `description` as it was, when a size or offset is negative or out of range.
+    static bool readTilesetSizes(const pugi::xml_node& source, TMXTileset::Description& description);
     bool readLayers(const pugi::xml_node& parent, const Inherited& inherited, std::string& problem);
     bool readTileLayer(const pugi::xml_node& element, const Inherited& inherited, std::string& problem);
     void readObjectGroup(const pugi::xml_node& element, const Inherited& inherited);
