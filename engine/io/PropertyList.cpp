@@ -206,7 +206,7 @@ public:
 private:
     // Objects shared by several containers are read again for each, so a few hundred bytes
     // could otherwise describe billions of values.
-    static constexpr std::uint64_t kMaxValues = 1 << 18;
+    static constexpr std::uint64_t kMaxValues = 1 << 16;
     static constexpr std::size_t kHeaderSize = 8;
     static constexpr std::size_t kTrailerSize = 32;
 

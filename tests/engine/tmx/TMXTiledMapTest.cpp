@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -199,6 +201,21 @@ const std::string kZstd = mapWithData("<data encoding=\"base64\" compression=\"z
 const std::string kCorruptZlib = mapWithData("<data encoding=\"base64\" compression=\"zlib\">AQIDBAUGBwg=</data>");
 const std::string kRaggedBase64 = mapWithData("<data encoding=\"base64\">AQIDBAUG</data>");  // 6 bytes
 const std::string kNoSize = "<?xml version=\"1.0\"?><map orientation=\"orthogonal\" tilewidth=\"16\"/>";
+std::string readFixture(const std::string& name) {
+    std::ifstream file(std::string(VORN_TEST_FIXTURES) + "/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// A map whose sizes are the given attributes (the rest as in every good map).
+std::string mapSized(const std::string& sizes) {
+    return "<map " + sizes + "><layer><data encoding=\"csv\">1</data></layer></map>";
+}
+const std::string kNanWidth = mapSized(R"(width="nan" height="1" tilewidth="16" tileheight="16")");
+const std::string kInfiniteHeight = mapSized(R"(width="1" height="inf" tilewidth="16" tileheight="16")");
+const std::string kHugeTile = mapSized(R"(width="1" height="1" tilewidth="1e30" tileheight="16")");
+const std::string kHugeLayer = R"(<map width="2" height="2" tilewidth="16" tileheight="16">)"
+                               R"(<layer name="mapm" width="3e9" height="2"><data encoding="csv">1</data></layer></map>)";
+const std::string kHugeHeightFile = readFixture("bad-files/huge-height.tmx");
 
 INSTANTIATE_TEST_SUITE_P(
     Tmx, BadMapTest,
@@ -210,7 +227,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadMap{"bad_csv", kBadCsv.c_str(), "CSV"},
                       BadMap{"hex", kUnknownEncoding.c_str(), "hex"}, BadMap{"zstd", kZstd.c_str(), "zstd"},
                       BadMap{"corrupt_zlib", kCorruptZlib.c_str(), "corrupt zlib"},
-                      BadMap{"ragged", kRaggedBase64.c_str(), "32-bit"}),
+                      BadMap{"ragged", kRaggedBase64.c_str(), "32-bit"},
+                      BadMap{"nan_width", kNanWidth.c_str(), "size out of range"},
+                      BadMap{"infinite_height", kInfiniteHeight.c_str(), "size out of range"},
+                      BadMap{"huge_tile", kHugeTile.c_str(), "size out of range"},
+                      BadMap{"huge_layer", kHugeLayer.c_str(), "with a size out of range"},
+                      BadMap{"huge_height_file", kHugeHeightFile.c_str(), "size out of range"}),
     [](const ::testing::TestParamInfo<BadMap>& info) { return std::string(info.param.label); });
 
 struct MissingTileset {

@@ -1,0 +1,119 @@
+// Runs the game on a copy of its assets with one file replaced by a file that once crashed, hung
+// or exhausted a reader: the run must end as usual and say once what was wrong with the file.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "tests/support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace vorn::test {
+namespace {
+
+// The build tree holding this test also holds the game and its generated assets.
+fs::path buildTree() {
+    for (fs::path folder = fs::read_symlink("/proc/self/exe").parent_path(); folder.has_relative_path();
+         folder = folder.parent_path()) {
+        if (fs::exists(folder / "host" / "desktop" / "vorn")) return folder;
+    }
+    return fs::current_path();
+}
+
+fs::path fixtures() { return VORN_TEST_FIXTURES; }
+
+// Links to every file below `from`, in the same folders below `into`; existing links are replaced.
+void linkTree(const fs::path& from, const fs::path& into) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(from)) {
+        const fs::path target = into / fs::relative(entry.path(), from);
+        if (entry.is_directory()) {
+            fs::create_directories(target);
+        } else {
+            fs::remove(target);
+            fs::create_symlink(fs::absolute(entry.path()), target);
+        }
+    }
+}
+
+// Every asset the game reads (generated ones win, as in the game's own search order), with
+// `replaced` a copy of `badFile` instead.
+void plantAssets(const fs::path& into, const std::string& replaced, const std::string& badFile) {
+    linkTree(fixtures().parent_path().parent_path() / "assets", into);
+    linkTree(buildTree() / "assets", into);
+    fs::remove(into / replaced);
+    fs::copy_file(fixtures() / "bad-files" / badFile, into / replaced);
+}
+
+struct GameRun {
+    std::string output;  // stdout and stderr
+    int status = -1;
+};
+
+GameRun runGame(const std::string& arguments) {
+    GameRun run;
+    const std::string command = (buildTree() / "host" / "desktop" / "vorn").string() + " " + arguments + " 2>&1";
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> chunk;
+    std::size_t got = 0;
+    while ((got = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0) run.output.append(chunk.data(), got);
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}
+
+long occurrences(const std::string& text, const std::string& part) {
+    long count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+struct BadFile {
+    const char* file;      // in tests/fixtures/bad-files
+    const char* replaces;  // an asset the first frames read
+    const char* line;      // what the game says about it
+};
+
+const BadFile kBadFiles[] = {
+    {"nulkey.bplist", "effects/effects.plist", "property list (dictionary key holds a NUL byte): effects/effects.plist"},
+    {"hang.png", "effects/effects.png", "image (PNG chunk longer than the file): effects/effects.png"},
+    {"xcf-huge.png", "effects/effects.png", "image (not a PNG file): effects/effects.png"},
+    {"huge2.png", "effects/effects.png", "image (not a PNG file): effects/effects.png"},
+    {"charmap-oom.bin", "effects/effects.png", "image (not a PNG file): effects/effects.png"},
+    {"charmap-timeout.bin", "effects/effects.png", "image (not a PNG file): effects/effects.png"},
+    {"huge-height.tmx", "maps/xuanguan.tmx", "tile map (has a map or tile size out of range"},
+};
+
+class BadAssetFileTest : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(BadAssetFileTest, GameRunsOnAndSaysOnceWhatIsWrongWithTheFile) {
+    const BadFile& c = GetParam();
+    ASSERT_TRUE(fs::exists(buildTree() / "assets")) << "build the generated assets first";
+    const TempDir folder;
+    plantAssets(folder.path() / "assets", c.replaces, c.file);
+
+    const GameRun run = runGame("--headless --frames 5 --assets " + (folder.path() / "assets").string() +
+                                " --data-dir " + (folder.path() / "data").string());
+
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(occurrences(run.output, c.line), 1) << run.output;
+    EXPECT_EQ(occurrences(run.output, "vorn: 5 frames"), 1) << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, BadAssetFileTest, ::testing::ValuesIn(kBadFiles),
+                         [](const ::testing::TestParamInfo<BadFile>& info) {
+                             std::string name = std::to_string(info.index) + "_" + info.param.file;
+                             for (char& c : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             }
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace vorn::test
