@@ -204,9 +204,6 @@ public:
     }
 
 private:
-    // Objects shared by several containers are read again for each, so a few hundred bytes
-    // could otherwise describe billions of values.
-    static constexpr std::uint64_t kMaxValues = 1 << 16;
     static constexpr std::size_t kHeaderSize = 8;
     static constexpr std::size_t kTrailerSize = 32;
 
@@ -277,7 +274,11 @@ private:
         std::size_t at = 0;
         if (!objectStart(index, at)) return nullptr;
         if (depth > kMaxDepth) return fail("nested too deeply"), nullptr;
-        if (++m_valuesRead > kMaxValues) return fail("holds too many values"), nullptr;
+        // Every value but the root is reached through a reference of at least one byte, so a list
+        // whose containers are not shared holds fewer values than it has bytes. Shared ones are
+        // read again wherever they are referenced, and a few hundred bytes could otherwise
+        // describe billions of values.
+        if (++m_valuesRead > m_bytes.size()) return fail("holds more values than it has bytes"), nullptr;
         const unsigned kind = m_bytes[at] >> 4;
         if (kind == 0xA || kind == 0xD) return readContainer(at, depth);
         std::string text;

@@ -187,19 +187,21 @@ INSTANTIATE_TEST_SUITE_P(Documents, PropertyListXml, testing::ValuesIn(kXmlCases
                          [](const testing::TestParamInfo<XmlCase>& info) { return std::string(info.param.label); });
 
 // A binary list of the given objects (each its marker byte and what follows), object 0 the
-// root; offsets and references are one byte wide.
+// root; offsets are two bytes wide, references one.
 std::string binaryList(const std::vector<std::string>& objects) {
     std::string bytes = "bplist00";
     std::string offsets;
     for (const std::string& object : objects) {
+        offsets += static_cast<char>(bytes.size() >> 8);
         offsets += static_cast<char>(bytes.size());
         bytes += object;
     }
     std::string trailer(32, '\0');
-    trailer[6] = 1;  // offset size
+    trailer[6] = 2;  // offset size
     trailer[7] = 1;  // reference size
     trailer[15] = static_cast<char>(objects.size());
-    trailer[31] = static_cast<char>(bytes.size());  // where the offset table starts
+    trailer[30] = static_cast<char>(bytes.size() >> 8);  // where the offset table starts
+    trailer[31] = static_cast<char>(bytes.size());
     return bytes + offsets + trailer;
 }
 
@@ -208,6 +210,14 @@ std::string doublingArrays() {
     std::vector<std::string> objects;
     for (char next = 1; next <= 20; ++next) objects.push_back(std::string("\xA2", 1) + next + next);
     objects.push_back("\x51" "a");
+    return binaryList(objects);
+}
+
+// Two hundred arrays, each holding the next.
+std::string deepArrays() {
+    std::vector<std::string> objects;
+    for (int next = 1; next < 200; ++next) objects.push_back(std::string("\xA1", 1) + static_cast<char>(next));
+    objects.push_back("\xA0");
     return binaryList(objects);
 }
 
@@ -241,8 +251,9 @@ std::vector<BinaryCase> binaryCases() {
          "dictionary key holds a NUL byte"},
         {"nul_in_key", binaryList({"\xD1\x01\x02", "\x52k\0"s, "\x51v"}), "{}", "dictionary key holds a NUL byte"},
         {"key_not_text", binaryList({"\xD1\x01\x02", "\x10\x07", "\x51v"}), "{}", "dictionary key is not a string"},
-        {"array_holding_itself", binaryList({"\xA1\x00"s}), "{}", "nested too deeply"},
-        {"doubling_arrays", doublingArrays(), "{}", "holds too many values"},
+        {"array_holding_itself", binaryList({"\xA1\x00"s}), "{}", "holds more values than it has bytes"},
+        {"nested_too_deeply", deepArrays(), "{}", "nested too deeply"},
+        {"doubling_arrays", doublingArrays(), "{}", "holds more values than it has bytes"},
         {"reference_past_the_objects", binaryList({"\xD1\x01\x09", "\x51k"}), "{}", "object reference out of range"},
         {"offset_past_the_objects", withByte(keyValue, keyValue.size() - 32 - 2, '\x70'), "{}",
          "object offset out of range"},
