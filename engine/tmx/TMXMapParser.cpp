@@ -37,6 +37,12 @@ bool readNumber(const pugi::xml_attribute& attribute, double limit, double fallb
     return inRange(value, limit);
 }
 
+// Two attributes that go together (width and height, x and y), absent ones 0; false when
+// either is out of range.
+bool readPair(const pugi::xml_node& element, const char* first, const char* second, double limit, double& a, double& b) {
+    return readNumber(element.attribute(first), limit, 0, a) && readNumber(element.attribute(second), limit, 0, b);
+}
+
 // Shortest text that reads back as the same float: "32", "12.5", "0.1".
 std::string formatNumber(double value) {
     char buffer[32];
@@ -86,8 +92,7 @@ Dictionary* propertiesOf(const pugi::xml_node& owner) {
 Point offsetOf(const pugi::xml_node& element) {
     double x = 0;
     double y = 0;
-    if (!readNumber(element.attribute("offsetx"), kMaxCoordinate, 0, x)) x = 0;
-    if (!readNumber(element.attribute("offsety"), kMaxCoordinate, 0, y)) y = 0;
+    if (!readPair(element, "offsetx", "offsety", kMaxCoordinate, x, y)) x = y = 0;
     return Point(static_cast<float>(x), static_cast<float>(y));
 }
 
@@ -145,10 +150,8 @@ bool TMXMapParser::readMap(const pugi::xml_node& map, std::string& problem) {
     double rows = 0;
     double tileWidth = 0;
     double tileHeight = 0;
-    if (!readNumber(map.attribute("width"), kMaxMapSide, 0, columns) ||
-        !readNumber(map.attribute("height"), kMaxMapSide, 0, rows) ||
-        !readNumber(map.attribute("tilewidth"), kMaxTileSide, 0, tileWidth) ||
-        !readNumber(map.attribute("tileheight"), kMaxTileSide, 0, tileHeight)) {
+    if (!readPair(map, "width", "height", kMaxMapSide, columns, rows) ||
+        !readPair(map, "tilewidth", "tileheight", kMaxTileSide, tileWidth, tileHeight)) {
         problem = "has a map or tile size out of range (at most " + formatNumber(kMaxMapSide) + " tiles and " +
                   formatNumber(kMaxTileSide) + " points a side)";
         return false;
@@ -210,12 +213,9 @@ bool TMXMapParser::readTilesetSizes(const pugi::xml_node& source, TMXTileset::De
     double offsetX = 0;
     double offsetY = 0;
     const pugi::xml_node offset = source.child("tileoffset");
-    const bool valid = readNumber(source.attribute("tilewidth"), kMaxTileSide, 0, width) &&
-                       readNumber(source.attribute("tileheight"), kMaxTileSide, 0, height) &&
-                       readNumber(source.attribute("spacing"), kMaxTileSide, 0, spacing) &&
-                       readNumber(source.attribute("margin"), kMaxTileSide, 0, margin) &&
-                       readNumber(offset.attribute("x"), kMaxCoordinate, 0, offsetX) &&
-                       readNumber(offset.attribute("y"), kMaxCoordinate, 0, offsetY);
+    const bool valid = readPair(source, "tilewidth", "tileheight", kMaxTileSide, width, height) &&
+                       readPair(source, "spacing", "margin", kMaxTileSide, spacing, margin) &&
+                       readPair(offset, "x", "y", kMaxCoordinate, offsetX, offsetY);
     if (!valid || width < 0 || height < 0 || spacing < 0 || margin < 0) return false;
     description.tileSize = Size(static_cast<float>(width), static_cast<float>(height));
     description.spacing = static_cast<int>(spacing);
@@ -299,10 +299,8 @@ Dictionary* TMXMapParser::readObject(const pugi::xml_node& element, Point groupO
     double editorY = 0;
     double width = 0;
     double height = 0;
-    if (!readNumber(element.attribute("x"), kMaxCoordinate, 0, x) ||
-        !readNumber(element.attribute("y"), kMaxCoordinate, 0, editorY) ||
-        !readNumber(element.attribute("width"), kMaxCoordinate, 0, width) ||
-        !readNumber(element.attribute("height"), kMaxCoordinate, 0, height)) {
+    if (!readPair(element, "x", "y", kMaxCoordinate, x, editorY) ||
+        !readPair(element, "width", "height", kMaxCoordinate, width, height)) {
         logOnce("tile map " + m_file + ": object \"" + element.attribute("name").as_string() +
                 "\" has a position or size out of range; read as 0");
         x = editorY = width = height = 0;

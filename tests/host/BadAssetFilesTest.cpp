@@ -4,10 +4,11 @@
 
 #include <sys/wait.h>
 
-#include <array>
 #include <cctype>
-#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "tests/support/TempDir.h"
@@ -55,15 +56,13 @@ struct GameRun {
     int status = -1;
 };
 
-GameRun runGame(const std::string& arguments) {
+GameRun runGame(const std::string& arguments, const fs::path& outputFile) {
+    const std::string command = (buildTree() / "host" / "desktop" / "vorn").string() + " " + arguments + " >" +
+                                outputFile.string() + " 2>&1";
+    const int raw = std::system(command.c_str());
+    std::ifstream output(outputFile);
     GameRun run;
-    const std::string command = (buildTree() / "host" / "desktop" / "vorn").string() + " " + arguments + " 2>&1";
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> chunk;
-    std::size_t got = 0;
-    while ((got = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0) run.output.append(chunk.data(), got);
-    const int raw = pclose(pipe);
+    run.output.assign(std::istreambuf_iterator<char>(output), std::istreambuf_iterator<char>());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return run;
 }
@@ -99,7 +98,8 @@ TEST_P(BadAssetFileTest, GameRunsOnAndSaysOnceWhatIsWrongWithTheFile) {
     plantAssets(folder.path() / "assets", c.replaces, c.file);
 
     const GameRun run = runGame("--headless --frames 5 --assets " + (folder.path() / "assets").string() +
-                                " --data-dir " + (folder.path() / "data").string());
+                                " --data-dir " + (folder.path() / "data").string(),
+                                folder.path() / "output.txt");
 
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(occurrences(run.output, c.line), 1) << run.output;
