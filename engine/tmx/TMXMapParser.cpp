@@ -37,10 +37,16 @@ bool readNumber(const pugi::xml_attribute& attribute, double limit, double fallb
     return inRange(value, limit);
 }
 
-// Two attributes that go together (width and height, x and y), absent ones 0; false when
-// either is out of range.
-bool readPair(const pugi::xml_node& element, const char* first, const char* second, double limit, double& a, double& b) {
-    return readNumber(element.attribute(first), limit, 0, a) && readNumber(element.attribute(second), limit, 0, b);
+// Two attributes that go together: width and height, x and y.
+struct NumberPair {
+    double first = 0;
+    double second = 0;
+};
+
+// Absent attributes are 0; false when either is out of range.
+bool readPair(const pugi::xml_node& element, const char* first, const char* second, double limit, NumberPair& pair) {
+    return readNumber(element.attribute(first), limit, 0, pair.first) &&
+           readNumber(element.attribute(second), limit, 0, pair.second);
 }
 
 // Shortest text that reads back as the same float: "32", "12.5", "0.1".
@@ -90,10 +96,9 @@ Dictionary* propertiesOf(const pugi::xml_node& owner) {
 
 // An offset out of range counts as none.
 Point offsetOf(const pugi::xml_node& element) {
-    double x = 0;
-    double y = 0;
-    if (!readPair(element, "offsetx", "offsety", kMaxCoordinate, x, y)) x = y = 0;
-    return Point(static_cast<float>(x), static_cast<float>(y));
+    NumberPair offset;
+    if (!readPair(element, "offsetx", "offsety", kMaxCoordinate, offset)) offset = NumberPair{};
+    return Point(static_cast<float>(offset.first), static_cast<float>(offset.second));
 }
 
 // A layer's or group's opacity; one that is not a number counts as opaque.
@@ -146,22 +151,20 @@ bool TMXMapParser::readMap(const pugi::xml_node& map, std::string& problem) {
         problem = "is an infinite map; only fixed-size maps are supported";
         return false;
     }
-    double columns = 0;
-    double rows = 0;
-    double tileWidth = 0;
-    double tileHeight = 0;
-    if (!readPair(map, "width", "height", kMaxMapSide, columns, rows) ||
-        !readPair(map, "tilewidth", "tileheight", kMaxTileSide, tileWidth, tileHeight)) {
+    NumberPair tiles;
+    NumberPair tile;
+    if (!readPair(map, "width", "height", kMaxMapSide, tiles) ||
+        !readPair(map, "tilewidth", "tileheight", kMaxTileSide, tile)) {
         problem = "has a map or tile size out of range (at most " + formatNumber(kMaxMapSide) + " tiles and " +
                   formatNumber(kMaxTileSide) + " points a side)";
         return false;
     }
-    if (columns <= 0 || rows <= 0 || tileWidth <= 0 || tileHeight <= 0) {
+    if (tiles.first <= 0 || tiles.second <= 0 || tile.first <= 0 || tile.second <= 0) {
         problem = "has no map or tile size";
         return false;
     }
-    m_info.mapSize = Size(static_cast<float>(columns), static_cast<float>(rows));
-    m_info.tileSize = Size(static_cast<float>(tileWidth), static_cast<float>(tileHeight));
+    m_info.mapSize = Size(static_cast<float>(tiles.first), static_cast<float>(tiles.second));
+    m_info.tileSize = Size(static_cast<float>(tile.first), static_cast<float>(tile.second));
     m_info.properties = propertiesOf(map);
     for (const pugi::xml_node& tileset : map.children("tileset")) readTileset(tileset);
     std::stable_sort(m_info.tilesets.begin(), m_info.tilesets.end(),
@@ -206,23 +209,19 @@ void TMXMapParser::readTileset(const pugi::xml_node& element) {
 }
 
 bool TMXMapParser::readTilesetSizes(const pugi::xml_node& source, TMXTileset::Description& description) {
-    double width = 0;
-    double height = 0;
-    double spacing = 0;
-    double margin = 0;
-    double offsetX = 0;
-    double offsetY = 0;
-    const pugi::xml_node offset = source.child("tileoffset");
-    const bool valid = readPair(source, "tilewidth", "tileheight", kMaxTileSide, width, height) &&
-                       readPair(source, "spacing", "margin", kMaxTileSide, spacing, margin) &&
-                       readPair(offset, "x", "y", kMaxCoordinate, offsetX, offsetY);
-    if (!valid || width < 0 || height < 0 || spacing < 0 || margin < 0) return false;
-    description.tileSize = Size(static_cast<float>(width), static_cast<float>(height));
-    description.spacing = static_cast<int>(spacing);
-    description.margin = static_cast<int>(margin);
+    NumberPair tile;
+    NumberPair gaps;  // spacing, margin
+    NumberPair offset;
+    const bool valid = readPair(source, "tilewidth", "tileheight", kMaxTileSide, tile) &&
+                       readPair(source, "spacing", "margin", kMaxTileSide, gaps) &&
+                       readPair(source.child("tileoffset"), "x", "y", kMaxCoordinate, offset);
+    if (!valid || tile.first < 0 || tile.second < 0 || gaps.first < 0 || gaps.second < 0) return false;
+    description.tileSize = Size(static_cast<float>(tile.first), static_cast<float>(tile.second));
+    description.spacing = static_cast<int>(gaps.first);
+    description.margin = static_cast<int>(gaps.second);
     description.columns = source.attribute("columns").as_int();
     description.tileCount = source.attribute("tilecount").as_int();
-    description.tileOffset = Point(static_cast<float>(offsetX), static_cast<float>(offsetY));
+    description.tileOffset = Point(static_cast<float>(offset.first), static_cast<float>(offset.second));
     return true;
 }
 
@@ -295,20 +294,18 @@ Dictionary* TMXMapParser::readObject(const pugi::xml_node& element, Point groupO
     object->setString(type ? type.as_string() : element.attribute("class").as_string(), "type");
 
     const std::uint32_t gid = element.attribute("gid").as_uint() & ~TMXLayer::kFlipBits;
-    double x = 0;
-    double editorY = 0;
-    double width = 0;
-    double height = 0;
-    if (!readPair(element, "x", "y", kMaxCoordinate, x, editorY) ||
-        !readPair(element, "width", "height", kMaxCoordinate, width, height)) {
+    NumberPair place;  // x, and y as the editor measures it
+    NumberPair extent;
+    if (!readPair(element, "x", "y", kMaxCoordinate, place) ||
+        !readPair(element, "width", "height", kMaxCoordinate, extent)) {
         logOnce("tile map " + m_file + ": object \"" + element.attribute("name").as_string() +
                 "\" has a position or size out of range; read as 0");
-        x = editorY = width = height = 0;
+        place = extent = NumberPair{};
     }
-    Size size(static_cast<float>(width), static_cast<float>(height));
+    Size size(static_cast<float>(extent.first), static_cast<float>(extent.second));
     if (gid != 0 && !element.attribute("width")) size = tileSizeForGid(gid);
-    x += groupOffset.x;
-    editorY += groupOffset.y;
+    const double x = place.first + groupOffset.x;
+    const double editorY = place.second + groupOffset.y;
     // The editor measures y down from the map's top edge to the object's top-left corner,
     // except for tile objects, whose y is the bottom edge of the tile picture.
     const double mapHeight = static_cast<double>(m_info.mapSize.height) * m_info.tileSize.height;
