@@ -27,6 +27,9 @@ bool isObjectKey(const std::string& name) {
 constexpr double kMaxMapSide = 10000;   // tiles
 constexpr double kMaxTileSide = 4096;   // points
 constexpr double kMaxCoordinate = 1e7;  // points
+// Layer groups and class properties are read recursively; a file nesting them by the thousand
+// would exhaust the stack.
+constexpr int kMaxNesting = 32;
 
 bool inRange(double value, double limit) { return std::isfinite(value) && std::fabs(value) <= limit; }
 
@@ -72,13 +75,19 @@ bool readXml(const std::string& name, pugi::xml_document& document, std::string&
 
 // Every kind of property becomes text ("true"/"false" for booleans, numbers as written);
 // a property of a custom class becomes a dictionary of its members.
-void readProperties(const pugi::xml_node& owner, Dictionary& into) {
+// Members nested deeper than kMaxNesting are left out.
+void readProperties(const pugi::xml_node& owner, Dictionary& into, int depth = 0) {
     for (const pugi::xml_node& property : owner.child("properties").children("property")) {
         const std::string name = property.attribute("name").as_string();
         if (name.empty()) continue;
         if (std::string(property.attribute("type").as_string()) == "class") {
             Dictionary* members = Dictionary::create();
-            readProperties(property, *members);
+            if (depth < kMaxNesting) {
+                readProperties(property, *members, depth + 1);
+            } else {
+                logOnce("tile map: class property \"" + name + "\" nested more than " + std::to_string(kMaxNesting) +
+                        " deep; its members are left out");
+            }
             into.setObject(members, name);
             continue;
         }
@@ -233,7 +242,12 @@ bool TMXMapParser::readLayers(const pugi::xml_node& parent, const Inherited& inh
         } else if (kind == "objectgroup") {
             readObjectGroup(element, inherited);
         } else if (kind == "group") {
+            if (inherited.depth == kMaxNesting) {
+                problem = "has layer groups nested more than " + std::to_string(kMaxNesting) + " deep";
+                return false;
+            }
             Inherited inner = inherited;
+            ++inner.depth;
             inner.offset += offsetOf(element);
             inner.opacity *= opacityOf(element);
             inner.visible = inner.visible && element.attribute("visible").as_bool(true);

@@ -39,6 +39,7 @@ private:
         Point offset;
         float opacity = 1;
         bool visible = true;
+        int depth = 0;  // groups around it
     };
 
     TMXMapParser(const std::string& tmxFile, TMXMapInfo& info) : m_file(tmxFile), m_info(info) {}

@@ -163,6 +163,22 @@ TEST_F(MapPropertiesTest, AbsentLayersGroupsAndPropertiesAnswerNone) {
     EXPECT_EQ(empty->getProperties()->count(), 0u);
 }
 
+// Class properties are read recursively too: members nested beyond 32 deep are left out.
+TEST_F(MapPropertiesTest, ClassPropertiesNestedTooDeeplyLoseTheirInnerMembersWithOneLine) {
+    std::string properties = R"(<property name="leaf" value="1"/>)";
+    for (int i = 0; i < 40; ++i) {
+        properties = R"(<property name="c)" + std::to_string(i) + R"(" type="class"><properties>)" + properties +
+                     "</properties></property>";
+    }
+    writeScratch("deep_properties.tmx", R"(<map width="1" height="1" tilewidth="16" tileheight="16"><properties>)" +
+                                            properties +
+                                            R"(</properties><layer><data encoding="csv">1</data></layer></map>)");
+    TMXTiledMap* map = TMXTiledMap::create("deep_properties.tmx");
+    ASSERT_NE(map, nullptr);
+    EXPECT_NE(map->getProperties()->dictionaryForKey("c39"), nullptr);
+    EXPECT_EQ(log.countContaining("nested more than 32 deep"), 1) << log.text();
+}
+
 // A map around one tile layer; `data` is the layer's <data> element.
 std::string mapWithData(const std::string& data, const std::string& mapAttributes = "orientation=\"orthogonal\"") {
     return "<?xml version=\"1.0\"?>\n<map " + mapAttributes +
@@ -216,6 +232,15 @@ const std::string kHugeTile = mapSized(R"(width="1" height="1" tilewidth="1e30" 
 const std::string kHugeLayer = R"(<map width="2" height="2" tilewidth="16" tileheight="16">)"
                                R"(<layer name="mapm" width="3e9" height="2"><data encoding="csv">1</data></layer></map>)";
 const std::string kHugeHeightFile = readFixture("bad-files/huge-height.tmx");
+// Groups are read recursively; a file nesting them by the thousand would exhaust the stack.
+std::string nestedGroups(int depth) {
+    std::string map = R"(<map width="1" height="1" tilewidth="16" tileheight="16">)";
+    for (int i = 0; i < depth; ++i) map += "<group>";
+    map += R"(<layer><data encoding="csv">1</data></layer>)";
+    for (int i = 0; i < depth; ++i) map += "</group>";
+    return map + "</map>";
+}
+const std::string kDeepGroups = nestedGroups(100000);
 
 INSTANTIATE_TEST_SUITE_P(
     Tmx, BadMapTest,
@@ -232,7 +257,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadMap{"infinite_height", kInfiniteHeight.c_str(), "size out of range"},
                       BadMap{"huge_tile", kHugeTile.c_str(), "size out of range"},
                       BadMap{"huge_layer", kHugeLayer.c_str(), "with a size out of range"},
-                      BadMap{"huge_height_file", kHugeHeightFile.c_str(), "size out of range"}),
+                      BadMap{"huge_height_file", kHugeHeightFile.c_str(), "size out of range"},
+                      BadMap{"deep_groups", kDeepGroups.c_str(), "layer groups nested more than 32 deep"}),
     [](const ::testing::TestParamInfo<BadMap>& info) { return std::string(info.param.label); });
 
 struct MissingTileset {

@@ -205,5 +205,22 @@ TEST_F(UILayoutReaderTest, FieldsOfTheWrongKindAreIgnoredAndLogged) {
     }
 }
 
+// Building is recursive: a layout nesting widgets by the thousand would exhaust the stack.
+TEST_F(UILayoutReaderTest, WidgetsNestedBeyondSixtyFourDeepAreLeftOutWithOneLine) {
+    constexpr int kLevels = 100000;
+    std::string json;
+    for (int i = 0; i < kLevels; ++i) json += R"({"type": "Widget", "children": [)";
+    json += "{}";
+    for (int i = 0; i < kLevels; ++i) json += "]}";
+    const LogCapture log;
+    Widget* root = UILayoutReader::widgetFromJsonString(json, "inline");
+    ASSERT_NE(root, nullptr);
+    int depth = 0;
+    for (const eng::Node* node = root; node->getChildrenCount() > 0; node = node->getChildren().front()) ++depth;
+    EXPECT_EQ(depth, 64);
+    ASSERT_EQ(log.lines().size(), 1u) << log.text();
+    EXPECT_NE(log.lines()[0].find("nested more than 64 deep"), std::string::npos) << log.lines()[0];
+}
+
 }  // namespace
 }  // namespace vorn::test
