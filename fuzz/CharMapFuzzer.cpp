@@ -10,7 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     constexpr std::size_t kHeader = 3;
     if (size < kHeader) return 0;
     const std::string path = vorn::fuzz::FuzzInput::write(data + kHeader, size - kHeader, "font.png");
-    if (eng::LabelAtlas* label = eng::LabelAtlas::create("0123456789:/", path, data[0], data[1], static_cast<char>(data[2]))) {
+    const char firstCharacter = static_cast<char>(data[2]);
+    if (eng::LabelAtlas* label = eng::LabelAtlas::create("0123456789:/", path, data[0], data[1], firstCharacter)) {
         label->setString("9876543210 x");
     }
     vorn::fuzz::FuzzInput::reset();

@@ -22,7 +22,8 @@ std::string makeFolder() {
     std::error_code error;
     // A memory-backed folder where there is one: every run writes a file.
     const std::filesystem::path shm = "/dev/shm";
-    const std::filesystem::path base = std::filesystem::is_directory(shm, error) ? shm : std::filesystem::temp_directory_path();
+    const std::filesystem::path base =
+        std::filesystem::is_directory(shm, error) ? shm : std::filesystem::temp_directory_path();
     const std::filesystem::path folder = base / ("vorn-fuzz-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder, error);
     eng::FileUtils::shared().setSearchPaths({VORN_GENERATED_ASSETS, VORN_SOURCE_ASSETS});
@@ -46,7 +47,9 @@ std::string FuzzInput::write(const std::uint8_t* data, std::size_t size, const s
 
 void FuzzInput::reset() {
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder(), error)) std::filesystem::remove_all(entry, error);
+    for (const auto& entry : std::filesystem::directory_iterator(folder(), error)) {
+        std::filesystem::remove_all(entry, error);
+    }
     eng::AutoreleasePool::shared().drain();
     eng::TextureCache::shared().removeAllTextures();
     eng::SpriteFrameCache::shared().removeAllSpriteFrames();

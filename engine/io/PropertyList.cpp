@@ -294,7 +294,9 @@ private:
         if (count > m_objectsEnd || !fits(references, referenceCount, m_referenceSize)) {
             return fail("container runs past the end"), nullptr;
         }
-        const auto reference = [&](std::uint64_t i) { return bigEndian(references + i * m_referenceSize, m_referenceSize); };
+        const auto reference = [&](std::uint64_t i) {
+            return bigEndian(references + i * m_referenceSize, m_referenceSize);
+        };
         if (!isDictionary) {
             RefPtr<Array> array = makeOwned<Array>();
             for (std::uint64_t i = 0; i < count; ++i) {

@@ -80,7 +80,8 @@ struct BadFile {
 };
 
 const BadFile kBadFiles[] = {
-    {"nulkey.bplist", "effects/effects.plist", "property list (dictionary key holds a NUL byte): effects/effects.plist"},
+    {"nulkey.bplist", "effects/effects.plist",
+     "property list (dictionary key holds a NUL byte): effects/effects.plist"},
     {"hang.png", "effects/effects.png", "image (PNG chunk longer than the file): effects/effects.png"},
     {"xcf-huge.png", "effects/effects.png", "image (not a PNG file): effects/effects.png"},
     {"huge2.png", "effects/effects.png", "image (not a PNG file): effects/effects.png"},

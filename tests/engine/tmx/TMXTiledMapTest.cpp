@@ -215,6 +215,9 @@ const std::string kBadCsv = mapWithData("<data encoding=\"csv\">1,2,x,4</data>")
 const std::string kUnknownEncoding = mapWithData("<data encoding=\"hex\">01020304</data>");
 const std::string kZstd = mapWithData("<data encoding=\"base64\" compression=\"zstd\">AQAAAA==</data>");
 const std::string kCorruptZlib = mapWithData("<data encoding=\"base64\" compression=\"zlib\">AQIDBAUGBwg=</data>");
+// Five ids packed for a layer of four cells: unpacking stops at what the layer holds.
+const std::string kTooMuchZlib =
+    mapWithData(R"(<data encoding="base64" compression="zlib">eJxjZGBgYETDAABQAAY=</data>)");
 const std::string kRaggedBase64 = mapWithData("<data encoding=\"base64\">AQIDBAUG</data>");  // 6 bytes
 const std::string kNoSize = "<?xml version=\"1.0\"?><map orientation=\"orthogonal\" tilewidth=\"16\"/>";
 std::string readFixture(const std::string& name) {
@@ -230,7 +233,8 @@ const std::string kNanWidth = mapSized(R"(width="nan" height="1" tilewidth="16" 
 const std::string kInfiniteHeight = mapSized(R"(width="1" height="inf" tilewidth="16" tileheight="16")");
 const std::string kHugeTile = mapSized(R"(width="1" height="1" tilewidth="1e30" tileheight="16")");
 const std::string kHugeLayer = R"(<map width="2" height="2" tilewidth="16" tileheight="16">)"
-                               R"(<layer name="mapm" width="3e9" height="2"><data encoding="csv">1</data></layer></map>)";
+                               R"(<layer name="mapm" width="3e9" height="2">)"
+                               R"(<data encoding="csv">1</data></layer></map>)";
 const std::string kHugeHeightFile = readFixture("bad-files/huge-height.tmx");
 // Groups are read recursively; a file nesting them by the thousand would exhaust the stack.
 std::string nestedGroups(int depth) {
@@ -253,6 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadMap{"hex", kUnknownEncoding.c_str(), "hex"}, BadMap{"zstd", kZstd.c_str(), "zstd"},
                       BadMap{"corrupt_zlib", kCorruptZlib.c_str(), "corrupt zlib"},
                       BadMap{"ragged", kRaggedBase64.c_str(), "32-bit"},
+                      BadMap{"too_much_zlib", kTooMuchZlib.c_str(), "unpacks to more than the layer's 4 cells"},
                       BadMap{"nan_width", kNanWidth.c_str(), "size out of range"},
                       BadMap{"infinite_height", kInfiniteHeight.c_str(), "size out of range"},
                       BadMap{"huge_tile", kHugeTile.c_str(), "size out of range"},
