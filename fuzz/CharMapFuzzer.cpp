@@ -13,6 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char firstCharacter = static_cast<char>(data[2]);
     if (eng::LabelAtlas* label = eng::LabelAtlas::create("0123456789:/", path, data[0], data[1], firstCharacter)) {
         label->setString("9876543210 x");
+        vorn::fuzz::FuzzInput::draw(*label);
     }
     vorn::fuzz::FuzzInput::reset();
     return 0;

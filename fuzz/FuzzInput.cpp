@@ -8,7 +8,10 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/base/Geometry.h"
+#include "engine/core/Node.h"
 #include "engine/graphics/AnimationCache.h"
+#include "engine/graphics/NullRenderer.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/io/FileUtils.h"
@@ -56,6 +59,13 @@ void FuzzInput::reset() {
     eng::AnimationCache::shared().removeAllAnimations();
     eng::forgetLoggedOnceLines();
     eng::resetMissingAssetCount();
+}
+
+void FuzzInput::draw(eng::Node& node) {
+    eng::NullRenderer renderer;
+    renderer.beginFrame();
+    node.visit(renderer, eng::AffineTransform::identity());
+    renderer.endFrame();
 }
 
 }  // namespace vorn::fuzz

@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <string>
 
+namespace eng {
+class Node;
+}
+
 namespace vorn::fuzz {
 
 /// Hands a fuzzer's bytes to a reader as the file the game would read. The first use sets the
@@ -18,6 +22,8 @@ public:
     /// Forgets what the last input left behind: the files of the folder, the autoreleased
     /// objects, the logged-once lines and the texture, frame and animation caches.
     static void reset();
+    /// Draws the node and its children once, as a frame would (nothing reaches a screen).
+    static void draw(eng::Node& node);
 };
 
 }  // namespace vorn::fuzz

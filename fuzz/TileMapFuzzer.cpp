@@ -1,4 +1,5 @@
-// Tile maps: the map file itself; the tilesets and pictures it names are the real ones.
+// Tile maps, loaded and drawn: the map file itself; the tilesets and pictures it names are the
+// real ones.
 #include <cstddef>
 #include <cstdint>
 
@@ -6,7 +7,9 @@
 #include "fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    eng::TMXTiledMap::create(vorn::fuzz::FuzzInput::write(data, size, "map.tmx"));
+    if (eng::TMXTiledMap* map = eng::TMXTiledMap::create(vorn::fuzz::FuzzInput::write(data, size, "map.tmx"))) {
+        vorn::fuzz::FuzzInput::draw(*map);
+    }
     vorn::fuzz::FuzzInput::reset();
     return 0;
 }
