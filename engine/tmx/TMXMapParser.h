@@ -30,7 +30,9 @@ struct TMXMapInfo {
 class TMXMapParser {
 public:
     /// False, with `problem` saying why, when the file is missing, is not a map we can read
-    /// (not XML, not orthogonal, infinite, without a size) or has a tile layer that cannot be decoded.
+    /// (not XML, not orthogonal, infinite, without a size or with one out of range, groups nested
+    /// more than 32 deep) or has a tile layer that cannot be decoded. An object's position or
+    /// size out of range reads as 0, a tileset's leaves it undrawn; each says so once.
     /// A tileset file or image that is missing only leaves that tileset undrawn (reported as missing).
     static bool parse(const std::string& tmxFile, TMXMapInfo& info, std::string& problem);
 
