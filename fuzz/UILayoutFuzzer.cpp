@@ -1,4 +1,4 @@
-// Screen layouts (JSON widget trees), built and drawn.
+// Screen layouts (JSON widget trees): built and drawn, and the pictures they name listed.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,10 +8,11 @@
 #include "fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    vorn::fuzz::FuzzInput::folder();
+    const std::string path = vorn::fuzz::FuzzInput::write(data, size, "layout.json");
     const std::string text(reinterpret_cast<const char*>(data), size);
-    eng::Widget* root = eng::UILayoutReader::widgetFromJsonString(text, "fuzz.json");
+    eng::Widget* root = eng::UILayoutReader::widgetFromJsonString(text, path);
     if (root) vorn::fuzz::FuzzInput::draw(*root);
+    eng::UILayoutReader::picturesOfJsonFile(path);
     vorn::fuzz::FuzzInput::reset();
     return 0;
 }

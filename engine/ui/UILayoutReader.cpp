@@ -387,7 +387,8 @@ Json readLayout(const std::string& path) {
         reportMissingAsset("layout", path);
         return Json(Json::value_t::discarded);
     }
-    const Json root = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    // Not const, so that it is moved out: copying a JSON tree recurses as deep as it nests.
+    Json root = Json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (root.is_discarded()) reportMissingAsset("layout (not valid JSON)", path);
     return root;
 }

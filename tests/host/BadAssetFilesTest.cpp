@@ -2,30 +2,17 @@
 // or exhausted a reader: the run must end as usual and say once what was wrong with the file.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cctype>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace vorn::test {
 namespace {
-
-// The build tree holding this test also holds the game and its generated assets.
-fs::path buildTree() {
-    for (fs::path folder = fs::read_symlink("/proc/self/exe").parent_path(); folder.has_relative_path();
-         folder = folder.parent_path()) {
-        if (fs::exists(folder / "host" / "desktop" / "vorn")) return folder;
-    }
-    return fs::current_path();
-}
 
 fs::path fixtures() { return VORN_TEST_FIXTURES; }
 
@@ -46,25 +33,9 @@ void linkTree(const fs::path& from, const fs::path& into) {
 // `replaced` a copy of `badFile` instead.
 void plantAssets(const fs::path& into, const std::string& replaced, const std::string& badFile) {
     linkTree(fixtures().parent_path().parent_path() / "assets", into);
-    linkTree(buildTree() / "assets", into);
+    linkTree(inBuildTree("assets"), into);
     fs::remove(into / replaced);
     fs::copy_file(fixtures() / "bad-files" / badFile, into / replaced);
-}
-
-struct GameRun {
-    std::string output;  // stdout and stderr
-    int status = -1;
-};
-
-GameRun runGame(const std::string& arguments, const fs::path& outputFile) {
-    const std::string command = (buildTree() / "host" / "desktop" / "vorn").string() + " " + arguments + " >" +
-                                outputFile.string() + " 2>&1";
-    const int raw = std::system(command.c_str());
-    std::ifstream output(outputFile);
-    GameRun run;
-    run.output.assign(std::istreambuf_iterator<char>(output), std::istreambuf_iterator<char>());
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
 }
 
 long occurrences(const std::string& text, const std::string& part) {
@@ -94,13 +65,13 @@ class BadAssetFileTest : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(BadAssetFileTest, GameRunsOnAndSaysOnceWhatIsWrongWithTheFile) {
     const BadFile& c = GetParam();
-    ASSERT_TRUE(fs::exists(buildTree() / "assets")) << "build the generated assets first";
+    ASSERT_TRUE(fs::exists(inBuildTree("assets"))) << "build the generated assets first";
     const TempDir folder;
     plantAssets(folder.path() / "assets", c.replaces, c.file);
 
-    const GameRun run = runGame("--headless --frames 5 --assets " + (folder.path() / "assets").string() +
-                                " --data-dir " + (folder.path() / "data").string(),
-                                folder.path() / "output.txt");
+    const ProgramRun run = runProgram(inBuildTree("host/desktop/vorn").string() + " --headless --frames 5 --assets " +
+                                      (folder.path() / "assets").string() + " --data-dir " +
+                                      (folder.path() / "data").string() + " 2>&1");
 
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(occurrences(run.output, c.line), 1) << run.output;

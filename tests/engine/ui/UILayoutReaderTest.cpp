@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -11,6 +14,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace vorn::test {
 namespace {
@@ -220,6 +224,10 @@ TEST_F(UILayoutReaderTest, WidgetsNestedBeyondSixtyFourDeepAreLeftOutWithOneLine
     EXPECT_EQ(depth, 64);
     ASSERT_EQ(log.lines().size(), 1u) << log.text();
     EXPECT_NE(log.lines()[0].find("nested more than 64 deep"), std::string::npos) << log.lines()[0];
+
+    const TempDir folder;
+    std::ofstream(folder.file("deep.json")) << json;
+    EXPECT_TRUE(UILayoutReader::picturesOfJsonFile(folder.file("deep.json")).empty());
 }
 
 }  // namespace
