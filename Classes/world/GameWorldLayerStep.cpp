@@ -1,9 +1,11 @@
 // The frame step of the level world and its reactions to hits, shakes and the accelerometer.
 // Stones, enemies and hazards bring the rules that fill most of these in.
 
+#include "Classes/world/BodySpriteStep.h"
 #include "Classes/world/GameWorldLayer.h"
 #include "Classes/world/PhysicsWorld.h"
 #include "engine/base/Log.h"
+#include "engine/tmx/TMXTiledMap.h"
 
 namespace {
 
@@ -15,6 +17,7 @@ constexpr int kPositionIterations = 1;
 void GameWorldLayer::update(float dt) {
     destoryCollistionVector();
     m_world->step(dt, kVelocityIterations, kPositionIterations);
+    BodySpriteStep::run(*m_world, m_tiledMap->getContentSize());
     collistionLogic();
 }
 

@@ -2,19 +2,42 @@
 // classes; until then each timer says once that it fired.
 
 #include "Classes/objects/Gear4Vorn.h"
+#include "Classes/data/LevelManager.h"
+#include "Classes/shell/GameDirector.h"
+#include "Classes/shot/SpringBase.h"
 #include "Classes/world/GameWorldLayer.h"
+#include "engine/io/FileUtils.h"
 #include "engine/base/Log.h"
 
 bool GameWorldLayer::loadEnemy() {
-    logOncePerLevel("level world: enemies are not in this build yet, the level has no waves");
-    return false;
+    if (isGoldMode()) return true;
+    if (m_waveIdx >= waveCount()) return false;
+    logOncePerLevel("level world: enemies are not in this build yet; their waves pass unspawned");
+    ++m_waveIdx;
+    return true;
+}
+
+int GameWorldLayer::waveCount() {
+    if (m_waveCount < 0) {
+        const LevelManager& levels = *GameDirector::sharedDirector()->getLevelManager();
+        const std::string script = levels.getWavePathById(m_chapterIdx, m_levelIdx);
+        // The level scene reads the same script for its wave count and reports a missing one.
+        m_waveCount = eng::FileUtils::shared().isFileExist(script)
+                          ? static_cast<int>(levels.readWaveScript(script).size())
+                          : 0;
+    }
+    return m_waveCount;
 }
 
 void GameWorldLayer::enemyKilled() {}
 
-// Shots, stone switches and items used are the slingshot's and the scene's to add.
+// Items used are the scene's to add.
 Gaming_Info GameWorldLayer::getGamingInfo() const {
     Gaming_Info info;
+    if (m_springBase) {
+        info.bullet = m_springBase->getShotCount();
+        info.useDapang = m_springBase->getDapangCount();
+    }
     info.killEnemy = m_killCount;
     info.killGift = m_liwuBroken;
     info.destoryWall = m_wallBroken;

@@ -147,7 +147,8 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
         ->needs(gallery);
     app.add_flag("--physics-debug", out.physicsDebug, "Outline the physics bodies of a level over its map");
     app.add_option("--level", out.level, "Open level C-L (such as 1-3), or the gold map (gold), at once")
-        ->type_name("C-L|gold");
+        ->type_name("C-L|gold")
+        ->excludes(gallery);
     app.add_option("--input", out.inputFile, "Play the timed input of FILE (one event a line)")->type_name("FILE");
     app.add_option("--record", out.recordFile, "Write the run's own input to FILE, so --input replays it")
         ->type_name("FILE");

@@ -17,9 +17,12 @@ namespace {
 
 using GameRun = vorn::test::ProgramRun;
 
-// The game headless and undrawn, its standard output and errors together.
-GameRun runGame(const std::string& arguments) {
-    return vorn::test::runProgram(std::string(VORN_GAME_BINARY) + " --headless --no-draw " + arguments + " 2>&1");
+enum class Frames { Undrawn, Drawn };
+
+// The game headless, its standard output and errors together.
+GameRun runGame(const std::string& arguments, Frames frames = Frames::Undrawn) {
+    const char* drawing = frames == Frames::Drawn ? " --headless " : " --headless --no-draw ";
+    return vorn::test::runProgram(std::string(VORN_GAME_BINARY) + drawing + arguments + " 2>&1");
 }
 
 std::string fileText(const fs::path& path) {
@@ -51,11 +54,12 @@ TEST_F(RunBenchTest, AReportSaysWhereTheRunStands) {
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(fileText(file("report.json")),
               "{\"scene\":\"GameWorldScene\",\"level\":\"1-2\",\"result\":\"playing\",\"stars\":0,\"vornLife\":10,"
-              "\"wave\":0,\"waves\":3,\"kills\":0,\"shots\":0,\"goldEarned\":0,\"wallet\":0,\"frames\":200,"
+              "\"wave\":1,\"waves\":3,\"kills\":0,\"shots\":0,\"goldEarned\":0,\"wallet\":0,\"frames\":200,"
               "\"seed\":77,\"missingAssets\":0}\n");
 }
 
-// A recording of a run played back with its seed comes to the same report, and records itself again.
+// A recording of a run played back with its seed comes to the same report, drawn or not, and
+// records itself again.
 TEST_F(RunBenchTest, ARecordedRunReplaysToTheSameReport) {
     std::ofstream(file("played.txt")) << kLeaveTheLevel;
     const GameRun first = runGame(inData() + "--level 1-1 --seed 9 --frames 260 --input " + file("played.txt") +
@@ -65,7 +69,8 @@ TEST_F(RunBenchTest, ARecordedRunReplaysToTheSameReport) {
     EXPECT_EQ(recording.rfind("# seed 9: replay with --input FILE --seed 9\n", 0), 0u) << recording;
 
     const GameRun again = runGame(inData() + "--level 1-1 --seed 9 --frames 260 --input " + file("recorded.txt") +
-                              " --record " + file("again.txt") + " --report " + file("again.json"));
+                              " --record " + file("again.txt") + " --report " + file("again.json"),
+                              Frames::Drawn);
     ASSERT_EQ(again.status, 0) << again.output;
     EXPECT_EQ(fileText(file("again.json")), fileText(file("first.json")));
     EXPECT_EQ(fileText(file("again.txt")), recording);
@@ -87,6 +92,7 @@ TEST_F(RunBenchTest, BadRunBenchFlagsStopBeforeTheFirstFrame) {
         {"--level 0-1", "vorn: --level 0-1: the game has no such level\n"},
         {"--level x", "vorn: --level wants C-L (such as 1-3) or gold, not 'x'\n"},
         {"--level 1-2-3", "vorn: --level wants C-L (such as 1-3) or gold, not '1-2-3'\n"},
+        {"--gallery --level 1-1", "vorn: --gallery excludes --level\n"},
         {"--input " + file("bad.txt"), "vorn: --input " + file("bad.txt") + ": line 2: up wants X and Y\n"},
         {"--input " + file("absent.txt"),
          "vorn: --input " + file("absent.txt") + ": cannot read " + file("absent.txt") + "\n"},

@@ -75,7 +75,7 @@ TEST_F(GameWorldSceneTest, BuildsTheLevelBehindTheLoadingLayerAfterThreeSeconds)
 
     EXPECT_EQ(scene->getLevelName(), "1-1");
     EXPECT_EQ(scene->getWaveTotal(), 2);  // wave/scheme1/wave1_1.plist
-    EXPECT_EQ(labelTexts(scene), (std::vector<std::string>{"00000", "0", "2"}));
+    EXPECT_EQ(labelTexts(scene), (std::vector<std::string>{"00000", "1", "2"}));  // wave 1 of 2 on screen
     EXPECT_EQ(eng::missingAssetCount(), 0);
 }
 
@@ -227,19 +227,16 @@ TEST_F(GameWorldSceneTest, ThePauseSoundButtonSwitchesTheTune) {
     };
     ASSERT_TRUE(eng::AudioEngine::shared().isBackgroundMusicPlaying());
 
-    tap(pauseButton(scene));
-    EXPECT_FALSE(offBarShows());
-    tap(sound);
-    EXPECT_FALSE(eng::AudioEngine::shared().isBackgroundMusicPlaying());
-    EXPECT_TRUE(profile.getBoolByTag(ProfileKeys::kSoundOff));
-    EXPECT_TRUE(offBarShows());
-    tap(goOn);
-    tap(pauseButton(scene));
-    EXPECT_TRUE(offBarShows());
-    tap(sound);
-    EXPECT_TRUE(eng::AudioEngine::shared().isBackgroundMusicPlaying());
-    EXPECT_FALSE(profile.getBoolByTag(ProfileKeys::kSoundOff));
-    EXPECT_FALSE(offBarShows());
+    // Each time: the popup opens showing the sound as it stands, and one press switches it.
+    for (const bool turnsOff : {true, false}) {
+        tap(pauseButton(scene));
+        EXPECT_EQ(offBarShows(), !turnsOff);
+        tap(sound);
+        EXPECT_EQ(eng::AudioEngine::shared().isBackgroundMusicPlaying(), !turnsOff);
+        EXPECT_EQ(profile.getBoolByTag(ProfileKeys::kSoundOff), turnsOff);
+        EXPECT_EQ(offBarShows(), turnsOff);
+        tap(goOn);
+    }
 }
 
 // While the lessons hold the HUD, the pause button does nothing.

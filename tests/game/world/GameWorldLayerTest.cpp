@@ -11,9 +11,11 @@
 #include "Classes/world/MyContractListener.h"
 #include "Classes/world/PhysicsUnits.h"
 #include "Classes/world/PhysicsWorld.h"
+#include "engine/base/Random.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/events/TouchDispatcher.h"
 #include "engine/tmx/TMXTiledMap.h"
+#include "tests/game/world/GoldRun.h"
 #include "tests/game/world/WorldFixture.h"
 
 namespace {
@@ -169,6 +171,31 @@ TEST_F(GameWorldLayerTest, GoldMapHasItsClockAndTimeLimit) {
     EXPECT_TRUE(world->isScheduled(&GameWorldLayer::time_cout_down));
 }
 
+// The wave index counts the waves of the level's script; the set-up loads the first.
+TEST_F(GameWorldLayerTest, WavesCountUpToTheScriptsLastAndNoFurther) {
+    playing(1, 1);  // wave/scheme1/wave1_1.plist: two waves
+    GameWorldLayer* world = build(LevelMapText());
+    ASSERT_NE(world, nullptr);
+    EXPECT_EQ(world->getWaveIdx(), 1);
+    EXPECT_TRUE(world->loadEnemy());
+    EXPECT_EQ(world->getWaveIdx(), 2);
+    EXPECT_FALSE(world->loadEnemy());
+    EXPECT_EQ(world->getWaveIdx(), 2);
+
+    playing(9, 9);  // no such script
+    GameWorldLayer* unscripted = build(LevelMapText());
+    ASSERT_NE(unscripted, nullptr);
+    EXPECT_EQ(unscripted->getWaveIdx(), 0);
+
+    // A gold run has no waves to run out of.
+    const vorn::test::GoldRun goldRun;
+    writeMap(LevelMapText(), "maps/scheme1/map0_0.tmx");
+    GameWorldLayer* gold = build(LevelMapText());
+    ASSERT_NE(gold, nullptr);
+    EXPECT_TRUE(gold->loadEnemy());
+    EXPECT_EQ(gold->getWaveIdx(), 0);
+}
+
 TEST_F(GameWorldLayerTest, EveryLayerStartsTheLevelsStatisticsAfresh) {
     GameWorldLayer::m_blood = 3;
     GameWorldLayer::m_lv = 2;
@@ -184,6 +211,15 @@ TEST_F(GameWorldLayerTest, EveryLayerStartsTheLevelsStatisticsAfresh) {
     EXPECT_EQ(world->getChapterIdx(), 2);
     EXPECT_EQ(world->getLevelIdx(), 7);
     EXPECT_EQ(world->getPhysicsWorld()->getWorld().GetContactManager().m_contactListener, world->getContactListener());
+}
+
+// Each level reseeds the game's rolls, so with a kept seed (--seed) every level rolls the same.
+TEST_F(GameWorldLayerTest, EveryLevelRollsFromTheSeedAgain) {
+    ASSERT_NE(build(LevelMapText()), nullptr);
+    const long first = eng::random::next();
+    eng::random::next();
+    ASSERT_NE(build(LevelMapText()), nullptr);
+    EXPECT_EQ(eng::random::next(), first);
 }
 
 TEST_F(GameWorldLayerTest, AGoneLayerLeavesNoObserverOrTouchDelegateBehind) {

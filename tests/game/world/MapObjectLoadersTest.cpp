@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "Classes/hud/GameWorldScene.h"
 #include "Classes/objects/Gear4Vorn.h"
 #include "Classes/objects/StarNode.h"
 #include "Classes/objects/SunchineNode.h"
@@ -15,6 +14,7 @@
 #include "engine/base/Dictionary.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/tmx/TMXTiledMap.h"
+#include "tests/game/world/GoldRun.h"
 #include "tests/game/world/WorldFixture.h"
 
 namespace {
@@ -141,7 +141,7 @@ TEST_F(MapObjectLoadersTest, RoadArrowsTurnToTheirDirection) {
 }
 
 TEST_F(MapObjectLoadersTest, AGoldRunHasMarkersAndPropsButNoVornWireOrArrows) {
-    GameWorldScene::m_isGoldMode = true;
+    const vorn::test::GoldRun goldRun;
     const LevelMapText map = LevelMapText()
                                  .property("maptype", "gold")
                                  .add("actor", {"xingxing", 100, 200, 40, 40})
@@ -153,7 +153,6 @@ TEST_F(MapObjectLoadersTest, AGoldRunHasMarkersAndPropsButNoVornWireOrArrows) {
     // Whatever level it was asked for, a gold run plays the gold map.
     writeMap(map, "maps/scheme1/map0_0.tmx");
     GameWorldLayer* world = build(LevelMapText());
-    GameWorldScene::m_isGoldMode = false;
     ASSERT_NE(world, nullptr);
     EXPECT_EQ(world->getTiledMap()->getFileName(), "maps/scheme1/map0_0.tmx");
     EXPECT_EQ(world->getVorn(), nullptr);
