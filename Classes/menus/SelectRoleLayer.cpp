@@ -18,13 +18,11 @@
 #include "engine/ui/LabelAtlasWidget.h"
 #include "engine/ui/Widget.h"
 
-int SelectRoleLayer::SelectView = -1;
+int SelectRoleLayer::SelectView = SelectRoleLayer::kNowhere;
 
 namespace {
 
 constexpr char kLayout[] = "ui/UI_NEW_XuanRen_1.json";
-constexpr int kFromMap = 0;
-constexpr int kFromLevel = 1;
 
 // The roles in popup order, with the model file of their per-level values.
 constexpr const char* kModels[SelectRoleLayer::kRoleCount] = {
@@ -190,7 +188,7 @@ void SelectRoleLayer::startGame() {
 }
 
 void SelectRoleLayer::startFromMap() {
-    SelectView = -1;
+    SelectView = kNowhere;
     eng::Director::shared().popScene();
     MenuScreens::replaceWithFade(ClassSingleton<GameWorldScene>::scene());
 }
@@ -202,5 +200,5 @@ void SelectRoleLayer::startNextLevel() {
     profile().setIntByTag(ProfileKeys::kGameNumber.name, next);
     GameWorldScene::g_replaceWhichScene = 1;
     director.popScene();  // the level's end popup
-    SelectView = -1;
+    SelectView = kNowhere;
 }

@@ -15,6 +15,9 @@ public:
     /// Where the popup was opened: 0 from the map select, 1 from a level's win or fail popup,
     /// -1 nowhere.
     static int SelectView;
+    static constexpr int kFromMap = 0;
+    static constexpr int kFromLevel = 1;
+    static constexpr int kNowhere = -1;
 
     static SelectRoleLayer* create() { return eng::createAutoreleased<SelectRoleLayer>(); }
     bool init() override;

@@ -301,7 +301,7 @@ void UIMapSeclet::menu_callback(eng::MenuItem* sender) {
     if (m_map && m_map->getChildByTag(kHintTag)) m_map->removeChildByTag(kHintTag, true);
     profile().setIntByTag(ProfileKeys::kSceneNumber.name, 1);
     profile().setIntByTag(ProfileKeys::kGameNumber.name, level);
-    SelectRoleLayer::SelectView = 0;
+    SelectRoleLayer::SelectView = SelectRoleLayer::kFromMap;
     PopLayer::getInstance()->popScene(PopLayer::kRoleSelect);
 }
 
