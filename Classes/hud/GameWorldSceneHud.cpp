@@ -136,9 +136,12 @@ void GameWorldScene::msg_notify(eng::Ref* object) {
     if (m_isGoldMode) return;
     const int wave = numberIn(object);
     showWave(wave);
-    if (m_waveLabel)
+    if (m_waveLabel) {
+        m_waveLabel->stopAllActions();  // two pulses at once would fight over the scale
+        m_waveLabel->setScale(1);
         m_waveLabel->runAction(eng::Repeat::create(
             eng::Sequence::create({eng::ScaleTo::create(0.2f, 2), eng::ScaleTo::create(0.2f, 1)}), 2));
+    }
     if (wave == m_waveTotal) showLastWaveBanner();
 }
 

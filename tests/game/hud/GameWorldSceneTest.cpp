@@ -18,6 +18,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteBatchNode.h"
 #include "engine/ui/Menu.h"
+#include "engine/ui/Widget.h"
 #include "tests/game/hud/LevelSceneFixture.h"
 
 namespace {
@@ -182,6 +183,34 @@ TEST_F(GameWorldSceneTest, PauseGoesOnOrBackToTheMenus) {
     stepSeconds(GameWorldScene::kSwitchFadeSeconds + 0.1);
     EXPECT_TRUE(menusShow());
     EXPECT_EQ(GameWorldScene::g_GameWorldScene, nullptr);
+}
+
+// The sound button of the pause popup switches the level's tune off and on, remembers it, and the
+// "off" bar shows exactly while the sound is off, also when the popup opens again.
+TEST_F(GameWorldSceneTest, ThePauseSoundButtonSwitchesTheTune) {
+    GameWorldScene* scene = openBuiltLevel();
+    ASSERT_NE(scene, nullptr);
+    stepFrames(2);
+    GameProfileConfig& profile = *GameDirector::sharedDirector()->getProfileConfig();
+    const eng::Point sound(240, 382), goOn(240, 482);
+    const auto offBarShows = [] {
+        return eng::findWidget(eng::Director::shared().getRunningScene(), "ImageView_shengyin_guan")->isVisible();
+    };
+    ASSERT_TRUE(eng::AudioEngine::shared().isBackgroundMusicPlaying());
+
+    tap(pauseButton(scene));
+    EXPECT_FALSE(offBarShows());
+    tap(sound);
+    EXPECT_FALSE(eng::AudioEngine::shared().isBackgroundMusicPlaying());
+    EXPECT_TRUE(profile.getBoolByTag(ProfileKeys::kSoundOff));
+    EXPECT_TRUE(offBarShows());
+    tap(goOn);
+    tap(pauseButton(scene));
+    EXPECT_TRUE(offBarShows());
+    tap(sound);
+    EXPECT_TRUE(eng::AudioEngine::shared().isBackgroundMusicPlaying());
+    EXPECT_FALSE(profile.getBoolByTag(ProfileKeys::kSoundOff));
+    EXPECT_FALSE(offBarShows());
 }
 
 // While the lessons hold the HUD, the pause button does nothing.
