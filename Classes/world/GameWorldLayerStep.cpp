@@ -1,8 +1,10 @@
 // The frame step of the level world and its reactions to hits, shakes and the accelerometer.
 // Stones, enemies and hazards bring the rules that fill most of these in.
 
+#include "Classes/objects/Gear4Vorn.h"
 #include "Classes/world/GameWorldLayer.h"
 #include "Classes/world/PhysicsWorld.h"
+#include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -21,7 +23,7 @@ void GameWorldLayer::update(float dt) {
 void GameWorldLayer::destoryCollistionVector() { m_world->destroyQueuedBodies(); }
 
 void GameWorldLayer::pushDestoryBodyToVector(b2Body* body) {
-    eng::log("GameWorldLayer: body queued for destruction");
+    eng::logInfo("GameWorldLayer: body queued for destruction");
     m_world->destroyBody(body);
 }
 
@@ -32,7 +34,13 @@ void GameWorldLayer::display_attack_num(int count, eng::Point /*point*/) {
     eng::log("GameWorldLayer: combo of %d", count);
 }
 
-void GameWorldLayer::msg_notify(eng::Ref* /*object*/) { logOncePerLevel("level world: the Vorn was hurt"); }
+void GameWorldLayer::msg_notify(eng::Ref* object) {
+    const auto* message = dynamic_cast<eng::Dictionary*>(object);
+    if (!message || !m_vorn || m_vorn->getIsDead()) return;
+    m_vorn->damage(message->intForKey("hurt"));
+    // A Vorn without life ends the level: the slingshot takes no more shots.
+    if (isVornGone()) setCanTouch(false);
+}
 
 void GameWorldLayer::damage(eng::Ref* /*object*/) { logOncePerLevel("level world: the red flash comes with the hud"); }
 
