@@ -1,14 +1,13 @@
 #pragma once
-#include <cstdint>
-#include <filesystem>
 #include <string>
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/RefPtr.h"
 
 /// A property-list asset whose root is a dictionary, parsed once and parsed again only when the
-/// file found for its name changes (another file, another size or another modification time),
-/// so a table read on every spawn costs a file-status call instead of a parse. Main thread only.
+/// file found for its name is another file or holds other bytes. A table read on every spawn then
+/// costs a read of the file instead of a parse; comparing the bytes, not the file's times, also
+/// sees two edits made within the same clock tick. Main thread only.
 class PlistFileCache {
 public:
     explicit PlistFileCache(std::string assetName) : m_assetName(std::move(assetName)) {}
@@ -18,17 +17,8 @@ public:
     const eng::Dictionary& dictionary();
 
 private:
-    struct Stamp {
-        std::string path;
-        std::uintmax_t size = 0;
-        std::filesystem::file_time_type modified;
-        bool operator==(const Stamp& other) const {
-            return path == other.path && size == other.size && modified == other.modified;
-        }
-    };
-    Stamp stampNow() const;
-
     std::string m_assetName;
-    Stamp m_stamp;
+    std::string m_path;
+    std::string m_bytes;
     eng::RefPtr<eng::Dictionary> m_dictionary;
 };

@@ -224,6 +224,8 @@ private:
     void payBonusGoals();
     /// The Vorn's life is gone: the level is lost whatever its enemies do next.
     bool isVornGone() const;
+    /// An info line the first time this level asks for it.
+    void noteOncePerLevel(const std::string& line);
 
     eng::RefPtr<eng::Array> m_enemyArray;
     int m_waveIdx = 0;

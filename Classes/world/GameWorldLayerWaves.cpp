@@ -1,6 +1,6 @@
 // Waves, timers and the end of a level: the wave script spawns its enemies wave by wave, a
 // cleared wave brings the next, the last one wins the level, and the gold map runs on a clock.
-// Birds, rolling logs and ink come with their own classes; until then their timers only roll.
+// Birds, rolling logs and ink come with their own classes; until then their timers only run.
 
 #include <algorithm>
 #include <cstdio>
@@ -30,7 +30,6 @@
 #include "engine/actions/Sequence.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
 #include "engine/base/String.h"
 #include "engine/core/Director.h"
 #include "engine/core/Layer.h"
@@ -245,35 +244,27 @@ void GameWorldLayer::time_cout_down(float /*dt*/) {
     m_gameWorldScene->set_menu_enable_false();
 }
 
-void GameWorldLayer::creatFlyBirds(float /*dt*/) {
-    if (!GameWorldScene::isCanInk) return;
-    const bool lesson = m_chapterIdx == 1 && m_levelIdx == 4 && m_isFirstBirdGuide;
-    if (!lesson && static_cast<int>(eng::random::fraction() * 9999) > 8099) return;
-    logOncePerLevel("level world: a bird would fly in now (birds come later)");
-}
+// The visitors' classes bring their rolls and records; until then each timer says once per level
+// that it runs.
+void GameWorldLayer::creatFlyBirds(float /*dt*/) { noteOncePerLevel("level world: the bird timer runs (birds come later)"); }
 
 void GameWorldLayer::introduce_bird() { schedule(&GameWorldLayer::creatFlyBirds, 10.0f, 1000, 2.0f); }
 
-void GameWorldLayer::creatFlyBirdsMode(int /*direction*/) {
-    if (GameWorldScene::isCanInk) logOncePerLevel("level world: a gold-mode bird would fly through now (birds come later)");
-}
+void GameWorldLayer::creatFlyBirdsMode(int /*direction*/) { noteOncePerLevel("level world: gold-mode birds come later"); }
 
 void GameWorldLayer::creatGunMu(float /*dt*/) {
-    const int percent = static_cast<int>(m_gunmuTime * 100);
-    if (percent == 0 || eng::random::next() % 100 >= percent) return;
-    logOncePerLevel("level world: a log would roll down now (rolling logs come later)");
+    noteOncePerLevel("level world: the rolling-log timer runs (rolling logs come later)");
 }
 
-void GameWorldLayer::showInkSchedule(float /*dt*/) {
-    if (!GameWorldScene::isCanInk) return;
-    const double chance = eng::random::fraction() * 100;
-    if (chance <= 0 || chance > m_inkChance * 100) return;
-    logOncePerLevel("level world: an ink blot would land now (ink comes later)");
-}
+void GameWorldLayer::showInkSchedule(float /*dt*/) { noteOncePerLevel("level world: the ink timer runs (ink comes later)"); }
 
 void GameWorldLayer::firstShowInk() {
-    logOncePerLevel("level world: the ink lesson's blot comes with the ink");
+    noteOncePerLevel("level world: the ink lesson's blot comes with the ink");
     schedule(&GameWorldLayer::showInkSchedule, 3.0f, eng::kRepeatForever, 2.0f);
+}
+
+void GameWorldLayer::noteOncePerLevel(const std::string& line) {
+    if (m_reportedOnce.insert(line).second) eng::logInfo("%s", line.c_str());
 }
 
 bool GameWorldLayer::finish_game_event() {

@@ -62,7 +62,7 @@ TEST_F(RunBenchTest, AReportSaysWhereTheRunStands) {
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(fileText(file("report.json")),
               "{\"scene\":\"GameWorldScene\",\"level\":\"1-2\",\"result\":\"playing\",\"stars\":0,\"vornLife\":10,"
-              "\"wave\":0,\"waves\":3,\"kills\":0,\"shots\":0,\"goldEarned\":0,\"wallet\":0,\"frames\":200,"
+              "\"wave\":1,\"waves\":3,\"kills\":0,\"shots\":0,\"goldEarned\":0,\"wallet\":0,\"frames\":200,"
               "\"seed\":77,\"missingAssets\":0}\n");
 }
 

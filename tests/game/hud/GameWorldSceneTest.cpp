@@ -71,7 +71,8 @@ TEST_F(GameWorldSceneTest, BuildsTheLevelBehindTheLoadingLayerAfterThreeSeconds)
 
     EXPECT_EQ(scene->getLevelName(), "1-1");
     EXPECT_EQ(scene->getWaveTotal(), 2);  // wave/scheme1/wave1_1.plist
-    EXPECT_EQ(labelTexts(scene), (std::vector<std::string>{"00000", "0", "2"}));
+    // The world spawns the first wave as it is built: wave 1 of 2.
+    EXPECT_EQ(labelTexts(scene), (std::vector<std::string>{"00000", "1", "2"}));
     EXPECT_EQ(eng::missingAssetCount(), 0);
 }
 
