@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -132,6 +133,35 @@ TEST_F(EnemyWalkTest, ABurrowingEnemyCannotBeHurtWhileUnderGround) {
     EXPECT_TRUE(enemy->isMoving());
     enemy->DamageD(5, DAMAGE_NORMAL, 0);
     EXPECT_EQ(enemy->getCurrentBlood(), 35) << "back up, it is hurt again";
+}
+
+// A dash is one step of 240 times the speed, and never in the first chapter, which teaches the walk.
+TEST_F(EnemyWalkTest, ADashingBullTakesOneLongStepOutsideTheFirstChapter) {
+    struct Case {
+        int chapter;
+        bool dashes;
+    };
+    for (const Case& c : {Case{1, false}, Case{2, true}}) {
+        SCOPED_TRACE(c.chapter);
+        playing(c.chapter, 1);
+        enemyTable({EnemyRow{2, "0.5"}});
+        waves({{{1, 2, 0}}});
+        GameWorldLayer* world = build(mapWithRoad(1, {{240, 780}, {240, 20}}));
+        ASSERT_NE(world, nullptr);
+        ASSERT_EQ(world->getEnemyArray()->count(), 1u);
+        eng::RefPtr<Enemy> enemy = enemyAt(*world, 0);
+        float longest = 0;
+        eng::Point last = enemy->getLogicPosition();
+        stepUntil(
+            [&] {
+                const eng::Point now = enemy->getLogicPosition();
+                longest = std::max(longest, std::hypot(now.x - last.x, now.y - last.y));
+                last = now;
+                return enemy->isReachEnd();
+            },
+            40);
+        EXPECT_FLOAT_EQ(longest, c.dashes ? 0.5f * Enemy::kDashStepFactor : 0.5f);
+    }
 }
 
 TEST_F(EnemyWalkTest, WhatReachingTheVornCostsItDependsOnTheEnemysType) {

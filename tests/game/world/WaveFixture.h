@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/data/LevelManager.h"
 #include "Classes/data/WaveEntry.h"
 #include "Classes/enemy/Enemy.h"
 #include "Classes/shell/MessageNames.h"
@@ -26,7 +27,7 @@ struct EnemyRow {
     std::string storageTime = "0";
 };
 
-/// A level world with the test's own enemy table and wave script (as level 1-1's), searched
+/// A level world with the test's own enemy table and wave script, searched
 /// before the shipped ones, and a count of the messages a level posts.
 class WaveFixture : public WorldFixture {
 protected:
@@ -61,6 +62,7 @@ protected:
         write("scripts/enemy_datas.plist", out.str());
     }
 
+    /// The wave script of the level the profile says is being played.
     void waves(const std::vector<Wave>& script) {
         std::ostringstream out;
         out << kPlistHead << "<array>\n";
@@ -72,7 +74,10 @@ protected:
             out << "</array>\n";
         }
         out << "</array></plist>\n";
-        write("wave/scheme1/wave1_1.plist", out.str());
+        GameProfileConfig& profile = *GameDirector::sharedDirector()->getProfileConfig();
+        write(LevelManager().getWavePathById(profile.getIntByTag(ProfileKeys::kSceneNumber),
+                                             profile.getIntByTag(ProfileKeys::kGameNumber)),
+              out.str());
     }
 
     /// A map whose road `road` runs through `points` (map points) and ends at the Vorn.
