@@ -454,7 +454,9 @@ void Enemy::showDoorDisappearAnim() {
               [this] { showDoorDisappearAnimCallback(); });
 }
 
+// A door's displays outlive nothing: an enemy that lost its sprite meanwhile stays where it is.
 void Enemy::showDoorDisappearAnimCallback() {
+    if (!m_mySprite) return;
     m_position = m_doorExitPoint;
     m_mySprite->setPosition(m_position);
     if (m_iceOverlay) m_iceOverlay->setPosition(m_position);
@@ -463,6 +465,7 @@ void Enemy::showDoorDisappearAnimCallback() {
 }
 
 void Enemy::showDoorAppearCallback() {
+    if (!m_mySprite) return;
     m_mySprite->setOpacity(255);
     m_isMoving = true;
     m_canShoot = true;

@@ -36,7 +36,8 @@ void GameWorldLayer::display_attack_num(int count, eng::Point /*point*/) {
 
 void GameWorldLayer::msg_notify(eng::Ref* object) {
     const auto* message = dynamic_cast<eng::Dictionary*>(object);
-    if (!message || !m_vorn || m_vorn->getIsDead()) return;
+    // A Vorn without life keeps its last form: the enemies still coming take nothing more.
+    if (!message || !m_vorn || m_vorn->getIsDead() || isVornGone()) return;
     m_vorn->damage(message->intForKey("hurt"));
     // A Vorn without life ends the level: the slingshot takes no more shots.
     if (isVornGone()) setCanTouch(false);
