@@ -9,6 +9,8 @@
 #include "Classes/data/LevelManager.h"
 #include "Classes/shell/AnimationEngine.h"
 #include "Classes/shell/GameDirector.h"
+#include "Classes/shell/GameProfileConfig.h"
+#include "Classes/shell/ProfileKeys.h"
 #include "Classes/world/GameWorldLayer.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
@@ -50,6 +52,10 @@ void buildLargestLevel(benchmark::State& state) {
         state.SkipWithError("no chapter-1 map is shipped");
         return;
     }
+    // As the chapter map leaves it, so the world reads that level's wave script too.
+    GameProfileConfig& profile = *GameDirector::sharedDirector()->getProfileConfig();
+    profile.setIntByTag(ProfileKeys::kSceneNumber.name, level.chapterIdx);
+    profile.setIntByTag(ProfileKeys::kGameNumber.name, level.levelIdx);
     state.SetLabel(level.mapPath);
     for (auto _ : state) {
         GameWorldLayer* world = GameWorldLayer::createWithGame(nullptr, level);

@@ -1,5 +1,8 @@
 #include "Classes/data/DBUtils.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "Classes/data/SqlDatabase.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
@@ -20,6 +23,25 @@ std::string DBUtils::generalDatabasePath() { return eng::FileUtils::shared().get
 std::string DBUtils::missionDatabasePath() { return eng::FileUtils::shared().getWritablePath() + "gamedata.db3"; }
 
 void DBUtils::init_db() {}
+
+void DBUtils::setAsideIfUnreadable(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return;
+    std::string why;
+    {  // closed again before the file is moved
+        SqlDatabase database(path);
+        if (database.isSound()) return;
+        why = database.lastError();
+    }
+    std::string moveError;
+    const std::string keptAs = eng::FileUtils::setAside(path, moveError);
+    if (keptAs.empty()) {
+        eng::log("database %s cannot be read (%s) nor moved aside (%s)", path.c_str(), why.c_str(), moveError.c_str());
+    } else {
+        eng::log("database %s cannot be read (%s); kept it as %s and started a new one", path.c_str(), why.c_str(),
+                 keptAs.c_str());
+    }
+}
 
 void DBUtils::doSqlFile(const std::string& sql) { runLogged(generalDatabasePath(), sql); }
 

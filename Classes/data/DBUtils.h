@@ -25,6 +25,10 @@ public:
     /// never build them from player or file data.
     static void select(const std::string& table, const std::string& condition, RowCallback callback);
 
+    /// A database file that exists but cannot be read is moved aside as
+    /// "<file>.corrupt-<YYYYMMDD-HHMMSS>" and logged, so that the next open starts a new one.
+    static void setAsideIfUnreadable(const std::string& path);
+
     /// Full paths of the two files in the current writable directory.
     static std::string generalDatabasePath();
     static std::string missionDatabasePath();

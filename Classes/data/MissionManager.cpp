@@ -29,6 +29,8 @@ constexpr BuiltInMission kBuiltInMissions[] = {
     {2, "有宝宝消灭10个怪物", "kill_enemy", "equal", "10"},
 };
 
+constexpr const char* kMissionTable = "mission_info";
+
 // A row is one mission of one level: the key keeps a second fill-in from doubling the rows.
 constexpr const char* kCreateTable =
     "create table mission_info(id INTEGER, content TEXT, bidx INTEGER, sidx INTEGER, win_type TEXT, "
@@ -110,8 +112,12 @@ void MissionManager::finish_missions(const std::vector<Mission_Data>& missions, 
 
 void MissionManager::setupOnFirstEnterGame() {
     const GameProfileConfig profile;
-    if (profile.getBoolByTag(ProfileKeys::kNotFirstEnterGame)) return;
-    create_mission_table();
-    initlize_mission_table();
+    DBUtils::setAsideIfUnreadable(m_dbPath);
+    if (!SqlDatabase(m_dbPath).hasTable(kMissionTable)) {
+        if (profile.getBoolByTag(ProfileKeys::kNotFirstEnterGame))
+            eng::log("mission table: missing from %s; building it again with the built-in missions", m_dbPath.c_str());
+        create_mission_table();
+        initlize_mission_table();
+    }
     profile.setBoolByTag(ProfileKeys::kNotFirstEnterGame.name, true);
 }

@@ -25,8 +25,10 @@ public:
     /// (MISSION_UPDATE_DONE). Records not done, and other types, change nothing.
     void finish_missions(const std::vector<Mission_Data>& missions, int updateType);
 
-    /// The first-run set-up: creates and fills the table unless the profile says it already
-    /// ran ("notFirstEnterGame"), then records that it has. Launch calls it before any query.
+    /// The set-up at every start, before any query: a database file that cannot be read is set
+    /// aside, the table is created and filled when it is missing (on the first run, or after the
+    /// file was lost), and the profile records that the first run is over ("notFirstEnterGame").
+    /// A table that is there keeps its rows.
     void setupOnFirstEnterGame();
 
     const std::string& getDatabasePath() const { return m_dbPath; }

@@ -65,3 +65,15 @@ bool SqlDatabase::run(const std::string& sql, const std::vector<Value>& values,
         if (onRow) onRow(readRow(raw));
     }
 }
+
+bool SqlDatabase::isSound() {
+    std::string verdict;
+    if (!run("pragma quick_check", {}, [&](const Row& row) { verdict += row.empty() ? "" : row[0]; })) return false;
+    return verdict == "ok" || fail(verdict.c_str());
+}
+
+bool SqlDatabase::hasTable(const std::string& table) {
+    bool found = false;
+    run("select 1 from sqlite_master where type = 'table' and name = ?", {table}, [&](const Row&) { found = true; });
+    return found;
+}

@@ -27,6 +27,11 @@ public:
     /// Runs one statement with `values` bound to its `?` in order, handing every row to `onRow`.
     bool run(const std::string& sql, const std::vector<Value>& values,
              const std::function<void(const Row&)>& onRow = {});
+    /// True when the file is a database whose pages all read back (a file that does not exist
+    /// yet counts, it is created empty); false with `lastError` for a garbled or cut-off one.
+    bool isSound();
+    /// True when the file holds a table of that name.
+    bool hasTable(const std::string& table);
     /// The engine's message for the last failure.
     const std::string& lastError() const { return m_lastError; }
 

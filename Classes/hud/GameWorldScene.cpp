@@ -43,6 +43,8 @@ GameWorldScene::SceneFactory GameWorldScene::s_menuScene = nullptr;
 
 namespace {
 
+// The layouts and positions of the level are in points of this screen.
+constexpr eng::Size kDesign(480, 800);
 constexpr float kCloudFirstDelay = 2.0f;
 constexpr unsigned kCloudRepeats = 99999;
 
@@ -107,8 +109,8 @@ bool GameWorldScene::init() {
     setContentSize(screen);
     setAnchorPoint(eng::Point(0, 0));
     setPosition(eng::Point(0, 0));
-    setScaleX(screen.width / 480);
-    setScaleY(screen.height / 800);
+    setScaleX(screen.width / kDesign.width);
+    setScaleY(screen.height / kDesign.height);
     return true;
 }
 

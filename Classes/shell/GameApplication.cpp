@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Classes/GameVersion.h"
+#include "Classes/data/DBUtils.h"
 #include "Classes/data/MissionManager.h"
 #include "Classes/shell/GameDirector.h"
 #include "Classes/shell/GameProfileConfig.h"
@@ -67,6 +68,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     game->getSoundConfig()->preloadAll();
     game->getProfileConfig()->setBoolByTag(ProfileKeys::kSoundOff.name, !IsOpenVoice());
     // The menus query missions as soon as they show; the table must exist before the first frame.
+    DBUtils::setAsideIfUnreadable(DBUtils::generalDatabasePath());
     MissionManager::sharedManager()->setupOnFirstEnterGame();
     return true;
 }

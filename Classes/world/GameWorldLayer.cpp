@@ -160,7 +160,8 @@ bool GameWorldLayer::init_gamemap() {
 
     readMapProperties();
     m_mapLayer = m_tiledMap->layerNamed(kBlackHoleLayer);
-    if (!m_mapLayer) eng::log("%s has no \"%s\" layer: black holes cannot be placed", file.c_str(), kBlackHoleLayer);
+    // Without it the level plays on, but no black hole can be placed.
+    if (!m_mapLayer) eng::reportMissingAsset(std::string("tile layer \"") + kBlackHoleLayer + "\" of a level map", file);
     return true;
 }
 
@@ -278,15 +279,15 @@ void GameWorldLayer::reward_from_crystal(eng::Ref* /*object*/) {
 }
 
 void GameWorldLayer::inkTouchBegan(eng::Node* /*ink*/, eng::Point point) {
-    eng::log("ink touch began at (%.0f, %.0f)", point.x, point.y);
+    eng::logInfo("ink touch began at (%.0f, %.0f)", point.x, point.y);
 }
 
 void GameWorldLayer::inkTouchMoved(eng::Node* /*ink*/, eng::Point point) {
-    eng::log("ink touch moved to (%.0f, %.0f)", point.x, point.y);
+    eng::logInfo("ink touch moved to (%.0f, %.0f)", point.x, point.y);
 }
 
 void GameWorldLayer::inkTouchEnded(eng::Node* /*ink*/, eng::Point point) {
-    eng::log("ink touch ended at (%.0f, %.0f)", point.x, point.y);
+    eng::logInfo("ink touch ended at (%.0f, %.0f)", point.x, point.y);
 }
 
 void GameWorldLayer::crystalTouchEnded() { logOncePerLevel("level world: the crystal dialog is not in this build yet"); }

@@ -211,7 +211,7 @@ private:
     eng::TMXObjectGroup* requireGroup(const std::string& name);
     /// Logs once per level and name that the object's entity is not in the game yet.
     void skipObject(const std::string& group, const std::string& name);
-    /// Writes `line` to the log the first time this level asks for it.
+    /// Writes `line` as an info line the first time this level asks for it.
     void logOncePerLevel(const std::string& line);
     void chainRoads();
     void linkDoors();
@@ -224,8 +224,6 @@ private:
     void payBonusGoals();
     /// The Vorn's life is gone: the level is lost whatever its enemies do next.
     bool isVornGone() const;
-    /// An info line the first time this level asks for it.
-    void noteOncePerLevel(const std::string& line);
 
     eng::RefPtr<eng::Array> m_enemyArray;
     int m_waveIdx = 0;

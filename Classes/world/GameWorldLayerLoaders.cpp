@@ -67,7 +67,7 @@ void GameWorldLayer::skipObject(const std::string& group, const std::string& nam
 }
 
 void GameWorldLayer::logOncePerLevel(const std::string& line) {
-    if (m_reportedOnce.insert(line).second) eng::log("%s", line.c_str());
+    if (m_reportedOnce.insert(line).second) eng::logInfo("%s", line.c_str());
 }
 
 void GameWorldLayer::load_doors() {
@@ -149,7 +149,8 @@ void GameWorldLayer::loadCollactor() {
         const std::string name = object.name();
         const PropRow* row = PropTable::find(name);
         if (!row) {
-            logOncePerLevel(m_tiledMap->getFileName() + ": \"" + name + "\" is no prop the level knows");
+            if (m_reportedOnce.insert("prop " + name).second)
+                eng::reportMissingAsset("prop the level knows", m_tiledMap->getFileName() + " (" + object.describe() + ")");
             return;
         }
         PropTable::recordFor(object, *row);  // reads, and reports, the object's numbers

@@ -23,7 +23,7 @@ void GameWorldLayer::update(float dt) {
 void GameWorldLayer::destoryCollistionVector() { m_world->destroyQueuedBodies(); }
 
 void GameWorldLayer::pushDestoryBodyToVector(b2Body* body) {
-    eng::logInfo("GameWorldLayer: body queued for destruction");
+    eng::logInfo("level world: body queued for destruction");
     m_world->destroyBody(body);
 }
 
@@ -31,7 +31,7 @@ void GameWorldLayer::pushDestoryBodyToVector(b2Body* body) {
 void GameWorldLayer::collistionLogic() {}
 
 void GameWorldLayer::display_attack_num(int count, eng::Point /*point*/) {
-    eng::log("GameWorldLayer: combo of %d", count);
+    eng::logInfo("level world: combo of %d", count);
 }
 
 void GameWorldLayer::msg_notify(eng::Ref* object) {

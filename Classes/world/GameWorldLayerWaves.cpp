@@ -37,6 +37,7 @@
 #include "engine/events/NotificationCenter.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/io/FileUtils.h"
 
 namespace {
 
@@ -75,7 +76,10 @@ bool GameWorldLayer::loadEnemy() {
     LevelManager& levels = *GameDirector::sharedDirector()->getLevelManager();
     const int chapter = profile().getIntByTag(ProfileKeys::kSceneNumber);
     const int level = profile().getIntByTag(ProfileKeys::kGameNumber);
-    const std::vector<std::vector<WaveEntry>> waves = levels.readWaveScript(levels.getWavePathById(chapter, level));
+    const std::string script = levels.getWavePathById(chapter, level);
+    // The level scene reads the same script for its wave count and reports a missing one.
+    if (!eng::FileUtils::shared().isFileExist(script)) return false;
+    const std::vector<std::vector<WaveEntry>> waves = levels.readWaveScript(script);
     if (m_waveIdx >= static_cast<int>(waves.size())) return false;
 
     float delay = 0;
@@ -87,10 +91,9 @@ bool GameWorldLayer::loadEnemy() {
     ++m_waveIdx;
     // The gold-mode hint of level 3's third wave halts its enemies until the lesson lets them go;
     // it comes with the lessons.
-    if (m_enemyArray->count() == 0) {
-        logOncePerLevel("wave " + decimal(m_waveIdx) + " of the level spawns nobody: it is skipped");
-        return loadEnemy();
-    }
+    // Spawns only fail on bad level data (a road without waypoints, an id without a look), each
+    // already logged; such a wave has nobody to clear and holds the level where it is.
+    if (m_enemyArray->count() == 0) logOncePerLevel("wave " + decimal(m_waveIdx) + " of the level spawns nobody");
     return true;
 }
 
@@ -246,25 +249,21 @@ void GameWorldLayer::time_cout_down(float /*dt*/) {
 
 // The visitors' classes bring their rolls and records; until then each timer says once per level
 // that it runs.
-void GameWorldLayer::creatFlyBirds(float /*dt*/) { noteOncePerLevel("level world: the bird timer runs (birds come later)"); }
+void GameWorldLayer::creatFlyBirds(float /*dt*/) { logOncePerLevel("level world: the bird timer runs (birds come later)"); }
 
 void GameWorldLayer::introduce_bird() { schedule(&GameWorldLayer::creatFlyBirds, 10.0f, 1000, 2.0f); }
 
-void GameWorldLayer::creatFlyBirdsMode(int /*direction*/) { noteOncePerLevel("level world: gold-mode birds come later"); }
+void GameWorldLayer::creatFlyBirdsMode(int /*direction*/) { logOncePerLevel("level world: gold-mode birds come later"); }
 
 void GameWorldLayer::creatGunMu(float /*dt*/) {
-    noteOncePerLevel("level world: the rolling-log timer runs (rolling logs come later)");
+    logOncePerLevel("level world: the rolling-log timer runs (rolling logs come later)");
 }
 
-void GameWorldLayer::showInkSchedule(float /*dt*/) { noteOncePerLevel("level world: the ink timer runs (ink comes later)"); }
+void GameWorldLayer::showInkSchedule(float /*dt*/) { logOncePerLevel("level world: the ink timer runs (ink comes later)"); }
 
 void GameWorldLayer::firstShowInk() {
-    noteOncePerLevel("level world: the ink lesson's blot comes with the ink");
+    logOncePerLevel("level world: the ink lesson's blot comes with the ink");
     schedule(&GameWorldLayer::showInkSchedule, 3.0f, eng::kRepeatForever, 2.0f);
-}
-
-void GameWorldLayer::noteOncePerLevel(const std::string& line) {
-    if (m_reportedOnce.insert(line).second) eng::logInfo("%s", line.c_str());
 }
 
 bool GameWorldLayer::finish_game_event() {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -17,6 +18,15 @@ namespace {
 std::string withTrailingSlash(std::string folder) {
     if (!folder.empty() && folder.back() != '/') folder += '/';
     return folder;
+}
+
+// Folders are kept absolute: a name found in a relative folder would be looked up again
+// relative to every search folder by whoever reads the full path it was given.
+std::string absoluteFolder(const std::string& folder) {
+    if (folder.empty()) return folder;
+    std::error_code error;
+    const fs::path absolute = fs::absolute(folder, error);
+    return withTrailingSlash(error ? folder : absolute.lexically_normal().string());
 }
 
 bool exists(const std::string& path) {
@@ -57,6 +67,15 @@ const std::string& platformPreferenceFolder() {
     return folder;
 }
 
+std::string timestamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
 void ensureFolder(const std::string& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
@@ -79,7 +98,7 @@ void FileUtils::setSearchPaths(std::vector<std::string> folders) {
 
 void FileUtils::addSearchPath(std::string folder) {
     if (folder.empty()) return;
-    m_searchPaths.push_back(withTrailingSlash(std::move(folder)));
+    m_searchPaths.push_back(absoluteFolder(folder));
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
@@ -103,8 +122,21 @@ bool FileUtils::readText(const std::string& name, std::string& out) const {
     return readWholeFile(fullPathForFilename(name), out);
 }
 
+bool FileUtils::readTextAtPath(const std::string& path, std::string& out) { return readWholeFile(path, out); }
+
 bool FileUtils::readBytes(const std::string& name, std::vector<unsigned char>& out) const {
     return readWholeFile(fullPathForFilename(name), out);
+}
+
+std::string FileUtils::setAside(const std::string& path, std::string& error) {
+    const std::string base = path + ".corrupt-" + timestamp();
+    std::string keptAs = base;
+    for (int suffix = 2; exists(keptAs); ++suffix) keptAs = base + "-" + std::to_string(suffix);
+    std::error_code failure;
+    fs::rename(path, keptAs, failure);
+    if (!failure) return keptAs;
+    error = failure.message();
+    return std::string();
 }
 
 std::string FileUtils::getWritablePath() const {
@@ -113,13 +145,13 @@ std::string FileUtils::getWritablePath() const {
         const char* fromEnvironment = std::getenv("VORN_DATA_DIR");
         folder = fromEnvironment && *fromEnvironment ? fromEnvironment : platformPreferenceFolder();
     }
-    folder = withTrailingSlash(std::move(folder));
+    folder = absoluteFolder(folder);
     ensureFolder(folder);
     return folder;
 }
 
 void FileUtils::setWritablePath(const std::string& folder) {
-    m_writableOverride = withTrailingSlash(folder);
+    m_writableOverride = absoluteFolder(folder);
     if (!m_writableOverride.empty()) ensureFolder(m_writableOverride);
 }
 

@@ -11,7 +11,8 @@ public:
     static FileUtils& shared();
 
     /// Replaces the search folders (the host's `--assets DIR`); earlier folders win.
-    /// Each folder is kept with a trailing '/'.
+    /// Each folder is kept absolute (a relative one is taken from the working directory of
+    /// this call) with a trailing '/'.
     void setSearchPaths(std::vector<std::string> folders);
     /// Appends one folder, searched after the existing ones.
     void addSearchPath(std::string folder);
@@ -30,12 +31,21 @@ public:
     /// unreadable; these do not log, the caller reports what the file was for.
     bool readText(const std::string& name, std::string& out) const;
     bool readBytes(const std::string& name, std::vector<unsigned char>& out) const;
+    /// Reads the file at `path` itself, never looked up in the search folders: saves in the
+    /// writable directory are no assets.
+    static bool readTextAtPath(const std::string& path, std::string& out);
 
-    /// The directory for saves, ending with '/', created when missing. In order of precedence:
-    /// `setWritablePath`, the environment variable VORN_DATA_DIR, the platform's preference folder.
+    /// Moves an unreadable save file out of the way, to a free name next to it:
+    /// "<path>.corrupt-<YYYYMMDD-HHMMSS>", then "-2", "-3", ... so no earlier copy is overwritten.
+    /// The new path; empty, with `error` set, when the file cannot be moved.
+    static std::string setAside(const std::string& path, std::string& error);
+
+    /// The absolute directory for saves, ending with '/', created when missing. In order of
+    /// precedence: `setWritablePath`, the environment variable VORN_DATA_DIR (relative to the
+    /// working directory), the platform's preference folder.
     std::string getWritablePath() const;
-    /// Points saves at `folder` (the host's `--data-dir`, tests' temporary folders);
-    /// an empty folder goes back to the default.
+    /// Points saves at `folder` (the host's `--data-dir`, tests' temporary folders), made
+    /// absolute from the working directory of this call; an empty folder goes back to the default.
     void setWritablePath(const std::string& folder);
 
 private:

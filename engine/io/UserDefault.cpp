@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -126,24 +125,6 @@ bool sameValue(const Value& a, const Value& b) {
     return a == b;
 }
 
-std::string timestamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
-// A name next to the file that is not taken yet, so earlier set-aside copies are never overwritten.
-std::string setAsideName(const std::string& path) {
-    const std::string base = path + ".corrupt-" + timestamp();
-    std::string candidate = base;
-    std::error_code ignored;
-    for (int suffix = 2; fs::exists(candidate, ignored); ++suffix) candidate = base + "-" + std::to_string(suffix);
-    return candidate;
-}
-
 }  // namespace
 
 UserDefault& UserDefault::shared() {
@@ -225,7 +206,7 @@ void UserDefault::reload() {
     std::error_code error;
     if (!fs::exists(m_filePath, error)) return;  // a fresh install
     std::string text;
-    if (FileUtils::shared().readText(m_filePath, text) && parseInto(text, m_values, m_filePath)) return;
+    if (FileUtils::readTextAtPath(m_filePath, text) && parseInto(text, m_values, m_filePath)) return;
     recoverFromUnreadableFile();
 }
 
@@ -256,13 +237,12 @@ void UserDefault::store(const std::string& key, Value value) {
 // inspection under a new name and the game goes on with an empty store.
 void UserDefault::recoverFromUnreadableFile() {
     m_values.clear();
-    const std::string keptAs = setAsideName(m_filePath);
-    std::error_code error;
-    fs::rename(m_filePath, keptAs, error);
-    if (error) {
+    std::string error;
+    const std::string keptAs = FileUtils::setAside(m_filePath, error);
+    if (keptAs.empty()) {
         // Leave the file where it is; the next flush replaces it.
         log("UserDefault: %s cannot be read nor moved aside (%s); starting an empty store", m_filePath.c_str(),
-            error.message().c_str());
+            error.c_str());
         m_dirty = true;
         return;
     }

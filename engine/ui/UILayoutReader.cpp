@@ -340,21 +340,60 @@ Widget* build(const Json& description, const std::string& origin) {
     return widget;
 }
 
-}  // namespace
+// The picture fields the fill functions above read, by widget type.
+struct PictureField {
+    const char* type;
+    const char* field;
+};
+constexpr PictureField kPictureFields[] = {
+    {"Panel", "backgroundImage"}, {"ScrollView", "backgroundImage"}, {"ImageView", "image"},
+    {"Button", "normal"},         {"Button", "pressed"},             {"Button", "disabled"},
+    {"LoadingBar", "image"},
+};
 
-Widget* UILayoutReader::widgetFromJsonFile(const std::string& path) {
+void collectPictures(const Json& description, const std::string& origin,
+                     std::vector<UILayoutReader::NamedPicture>& out) {
+    if (!description.is_object()) return;
+    const Fields fields(description, origin);
+    std::string type;
+    fields.string("type", type);
+    for (const PictureField& candidate : kPictureFields) {
+        Picture picture;
+        if (type == candidate.type && fields.picture(candidate.field, picture) && !picture.name.empty())
+            out.push_back({fields.name(), candidate.field, picture.name, picture.source});
+    }
+    std::string charMap;
+    if (type == "LabelAtlas" && fields.string("charMap", charMap))
+        out.push_back({fields.name(), "charMap", charMap, PictureSource::File});
+    const Json* children = fields.find("children");
+    if (!children || !children->is_array()) return;
+    for (const Json& child : *children) collectPictures(child, origin, out);
+}
+
+// A layout file that is there but does not parse counts like a missing one: discarded JSON.
+Json readLayout(const std::string& path) {
     std::string text;
     if (!FileUtils::shared().readText(path, text)) {
         reportMissingAsset("layout", path);
-        return nullptr;
+        return Json(Json::value_t::discarded);
     }
-    // A layout file that is there but does not parse counts like a missing one.
     const Json root = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (root.is_discarded()) {
-        reportMissingAsset("layout (not valid JSON)", path);
-        return nullptr;
-    }
-    return build(root, path);
+    if (root.is_discarded()) reportMissingAsset("layout (not valid JSON)", path);
+    return root;
+}
+
+}  // namespace
+
+Widget* UILayoutReader::widgetFromJsonFile(const std::string& path) {
+    const Json root = readLayout(path);
+    return root.is_discarded() ? nullptr : build(root, path);
+}
+
+std::vector<UILayoutReader::NamedPicture> UILayoutReader::picturesOfJsonFile(const std::string& path) {
+    std::vector<NamedPicture> pictures;
+    const Json root = readLayout(path);
+    if (!root.is_discarded()) collectPictures(root, path, pictures);
+    return pictures;
 }
 
 Widget* UILayoutReader::widgetFromJsonString(const std::string& jsonText, const std::string& origin) {

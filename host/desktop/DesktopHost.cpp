@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 
 #include "Classes/bot/InputRecorder.h"
 #include "Classes/bot/RunReport.h"
@@ -66,20 +65,6 @@ void routeAlsaMessagesToTheLog() {
 }
 
 }  // namespace
-
-bool parseScreenshotArgument(const std::string& argument, std::string& file, int& frame) {
-    const std::size_t at = argument.rfind('@');
-    frame = -1;
-    file = argument.substr(0, at);
-    if (at != std::string::npos) {
-        const std::string number = argument.substr(at + 1);
-        char* end = nullptr;
-        const long value = std::strtol(number.c_str(), &end, 10);
-        if (number.empty() || *end != '\0' || value <= 0) return false;
-        frame = static_cast<int>(value);
-    }
-    return !file.empty();
-}
 
 DesktopHost::DesktopHost(HostOptions options) : m_options(std::move(options)) {
     eng::setLogLevel(m_options.verbose ? eng::LogLevel::Info : eng::LogLevel::Warning);

@@ -43,10 +43,6 @@ struct HostOptions {
     long seed = 0;
 };
 
-/// Splits "FILE@FRAME" into its parts; a bare "FILE" means the last frame. False for a frame
-/// that is not a positive whole number or an empty file name.
-bool parseScreenshotArgument(const std::string& argument, std::string& file, int& frame);
-
 /// The desktop stand-in for the phone: a window of the 480 × 800 design (or an off-screen
 /// software target when headless), the frame loop at the director's interval, the mouse as a
 /// touch, Escape and Backspace as the back key, the arrow keys as a tilted accelerometer, focus

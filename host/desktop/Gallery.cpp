@@ -368,6 +368,8 @@ private:
 
 Gallery* Gallery::create(int firstPage) { return eng::createAutoreleased<Gallery>(firstPage); }
 
+int Gallery::countPages() { return static_cast<int>(catalogue().size()); }
+
 bool Gallery::init(int firstPage) {
     if (!Scene::init()) return false;
     m_pages = catalogue();

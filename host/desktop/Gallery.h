@@ -21,6 +21,8 @@ public:
     /// Loads the game's animation packs, then every other sheet and pack of the asset tree, and
     /// shows page `firstPage` (from 1).
     static Gallery* create(int firstPage);
+    /// How many pages the gallery of the current asset tree has (loading what it shows).
+    static int countPages();
     bool init(int firstPage);
 
     /// Shows the page `index` (from 0), wrapping around at both ends.

@@ -12,6 +12,10 @@
 #include "engine/core/Director.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/io/FileUtils.h"
+#include "host/desktop/CommandLine.h"
+#include "host/desktop/DesktopHost.h"
+#include "Classes/bot/InputRecorder.h"
+#include "Classes/bot/InputScript.h"
 
 namespace {
 
@@ -36,6 +40,26 @@ bool mapIsThere(int chapter, int level) {
 }
 
 }  // namespace
+
+std::optional<int> RunBench::setUp(const CommandLine& line, long seed, DesktopHost& host,
+                                   std::optional<LevelChoice>& level) {
+    if (!line.level.empty()) {
+        level = parseLevel(line.level);
+        if (!level) return usageError("--level wants C-L (such as 1-3) or gold, not '" + line.level + "'");
+        if (!levelExists(*level)) return usageError("--level " + line.level + ": the game has no such level");
+    }
+    if (!line.inputFile.empty()) {
+        InputScript script;
+        if (!script.load(line.inputFile)) return usageError("--input " + line.inputFile + ": " + script.getError());
+        host.playInput(std::move(script));
+    }
+    if (!line.recordFile.empty()) {
+        auto recorder = std::make_unique<InputRecorder>(line.recordFile, seed);
+        if (!recorder->isOpen()) return usageError("--record: cannot write " + line.recordFile);
+        host.recordInput(std::move(recorder));
+    }
+    return std::nullopt;
+}
 
 std::optional<LevelChoice> RunBench::parseLevel(const std::string& text) {
     if (text == "gold") return LevelChoice{true, 0, 0};

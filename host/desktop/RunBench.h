@@ -2,6 +2,9 @@
 #include <optional>
 #include <string>
 
+class DesktopHost;
+struct CommandLine;
+
 namespace eng {
 class Scene;
 }
@@ -16,6 +19,11 @@ struct LevelChoice {
 /// The run bench's side of the host: which level a run opens and how it gets there.
 class RunBench {
 public:
+    /// Checks `--level`, `--input` and `--record` of `line` and hands the script and the
+    /// recorder (which writes `seed` first) to `host`; `level` gets the level to open. Empty when
+    /// the run may start, else the usage-error status after its one line. Needs the asset folders.
+    static std::optional<int> setUp(const CommandLine& line, long seed, DesktopHost& host,
+                                    std::optional<LevelChoice>& level);
     /// "C-L" (whole numbers) or "gold"; empty for anything else.
     static std::optional<LevelChoice> parseLevel(const std::string& text);
     /// Whether the game has the level: a level number from 1 to 16 whose map is among the assets.

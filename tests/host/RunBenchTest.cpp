@@ -2,35 +2,27 @@
 // report at exit, run as a player or a test script would type them.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct GameRun {
-    std::string output;  // stdout and stderr together
-    int status = -1;
-};
+using GameRun = vorn::test::ProgramRun;
 
-GameRun runGame(const std::string& arguments) {
-    GameRun run;
-    const std::string command = std::string(VORN_GAME_BINARY) + " --headless --no-draw " + arguments + " 2>&1";
-    FILE* output = popen(command.c_str(), "r");
-    if (!output) return run;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, output)) run.output += buffer;
-    const int status = pclose(output);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+enum class Frames { Undrawn, Drawn };
+
+// The game headless, its standard output and errors together.
+GameRun runGame(const std::string& arguments, Frames frames = Frames::Undrawn) {
+    const char* drawing = frames == Frames::Drawn ? " --headless " : " --headless --no-draw ";
+    return vorn::test::runProgram(std::string(VORN_GAME_BINARY) + drawing + arguments + " 2>&1");
 }
 
 std::string fileText(const fs::path& path) {
@@ -66,7 +58,8 @@ TEST_F(RunBenchTest, AReportSaysWhereTheRunStands) {
               "\"seed\":77,\"missingAssets\":0}\n");
 }
 
-// A recording of a run played back with its seed comes to the same report, and records itself again.
+// A recording of a run played back with its seed comes to the same report, drawn or not, and
+// records itself again.
 TEST_F(RunBenchTest, ARecordedRunReplaysToTheSameReport) {
     std::ofstream(file("played.txt")) << kLeaveTheLevel;
     const GameRun first = runGame(inData() + "--level 1-1 --seed 9 --frames 260 --input " + file("played.txt") +
@@ -76,7 +69,8 @@ TEST_F(RunBenchTest, ARecordedRunReplaysToTheSameReport) {
     EXPECT_EQ(recording.rfind("# seed 9: replay with --input FILE --seed 9\n", 0), 0u) << recording;
 
     const GameRun again = runGame(inData() + "--level 1-1 --seed 9 --frames 260 --input " + file("recorded.txt") +
-                              " --record " + file("again.txt") + " --report " + file("again.json"));
+                              " --record " + file("again.txt") + " --report " + file("again.json"),
+                              Frames::Drawn);
     ASSERT_EQ(again.status, 0) << again.output;
     EXPECT_EQ(fileText(file("again.json")), fileText(file("first.json")));
     EXPECT_EQ(fileText(file("again.txt")), recording);
@@ -98,6 +92,7 @@ TEST_F(RunBenchTest, BadRunBenchFlagsStopBeforeTheFirstFrame) {
         {"--level 0-1", "vorn: --level 0-1: the game has no such level\n"},
         {"--level x", "vorn: --level wants C-L (such as 1-3) or gold, not 'x'\n"},
         {"--level 1-2-3", "vorn: --level wants C-L (such as 1-3) or gold, not '1-2-3'\n"},
+        {"--gallery --level 1-1", "vorn: --gallery excludes --level\n"},
         {"--input " + file("bad.txt"), "vorn: --input " + file("bad.txt") + ": line 2: up wants X and Y\n"},
         {"--input " + file("absent.txt"),
          "vorn: --input " + file("absent.txt") + ": cannot read " + file("absent.txt") + "\n"},

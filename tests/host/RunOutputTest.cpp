@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -14,16 +15,11 @@ std::vector<std::string> firstRunLines(const std::string& extraFlags) {
     vorn::test::TempDir data;
     const std::string command = std::string(VORN_GAME_BINARY) + " --headless --frames 3 --data-dir '" +
                                 data.path().string() + "' " + extraFlags + " 2>&1";
+    const vorn::test::ProgramRun run = vorn::test::runProgram(command);
+    EXPECT_EQ(run.status, 0) << command;
     std::vector<std::string> lines;
-    FILE* output = popen(command.c_str(), "r");
-    if (!output) return lines;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, output)) {
-        std::string line(buffer);
-        if (!line.empty() && line.back() == '\n') line.pop_back();
-        lines.push_back(line);
-    }
-    EXPECT_EQ(pclose(output), 0) << command;
+    std::istringstream output(run.output);
+    for (std::string line; std::getline(output, line);) lines.push_back(line);
     return lines;
 }
 

@@ -1,47 +1,24 @@
 // Runs the asset checker as a player of the build would: the program itself, on a whole asset tree.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "tests/support/ProgramRun.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-// The checker sits in the same build tree as this test: <build>/tools/assetlint/vorn-lint.
-fs::path checkerProgram() {
-    const fs::path inTree = fs::path("tools") / "assetlint" / "vorn-lint";
-    for (fs::path folder = fs::read_symlink("/proc/self/exe").parent_path(); folder.has_relative_path();
-         folder = folder.parent_path()) {
-        if (fs::exists(folder / inTree)) return folder / inTree;
-    }
-    return inTree;
-}
+fs::path checkerProgram() { return vorn::test::inBuildTree(fs::path("tools") / "assetlint" / "vorn-lint"); }
 
 fs::path brokenTree() { return fs::path(VORN_TEST_FIXTURES).parent_path() / "tools" / "lint_fixture"; }
 
-struct CheckerRun {
-    std::string report;  // what it printed on stdout
-    int status = -1;
-};
-
-CheckerRun runChecker(const std::string& arguments) {
-    CheckerRun run;
-    const std::string command = checkerProgram().string() + " " + arguments + " 2>/dev/null";
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> chunk;
-    std::size_t got = 0;
-    while ((got = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0) run.report.append(chunk.data(), got);
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
+// What the checker printed on stdout, and its exit status.
+vorn::test::ProgramRun runChecker(const std::string& arguments) {
+    return vorn::test::runProgram(checkerProgram().string() + " " + arguments + " 2>/dev/null");
 }
 
 std::string readFile(const fs::path& path) {
@@ -56,8 +33,8 @@ std::string readFile(const fs::path& path) {
 // Every name the game asks for exists in the generated and hand-written assets and loads.
 TEST(AssetLint, GameAssetTreeIsWhole) {
     ASSERT_TRUE(fs::exists(checkerProgram())) << "build vorn-lint first: " << checkerProgram();
-    const CheckerRun run = runChecker("");
-    EXPECT_EQ(run.status, 0) << run.report;
+    const vorn::test::ProgramRun run = runChecker("");
+    EXPECT_EQ(run.status, 0) << run.output;
 }
 
 // A tree with one planted fault of each kind the checker knows (missing files, a corrupt image,
@@ -66,7 +43,9 @@ TEST(AssetLint, GameAssetTreeIsWhole) {
 // unreadable font line, a pack that does not parse and one the game does not load, a sheet
 // without frames, a pack naming a missing sheet, frames in no sheet or only in a later pack's
 // sheet, a frame drawn up to its edge and one that shows nothing, an animation without frames, a
-// particle file without its texture, missing frame and animation names; level maps without a
+// particle file without its texture, missing frame and animation names; layout pictures that
+// are missing, broken or in no sheet; tables that are missing, garbled, lack a key or hold an
+// entry that is no dictionary; level maps without a
 // group, the black-hole layer, a road or a loadable file, with a tile past its tileset, a road of
 // one waypoint, a road ending away from the Vorn, a door to a door the map lacks, an arrow
 // pointing nowhere, an unknown prop, a TNT that cannot blast; a gold map without its type and
@@ -76,7 +55,7 @@ TEST(AssetLint, GameAssetTreeIsWhole) {
 TEST(AssetLint, NamesEachFaultOfABrokenTree) {
     ASSERT_TRUE(fs::exists(checkerProgram())) << "build vorn-lint first: " << checkerProgram();
     const fs::path tree = brokenTree();
-    const CheckerRun run = runChecker("--manifest " + (tree / "manifest.txt").string() + " --assets " + tree.string());
-    EXPECT_EQ(run.report, readFile(tree / "expected_report.txt"));
+    const vorn::test::ProgramRun run = runChecker("--manifest " + (tree / "manifest.txt").string() + " --assets " + tree.string());
+    EXPECT_EQ(run.output, readFile(tree / "expected_report.txt"));
     EXPECT_EQ(run.status, 1);
 }

@@ -23,11 +23,13 @@
 #include "engine/io/PropertyList.h"
 #include "engine/io/SaxDelegate.h"
 #include "engine/io/SaxParser.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/UILayoutReader.h"
 #include "engine/ui/Widget.h"
 #include "tools/assetlint/LevelChecks.h"
 #include "tools/assetlint/LintReport.h"
 #include "tools/assetlint/Manifest.h"
+#include "tools/assetlint/TableCheck.h"
 
 namespace {
 
@@ -342,6 +344,19 @@ void checkLayoutWidgets(LintContext& context) {
     }
 }
 
+// Every picture a layout names must load the way its widget loads it: an image file that
+// decodes, or a frame of the sheets loaded by now.
+void checkLayoutPictures(LintContext& context) {
+    for (const std::string& layout : context.manifest.layouts()) {
+        for (const eng::UILayoutReader::NamedPicture& picture : eng::UILayoutReader::picturesOfJsonFile(layout)) {
+            if (!eng::loadPicture(picture.name, picture.source)) {
+                context.report.add("picture of a layout does not load", picture.name,
+                                   layout + ", " + picture.widget + " " + picture.field);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 const std::vector<AssetCheck>& assetChecks() {
@@ -355,6 +370,8 @@ const std::vector<AssetCheck>& assetChecks() {
         {"frames are in the sheets", checkFrames},
         {"animations are in the packs", checkAnimations},
         {"layouts hold their widgets", checkLayoutWidgets},
+        {"pictures of the layouts load", checkLayoutPictures},
+        {"tables hold their keys", checkTables},
         {"level maps and wave scripts follow the level conventions", checkLevels},
     };
     return checks;

@@ -1,5 +1,6 @@
 #include "tools/assetlint/Manifest.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -29,6 +30,7 @@ constexpr Prefix kPrefixes[] = {
     {"anim:", ManifestEntry::Kind::Animation},
     {"widget:", ManifestEntry::Kind::Widget},
     {"font:", ManifestEntry::Kind::Font},
+    {"table:", ManifestEntry::Kind::Table},
 };
 
 }  // namespace
@@ -85,4 +87,17 @@ std::vector<std::string> Manifest::filesWithExtension(const std::string& extensi
     for (const ManifestEntry& entry : m_entries)
         if (entry.kind == ManifestEntry::Kind::File && endsWith(entry.name, extension)) names.push_back(entry.name);
     return names;
+}
+
+std::vector<std::string> Manifest::layouts() const {
+    std::vector<std::string> found;
+    auto add = [&found](const std::string& layout) {
+        if (std::find(found.begin(), found.end(), layout) == found.end()) found.push_back(layout);
+    };
+    for (const ManifestEntry& entry : m_entries) {
+        if (entry.kind == ManifestEntry::Kind::File && endsWith(entry.name, ".json")) add(entry.name);
+        const std::size_t colon = entry.name.rfind(':');
+        if (entry.kind == ManifestEntry::Kind::Widget && colon != std::string::npos) add(entry.name.substr(0, colon));
+    }
+    return found;
 }

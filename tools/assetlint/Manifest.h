@@ -10,6 +10,7 @@ struct ManifestEntry {
         Animation,  // "anim:NAME": an animation some animation pack must define
         Widget,     // "widget:LAYOUT:NAME": the JSON layout LAYOUT holds a widget named NAME
         Font,       // "font:FILE:CELLWIDTH:CELLHEIGHT:FIRSTCHAR[:LASTCHAR]": a character-map font
+        Table,      // "table:FILE:KEY,KEY" or "table:FILE:*:KEY,KEY": a property-list table's keys
     };
     Kind kind = Kind::File;
     std::string name;
@@ -19,8 +20,8 @@ struct ManifestEntry {
 
 /// The list of every asset name the game asks for: one name a line, '#' lines start a group
 /// (the first comment block is the file's preamble), blank lines are ignored, and the prefixes
-/// "frame:", "anim:", "widget:" and "font:" mark frame, animation, layout-widget and font names
-/// (the name is the rest of the line after the prefix).
+/// "frame:", "anim:", "widget:", "font:" and "table:" mark frame, animation, layout-widget, font
+/// and table names (the name is the rest of the line after the prefix).
 class Manifest {
 public:
     /// Reads the file; false with `error` set when it cannot be read.
@@ -33,6 +34,8 @@ public:
     std::vector<std::string> namesOf(ManifestEntry::Kind kind) const;
     /// Plain file names ending with the extension (".png"), in file order.
     std::vector<std::string> filesWithExtension(const std::string& extension) const;
+    /// Every layout named, as a plain ".json" file or by its widgets, once each in file order.
+    std::vector<std::string> layouts() const;
 
 private:
     std::vector<ManifestEntry> m_entries;

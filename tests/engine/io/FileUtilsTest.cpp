@@ -121,3 +121,26 @@ TEST_F(FileUtilsTest, WritablePathPrefersTheOverrideThenTheEnvironment) {
 }
 
 }  // namespace
+
+// A folder named relative to the working directory means that folder for good: full paths are
+// absolute, so reading a found name does not look it up in the folders again, and moving to
+// another working directory later still finds the same folders.
+TEST_F(FileUtilsTest, RelativeFoldersAreTakenFromTheWorkingDirectoryWhenSet) {
+    const vorn::test::TempDir here;
+    const fs::path before = fs::current_path();
+    fs::copy(kSearch + "first", here.path() / "assets");
+    fs::current_path(here.path());
+    files().setSearchPaths({"assets"});
+    setenv("VORN_DATA_DIR", "from-environment", 1);
+    const std::string fromEnvironment = files().getWritablePath();
+    files().setWritablePath("saves");
+    fs::current_path(before);
+
+    const std::string found = files().fullPathForFilename("both.txt");
+    EXPECT_EQ(found, (here.path() / "assets" / "both.txt").string());
+    std::string text;
+    EXPECT_TRUE(files().readText(found, text));
+    EXPECT_EQ(text, "first\n");
+    EXPECT_EQ(files().getWritablePath(), (here.path() / "saves").string() + "/");
+    EXPECT_EQ(fromEnvironment, (here.path() / "from-environment").string() + "/");
+}

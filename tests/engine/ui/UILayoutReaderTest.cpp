@@ -141,6 +141,24 @@ TEST_F(UILayoutReaderTest, UnreadableLayoutsGiveNoWidgetsOneLogLineAndCountAsMis
     }
 }
 
+// The checker asks a layout for its pictures without building it: depth first, in file order,
+// each with where its widget looks it up.
+TEST_F(UILayoutReaderTest, ListsEveryPictureALayoutNamesInFileOrder) {
+    using Source = eng::PictureSource;
+    std::vector<std::string> listed;
+    for (const UILayoutReader::NamedPicture& picture : UILayoutReader::picturesOfJsonFile(kFixtures + "popup.json")) {
+        const char* source = picture.source == Source::File ? "file" : picture.source == Source::Frame ? "frame" : "either";
+        listed.push_back(picture.widget + " " + picture.field + " " + picture.name + " " + source);
+    }
+    EXPECT_EQ(listed, (std::vector<std::string>{
+                          "Button_ok normal ui_test/red.png either",
+                          "Button_ok pressed ui_test/green.png frame",
+                          "LabelAtlas_gold charMap ui_test/digits.png file",
+                          "LoadingBar_hp image ui_test/red.png either",
+                      }));
+    EXPECT_TRUE(UILayoutReader::picturesOfJsonFile(kFixtures + "malformed.json").empty());
+}
+
 TEST_F(UILayoutReaderTest, UnknownWidgetTypeIsLeftOutWithItsChildren) {
     const LogCapture log;
     Widget* root = UILayoutReader::widgetFromJsonFile(kFixtures + "unknown_type.json");

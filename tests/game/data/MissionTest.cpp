@@ -1,3 +1,6 @@
+#include <functional>
+
+#include "Classes/data/DBUtils.h"
 #include "Classes/data/Gaming_Info.h"
 #include "Classes/shell/GameProfileConfig.h"
 #include "tests/game/data/DataFixture.h"
@@ -180,6 +183,52 @@ TEST_F(MissionTest, ALostProfileRerunsTheSetUpWithoutDoublingOrResettingMissions
     missions().setupOnFirstEnterGame();
     EXPECT_EQ(tableState(), played);
     EXPECT_TRUE(GameProfileConfig().getBoolByTag(ProfileKeys::kNotFirstEnterGame));
+}
+
+// A mission file that was deleted, garbled, cut short or lost its table is whole again after the
+// next start: the built-in rows are back, a file that cannot be read is kept aside byte for
+// byte, and the log says what happened.
+TEST_F(MissionTest, ALostOrDamagedMissionFileIsRebuiltAtTheNextStart) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* damage;
+        std::function<void(const std::string& file)> apply;
+        const char* logged;  // a log line holds this
+        bool keptAside;
+    };
+    const Case cases[] = {
+        {"deleted", [](const std::string& file) { fs::remove(file); }, "building it again", false},
+        {"garbled", [](const std::string& file) { std::ofstream(file) << std::string(5000, 'x'); },
+         "cannot be read (file is not a database)", true},
+        {"cut short", [](const std::string& file) { fs::resize_file(file, fs::file_size(file) / 2); },
+         "cannot be read (database disk image is malformed)", true},
+        {"without its table", [](const std::string&) { DBUtils::deleteData("drop table mission_info"); },
+         "building it again", false},
+    };
+    missions().setupOnFirstEnterGame();
+    const std::string fresh = tableState();
+    const std::string file = missions().getDatabasePath();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damage);
+        c.apply(file);
+        const std::string damaged = fileBytes(file);
+        restartGame();
+        m_log.clear();
+
+        missions().setupOnFirstEnterGame();
+        EXPECT_EQ(tableState(), fresh);
+        EXPECT_TRUE(m_log.anyContaining(c.logged));
+        std::vector<fs::path> keptAside;
+        for (const auto& entry : fs::directory_iterator(m_dir.path())) {
+            if (entry.path().filename().string().rfind("gamedata.db3.corrupt-", 0) == 0)
+                keptAside.push_back(entry.path());
+        }
+        ASSERT_EQ(keptAside.size(), c.keptAside ? 1u : 0u);
+        if (c.keptAside) {
+            EXPECT_EQ(fileBytes(keptAside[0].string()), damaged);
+            fs::remove(keptAside[0]);
+        }
+    }
 }
 
 }  // namespace

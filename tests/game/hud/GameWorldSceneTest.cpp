@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,12 +18,15 @@
 #include "engine/graphics/LabelAtlas.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteBatchNode.h"
+#include "engine/io/FileUtils.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/Widget.h"
 #include "tests/game/hud/LevelSceneFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using vorn::test::LevelSceneFixture;
 
 void post(const char* name, const std::string& text) {
@@ -71,9 +75,33 @@ TEST_F(GameWorldSceneTest, BuildsTheLevelBehindTheLoadingLayerAfterThreeSeconds)
 
     EXPECT_EQ(scene->getLevelName(), "1-1");
     EXPECT_EQ(scene->getWaveTotal(), 2);  // wave/scheme1/wave1_1.plist
-    // The world spawns the first wave as it is built: wave 1 of 2.
-    EXPECT_EQ(labelTexts(scene), (std::vector<std::string>{"00000", "1", "2"}));
+    EXPECT_EQ(labelTexts(scene), (std::vector<std::string>{"00000", "1", "2"}));  // wave 1 of 2 on screen
     EXPECT_EQ(eng::missingAssetCount(), 0);
+}
+
+// A level whose wave script is missing still opens, with no waves; the fault is reported once,
+// naming the file, and counted.
+TEST_F(GameWorldSceneTest, ALevelWithoutItsWaveScriptStillOpens) {
+    vorn::test::TempDir extra;
+    fs::create_directories(extra.path() / "maps" / "scheme2");
+    for (const char* file : {"map1_1.tmx", "level_meadow.png"}) {
+        const std::string shipped = eng::FileUtils::shared().fullPathForFilename(std::string("maps/scheme1/") + file);
+        ASSERT_FALSE(shipped.empty()) << file;
+        fs::copy_file(shipped, extra.path() / "maps" / "scheme2" / (file == std::string("map1_1.tmx") ? "map2_1.tmx" : file));
+    }
+    std::vector<std::string> paths{extra.path().string()};
+    paths.insert(paths.end(), m_usualSearchPaths.paths().begin(), m_usualSearchPaths.paths().end());
+    eng::FileUtils::shared().setSearchPaths(paths);
+    playing(2, 1);
+
+    GameWorldScene* scene = openBuiltLevel();
+    ASSERT_NE(scene, nullptr);
+    stepFrames(2);
+    EXPECT_NE(scene->getWorldLayer(), nullptr);
+    EXPECT_EQ(scene->getLevelName(), "2-1");
+    EXPECT_EQ(scene->getWaveTotal(), 0);
+    EXPECT_EQ(eng::missingAssetCount(), 1) << m_log.text();
+    EXPECT_TRUE(m_log.anyContaining("wave/scheme2/wave2_1.plist")) << m_log.text();
 }
 
 // Gold changes arrive as signed text; the HUD and the wallet never go below 0, and outside gold
@@ -199,19 +227,16 @@ TEST_F(GameWorldSceneTest, ThePauseSoundButtonSwitchesTheTune) {
     };
     ASSERT_TRUE(eng::AudioEngine::shared().isBackgroundMusicPlaying());
 
-    tap(pauseButton(scene));
-    EXPECT_FALSE(offBarShows());
-    tap(sound);
-    EXPECT_FALSE(eng::AudioEngine::shared().isBackgroundMusicPlaying());
-    EXPECT_TRUE(profile.getBoolByTag(ProfileKeys::kSoundOff));
-    EXPECT_TRUE(offBarShows());
-    tap(goOn);
-    tap(pauseButton(scene));
-    EXPECT_TRUE(offBarShows());
-    tap(sound);
-    EXPECT_TRUE(eng::AudioEngine::shared().isBackgroundMusicPlaying());
-    EXPECT_FALSE(profile.getBoolByTag(ProfileKeys::kSoundOff));
-    EXPECT_FALSE(offBarShows());
+    // Each time: the popup opens showing the sound as it stands, and one press switches it.
+    for (const bool turnsOff : {true, false}) {
+        tap(pauseButton(scene));
+        EXPECT_EQ(offBarShows(), !turnsOff);
+        tap(sound);
+        EXPECT_EQ(eng::AudioEngine::shared().isBackgroundMusicPlaying(), !turnsOff);
+        EXPECT_EQ(profile.getBoolByTag(ProfileKeys::kSoundOff), turnsOff);
+        EXPECT_EQ(offBarShows(), turnsOff);
+        tap(goOn);
+    }
 }
 
 // While the lessons hold the HUD, the pause button does nothing.

@@ -11,9 +11,11 @@
 #include "Classes/world/MyContractListener.h"
 #include "Classes/world/PhysicsUnits.h"
 #include "Classes/world/PhysicsWorld.h"
+#include "engine/base/Random.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/events/TouchDispatcher.h"
 #include "engine/tmx/TMXTiledMap.h"
+#include "tests/game/world/GoldRun.h"
 #include "tests/game/world/WorldFixture.h"
 
 namespace {
@@ -170,6 +172,31 @@ TEST_F(GameWorldLayerTest, GoldMapHasItsClockAndTimeLimit) {
     EXPECT_TRUE(world->isScheduled(&GameWorldLayer::time_cout_down));
 }
 
+// The wave index counts the waves of the level's script; the set-up loads the first.
+TEST_F(GameWorldLayerTest, WavesCountUpToTheScriptsLastAndNoFurther) {
+    playing(1, 1);  // wave/scheme1/wave1_1.plist: two waves
+    GameWorldLayer* world = build(LevelMapText());
+    ASSERT_NE(world, nullptr);
+    EXPECT_EQ(world->getWaveIdx(), 1);
+    EXPECT_TRUE(world->loadEnemy());
+    EXPECT_EQ(world->getWaveIdx(), 2);
+    EXPECT_FALSE(world->loadEnemy());
+    EXPECT_EQ(world->getWaveIdx(), 2);
+
+    playing(9, 9);  // no such script
+    GameWorldLayer* unscripted = build(LevelMapText());
+    ASSERT_NE(unscripted, nullptr);
+    EXPECT_EQ(unscripted->getWaveIdx(), 0);
+
+    // A gold run has no waves to run out of.
+    const vorn::test::GoldRun goldRun;
+    writeMap(LevelMapText(), "maps/scheme1/map0_0.tmx");
+    GameWorldLayer* gold = build(LevelMapText());
+    ASSERT_NE(gold, nullptr);
+    EXPECT_TRUE(gold->loadEnemy());
+    EXPECT_EQ(gold->getWaveIdx(), 0);
+}
+
 TEST_F(GameWorldLayerTest, EveryLayerStartsTheLevelsStatisticsAfresh) {
     GameWorldLayer::m_blood = 3;
     GameWorldLayer::m_lv = 2;
@@ -185,6 +212,15 @@ TEST_F(GameWorldLayerTest, EveryLayerStartsTheLevelsStatisticsAfresh) {
     EXPECT_EQ(world->getChapterIdx(), 2);
     EXPECT_EQ(world->getLevelIdx(), 7);
     EXPECT_EQ(world->getPhysicsWorld()->getWorld().GetContactManager().m_contactListener, world->getContactListener());
+}
+
+// Each level reseeds the game's rolls, so with a kept seed (--seed) every level rolls the same.
+TEST_F(GameWorldLayerTest, EveryLevelRollsFromTheSeedAgain) {
+    ASSERT_NE(build(LevelMapText()), nullptr);
+    const long first = eng::random::next();
+    eng::random::next();
+    ASSERT_NE(build(LevelMapText()), nullptr);
+    EXPECT_EQ(eng::random::next(), first);
 }
 
 TEST_F(GameWorldLayerTest, AGoneLayerLeavesNoObserverOrTouchDelegateBehind) {
@@ -220,18 +256,25 @@ TEST_F(GameWorldLayerTest, BadMapsStillOpenAndEachFaultIsCountedOnce) {
          "qiang at (16, 16), hp = \"lots\""},
         {"an arrow points nowhere", LevelMapText().add("actor", {"jiantou", 64, 64, 32, 32, {{"Direction", "7"}}}), 1,
          "jiantou at (80, 80)"},
+        {"no black-hole layer", LevelMapText().withoutBlackHoleLayer(), 1, "\"mapm\""},
         {"the tiles' picture is missing", LevelMapText().tilesetImage("absent.png"), 1, "absent.png"},
     };
-    for (const Case& c : cases) {
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        // A map of its own per case, so each fault's line is new to the log and names that map.
+        const std::string file = "maps/bad" + std::to_string(i) + ".tmx";
         eng::resetMissingAssetCount();
-        GameWorldLayer* world = build(c.map);
+        GameWorldLayer* world = build(c.map, file);
         ASSERT_NE(world, nullptr) << c.what;
         stepFrames(3);
         EXPECT_EQ(eng::missingAssetCount(), c.faults) << c.what << "\n" << m_log.text();
-        EXPECT_TRUE(m_log.anyContaining(c.reported)) << c.what << "\n" << m_log.text();
+        const bool namesItsPicture = c.map.xml().find(c.reported) != std::string::npos;
+        const std::string where = namesItsPicture ? c.reported : file;
+        const bool reported = std::any_of(m_log.lines().begin(), m_log.lines().end(), [&](const std::string& line) {
+            return line.find(c.reported) != std::string::npos && line.find(where) != std::string::npos;
+        });
+        EXPECT_TRUE(reported) << c.what << "\n" << m_log.text();
     }
-    // Whatever else was wrong, the lines that report a map's faults name it.
-    EXPECT_TRUE(m_log.anyContaining("maps/test.tmx"));
 }
 
 TEST_F(GameWorldLayerTest, AMissingMapFailsTheSetUpAndIsReported) {

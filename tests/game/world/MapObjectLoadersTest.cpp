@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "Classes/hud/GameWorldScene.h"
 #include "Classes/objects/Gear4Vorn.h"
 #include "Classes/objects/StarNode.h"
 #include "Classes/objects/SunchineNode.h"
@@ -15,6 +14,7 @@
 #include "engine/base/Dictionary.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/tmx/TMXTiledMap.h"
+#include "tests/game/world/GoldRun.h"
 #include "tests/game/world/WorldFixture.h"
 
 namespace {
@@ -141,7 +141,7 @@ TEST_F(MapObjectLoadersTest, RoadArrowsTurnToTheirDirection) {
 }
 
 TEST_F(MapObjectLoadersTest, AGoldRunHasMarkersAndPropsButNoVornWireOrArrows) {
-    GameWorldScene::m_isGoldMode = true;
+    const vorn::test::GoldRun goldRun;
     const LevelMapText map = LevelMapText()
                                  .property("maptype", "gold")
                                  .add("actor", {"xingxing", 100, 200, 40, 40})
@@ -150,9 +150,9 @@ TEST_F(MapObjectLoadersTest, AGoldRunHasMarkersAndPropsButNoVornWireOrArrows) {
                                  .add("gear", {"ware", 0, 100, 32, 32})
                                  .add("collactor", {"baoxiang", 0, 0, 32, 32})
                                  .add("collactor", {"baoxiang", 64, 0, 32, 32});
-    // Whatever level the profile names, a gold run plays the gold map.
-    GameWorldLayer* world = build(map, "maps/scheme1/map0_0.tmx");
-    GameWorldScene::m_isGoldMode = false;
+    // Whatever level it was asked for, a gold run plays the gold map.
+    writeMap(map, "maps/scheme1/map0_0.tmx");
+    GameWorldLayer* world = build(LevelMapText());
     ASSERT_NE(world, nullptr);
     EXPECT_EQ(world->getTiledMap()->getFileName(), "maps/scheme1/map0_0.tmx");
     EXPECT_EQ(world->getVorn(), nullptr);
@@ -161,6 +161,7 @@ TEST_F(MapObjectLoadersTest, AGoldRunHasMarkersAndPropsButNoVornWireOrArrows) {
     EXPECT_TRUE(roadArrows(*world).empty());
     EXPECT_EQ(sunshineMarkers(*world), 1);
     EXPECT_FALSE(m_log.anyContaining("\"ware\""));
+    EXPECT_EQ(eng::missingAssetCount(), 0) << m_log.text();
 }
 
 TEST_F(MapObjectLoadersTest, EveryCollactorObjectCountsTowardsClearingTheLevel) {
@@ -174,7 +175,8 @@ TEST_F(MapObjectLoadersTest, EveryCollactorObjectCountsTowardsClearingTheLevel) 
     EXPECT_EQ(world->getCollactorTotal(), 5);
     EXPECT_EQ(world->getCollactorLeft(), 5);
     EXPECT_FALSE(world->getGamingInfo().isClearAllGear);
-    EXPECT_TRUE(m_log.anyContaining("\"flowerpot\" is no prop"));
+    EXPECT_TRUE(m_log.anyContaining("prop the level knows: maps/test.tmx (flowerpot at (208, 16))")) << m_log.text();
+    EXPECT_EQ(eng::missingAssetCount(), 1);
 
     GameWorldLayer* empty = build(LevelMapText());
     ASSERT_NE(empty, nullptr);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "Classes/data/LevelManager.h"
-#include "Classes/hud/GameWorldScene.h"
 #include "Classes/shell/AnimationEngine.h"
 #include "Classes/shell/GameDirector.h"
 #include "Classes/shell/GameProfileConfig.h"
@@ -13,6 +12,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "engine/tmx/TMXTiledMap.h"
+#include "tests/game/world/GoldRun.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -50,9 +50,8 @@ TEST_F(ShippedLevelsTest, EveryChapterOneLevelBuildsWithNothingMissing) {
 }
 
 TEST_F(ShippedLevelsTest, TheGoldMapBuildsForAGoldRunWithNothingMissing) {
-    GameWorldScene::m_isGoldMode = true;
+    const vorn::test::GoldRun goldRun;
     GameWorldLayer* world = GameWorldLayer::createWithGame(nullptr, Level_Info());
-    GameWorldScene::m_isGoldMode = false;
     ASSERT_NE(world, nullptr);
     EXPECT_TRUE(world->isGoldMap());
     EXPECT_GT(world->getGoldTotalTime(), 0);

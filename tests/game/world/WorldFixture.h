@@ -21,17 +21,16 @@
 namespace vorn::test {
 
 /// A fresh game with the shipped art and animations loaded, that builds level worlds from maps
-/// the test writes (searched first, as "maps/test.tmx", beside a copy of the tmx fixtures' tiles).
+/// the test writes (searched first, by default as "maps/test.tmx").
 class WorldFixture : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        std::filesystem::create_directories(m_maps.path() / "maps");
-        std::filesystem::copy_file(std::string(VORN_TEST_FIXTURES) + "/tmx/tiles.png", m_maps.file("maps/tiles.png"));
         std::vector<std::string> paths{m_maps.path().string()};
         paths.insert(paths.end(), m_usualSearchPaths.paths().begin(), m_usualSearchPaths.paths().end());
         eng::FileUtils::shared().setSearchPaths(paths);
         AnimationEngine::sharedEngine()->loadGameAnimation();
+        m_log.includeInfo();
         playing(1, 1);
         eng::resetMissingAssetCount();
     }
@@ -43,12 +42,20 @@ protected:
         profile.setIntByTag(ProfileKeys::kGameNumber.name, level);
     }
 
+    /// Writes `map` as `file` (a path the game searches), its tiles' picture beside it.
+    void writeMap(const LevelMapText& map, const std::string& file) {
+        const std::filesystem::path folder = std::filesystem::path(m_maps.file(file)).parent_path();
+        std::filesystem::create_directories(folder);
+        std::filesystem::copy_file(std::string(VORN_TEST_FIXTURES) + "/tmx/tiles.png", folder / "tiles.png",
+                                   std::filesystem::copy_options::skip_existing);
+        std::ofstream(m_maps.file(file)) << map.xml();
+    }
+
     /// A world built from `map`, written as `file`, running in a scene; null when the set-up failed.
     GameWorldLayer* build(const LevelMapText& map, const std::string& file = "maps/test.tmx") {
-        std::filesystem::create_directories(std::filesystem::path(m_maps.file(file)).parent_path());
-        std::ofstream(m_maps.file(file)) << map.xml();
+        writeMap(map, file);
         Level_Info info;
-        info.mapPath = "maps/test.tmx";
+        info.mapPath = file;
         info.chapterIdx = 1;
         info.levelIdx = 1;
         GameWorldLayer* world = GameWorldLayer::createWithGame(nullptr, info);

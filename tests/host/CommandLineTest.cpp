@@ -1,0 +1,149 @@
+// Runs the game program as a player would type it: bad command lines, and saves kept in a folder
+// named relative to where the player stands.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "tests/support/ProgramRun.h"
+#include "tests/support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path gameProgram() { return VORN_GAME_BINARY; }
+
+// Runs `vorn ARGUMENTS` from `folder` with its saves in a scratch folder unless the arguments
+// name one; the output is what it wrote to stderr.
+vorn::test::ProgramRun runGame(const std::string& arguments, const fs::path& folder, const fs::path& scratchData) {
+    return vorn::test::runProgram("cd '" + folder.string() + "' && VORN_DATA_DIR='" + scratchData.string() + "' '" +
+                                  gameProgram().string() + "' --headless " + arguments + " 2>&1 >/dev/null");
+}
+
+std::string fileText(const fs::path& path) {
+    std::ifstream file(path);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// The gallery says how many pages it has when it opens: "gallery: N pages"; 0 when it does not.
+int galleryPageCount(const fs::path& scratchData) {
+    const vorn::test::ProgramRun shown = vorn::test::runProgram("VORN_DATA_DIR='" + scratchData.string() + "' '" +
+                                                                gameProgram().string() +
+                                                                "' --headless --gallery --frames 1 2>/dev/null");
+    const std::string marker = "gallery: ";
+    const std::size_t at = shown.output.find(marker);
+    return at == std::string::npos ? 0 : std::atoi(shown.output.c_str() + at + marker.size());
+}
+
+class CommandLineTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(fs::exists(gameProgram())) << "build vorn first: " << gameProgram(); }
+    vorn::test::ProgramRun run(const std::string& arguments) {
+        return runGame(arguments, m_here.path(), m_data.path());
+    }
+
+    vorn::test::TempDir m_here;
+    vorn::test::TempDir m_data;
+};
+
+// Each bad command line is answered by one line naming what is allowed, and status 2, before
+// the game starts.
+TEST_F(CommandLineTest, ABadCommandLineIsOneUsageLineAndStatusTwo) {
+    std::ofstream(m_here.path() / "a-file") << "not a folder";
+    const int pages = galleryPageCount(m_data.path());
+    ASSERT_GT(pages, 0);
+    const std::string pageRange = "vorn: --gallery-page: wants a number from 1 to " + std::to_string(pages);
+    const std::string pageAfterLast = std::to_string(pages + 1);
+    struct Case {
+        std::string arguments;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"--frames abc", "vorn: --frames: wants a number from 1 to 10000000, not 'abc'"},
+        {"--frames 0", "vorn: --frames: wants a number from 1 to 10000000, not '0'"},
+        {"--frames 4294967297", "vorn: --frames: wants a number from 1 to 10000000, not '4294967297'"},
+        {"--frames", "vorn: --frames: 1 required N missing"},
+        {"--scale nan", "vorn: --scale: wants a number from 0.1 to 8, not 'nan'"},
+        {"--scale 100", "vorn: --scale: wants a number from 0.1 to 8, not '100'"},
+        {"--scale 0", "vorn: --scale: wants a number from 0.1 to 8, not '0'"},
+        {"--screenshot s.png@4294967297",
+         "vorn: --screenshot: wants FILE or FILE@FRAME with FRAME from 1 to 10000000, not 's.png@4294967297'"},
+        {"--screenshot @3", "vorn: --screenshot: wants FILE or FILE@FRAME with FRAME from 1 to 10000000, not '@3'"},
+        {"--screenshot s.png@0",
+         "vorn: --screenshot: wants FILE or FILE@FRAME with FRAME from 1 to 10000000, not 's.png@0'"},
+        {"--data-dir ''", "vorn: --data-dir: wants a folder, not an empty name"},
+        {"--data-dir a-file/saves", "vorn: --data-dir: cannot create a-file/saves: Not a directory"},
+        {"--data-dir /proc/self", "vorn: --data-dir: cannot write into /proc/self"},  // even for root
+        {"--assets no-such-folder", "vorn: --assets: Directory does not exist: no-such-folder"},
+        {"--gallery-page 3", "vorn: --gallery-page requires --gallery"},
+        {"--gallery --gallery-page 0", pageRange + ", not '0'"},
+        {"--gallery --gallery-page " + pageAfterLast, pageRange + ", not '" + pageAfterLast + "'"},
+        {"--gallery --gallery-page two", pageRange + ", not 'two'"},
+        {"--no-such-flag", "vorn: The following argument was not expected: --no-such-flag"},
+        {"--mute=maybe", "vorn: Could not convert: --mute = maybe"},
+    };
+    for (const Case& c : cases) {
+        const vorn::test::ProgramRun result = run(c.arguments);
+        EXPECT_EQ(result.status, 2) << c.arguments;
+        EXPECT_EQ(result.output, c.line + "\n") << c.arguments;
+    }
+}
+
+// The edges of every range, and every flag, are taken and the game runs.
+TEST_F(CommandLineTest, GoodCommandLinesRunTheGame) {
+    const char* const lines[] = {
+        "--frames 1 --scale 0.1",
+        "--frames 1 --scale 8 --no-draw",
+        "--frames 2 --screenshot shot.png@1 --seed 7 --physics-debug --mute=false --demo",
+        "--frames 1 --data-dir saves/deeper --fullscreen",
+        "--frames 1 --gallery --gallery-page 1",
+    };
+    for (const char* arguments : lines) {
+        const vorn::test::ProgramRun result = run(arguments);
+        EXPECT_EQ(result.status, 0) << arguments << "\n" << result.output;
+    }
+    EXPECT_TRUE(fs::exists(m_here.path() / "shot.png"));
+    EXPECT_TRUE(fs::exists(m_here.path() / "saves" / "deeper" / "UserDefault.json"));
+}
+
+TEST_F(CommandLineTest, HelpAndVersionAnswerAndEndWell) {
+    for (const char* asked : {"--help", "--version"}) {
+        const vorn::test::ProgramRun result = run(asked);
+        EXPECT_EQ(result.status, 0) << asked;
+        EXPECT_EQ(result.output, "") << asked << " prints to stdout";
+    }
+}
+
+// The second run of a player who keeps the saves in "saves" under the working folder finds the
+// first run's store as it was left: muted, past the first-run set-up, nothing set aside.
+TEST_F(CommandLineTest, SavesInARelativeFolderLastFromRunToRun) {
+    const vorn::test::ProgramRun first = run("--frames 2 --data-dir saves --mute");
+    ASSERT_EQ(first.status, 0) << first.output;
+    const vorn::test::ProgramRun second = run("--frames 2 --data-dir saves --verbose");
+    ASSERT_EQ(second.status, 0) << second.output;
+
+    const fs::path saves = m_here.path() / "saves";
+    for (const auto& entry : fs::directory_iterator(saves))
+        EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << entry.path();
+    const std::string store = fileText(saves / "UserDefault.json");
+    EXPECT_NE(store.find("\"desktop_muted\": true"), std::string::npos) << store;
+    EXPECT_NE(store.find("\"notFirstEnterGame\": true"), std::string::npos) << store;
+    EXPECT_EQ(second.output.find("mission table: insert"), std::string::npos) << "the first-run set-up ran again";
+    EXPECT_TRUE(fs::is_empty(m_data.path())) << "the named folder, not the default, holds the saves";
+}
+
+// The art named from where the player stands loads: names found in a relative folder are not
+// looked up in it a second time.
+TEST_F(CommandLineTest, PicturesLoadFromARelativeAssetsFolder) {
+    const fs::path art = fs::relative(vorn::test::inBuildTree("assets"), m_here.path());
+    ASSERT_TRUE(art.is_relative()) << art;
+    const vorn::test::ProgramRun result = run("--frames 2 --assets '" + art.string() + "'");
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_EQ(result.output.find("missing image"), std::string::npos) << result.output;
+}
+
+}  // namespace
