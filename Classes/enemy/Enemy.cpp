@@ -212,14 +212,19 @@ void Enemy::initEnemy() {
         if (sprite) sprite->setOpacity(0);
 }
 
-bool Enemy::makeSprite() {
-    const int id = m_enemyDATA.id;
+std::string Enemy::getImageNameById(int id) {
     const Look look = lookOf(id, true);
-    if (look.frame.empty()) return false;
     m_hurtAnimName = look.hurtAnimation;
     m_hurtFrameName = look.hurtFrame;
+    return lookOf(id, false).frame;
+}
+
+bool Enemy::makeSprite() {
+    const int id = m_enemyDATA.id;
+    const std::string frame = getImageNameById(isBossId(id) ? id : kindOf(id));
+    if (frame.empty()) return false;
     m_isHaveEtra = !isBossId(id) && kindOf(id) == kShellKind && !m_extraImage.empty();
-    setMySprite(eng::Sprite::createWithSpriteFrameName(m_isHaveEtra ? m_extraImage : lookOf(id, false).frame));
+    setMySprite(eng::Sprite::createWithSpriteFrameName(m_isHaveEtra ? m_extraImage : frame));
     return m_mySprite != nullptr;
 }
 
@@ -547,11 +552,6 @@ void Enemy::movment_recovery_schedule(float /*dt*/) {
 void Enemy::resetEnemy() {
     m_isHalted = false;
     m_speed = m_baseSpeed;
-}
-
-void Enemy::haltEnemy() {
-    m_speed = 0;
-    m_isHalted = true;
 }
 
 void Enemy::removeFromContainer() {

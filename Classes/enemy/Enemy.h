@@ -72,6 +72,9 @@ public:
     /// of `id` modulo 12 (kind 4 shelled while `shelled`). An id without a look gives empty names.
     static Look lookOf(int id, bool shelled);
     static bool isBossId(int id);
+    /// The sprite frame of the enemy's look for `id` (a boss id, or a kind 0 to 11); also takes
+    /// the look's hit animation and frame as the enemy's.
+    std::string getImageNameById(int id);
 
     // The wave loader's set-up (before `activie`). None are owned.
     void setWorldLayer(GameWorldLayer* layer) { m_worldLayer = layer; }
@@ -90,8 +93,6 @@ public:
     void logic() override;
     /// Frees a tutorial halt: the speed returns to the base speed.
     void resetEnemy();
-    /// Halts the enemy (speed 0) until `resetEnemy`.
-    void haltEnemy();
     /// Leaves the live enemy array.
     void removeFromContainer();
 

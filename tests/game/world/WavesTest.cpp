@@ -11,6 +11,8 @@
 #include "Classes/shell/GameDirector.h"
 #include "Classes/shell/GameProfileConfig.h"
 #include "Classes/shell/ProfileKeys.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
 #include "engine/graphics/Label.h"
 #include "tests/game/world/WaveFixture.h"
 
@@ -84,6 +86,28 @@ TEST_F(WavesTest, ClearingEachWaveBringsTheNextAndTheLastWinsOnce) {
     stepUntil([&] { return again->isWin(); }, 30);
     EXPECT_TRUE(again->isWin());
     EXPECT_EQ(heardCount(msg::gold_num_tag), 2);
+}
+
+// The last level of the game ends with the all-clear banner over the field, then the menus.
+TEST_F(WavesTest, WinningTheLastLevelShowsTheEndOfTheGameInsteadOfThePopup) {
+    playing(1, 16);
+    profile().setIntByTag(ProfileKeys::kOpenLevelCount.name, 16);
+    enemyTable({EnemyRow{1, "4", "20", "normal", "0"}});
+    waves({{{1, 1, 0}}});
+    GameWorldLayer* world = build(shortRoad());
+    ASSERT_NE(world, nullptr);
+    eng::Scene* level = eng::Director::shared().getRunningScene();
+    stepUntil([&] { return world->isWin(); }, 10);
+    ASSERT_TRUE(world->isWin());
+    EXPECT_EQ(profile().getIntByTag(ProfileKeys::kOpenLevelCount), 16) << "there is no level 17 to open";
+
+    stepFrames(framesFor(1.9));
+    EXPECT_EQ(eng::Director::shared().getRunningScene(), level);
+    stepFrames(framesFor(0.2));
+    EXPECT_NE(eng::Director::shared().getRunningScene(), level) << "the banner 2 s after the win";
+    stepFrames(framesFor(2));
+    EXPECT_EQ(eng::Director::shared().getRunningScene(), level) << "popped again";
+    EXPECT_EQ(GameWorldScene::g_replaceWhichScene, 3) << "the level scene goes back to the menus";
 }
 
 TEST_F(WavesTest, TheVornReachingNoLifeLosesOnceAndTheLastWaveDoesNotWin) {
