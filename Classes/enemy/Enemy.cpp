@@ -605,14 +605,19 @@ void Enemy::stopPolls() {
 void Enemy::dieInPlace() {
     if (m_mySprite) {
         m_deathPosition = m_mySprite->getPosition();
-        m_mySprite->removeFromParentAndCleanup(true);
-        setMySprite(nullptr);
+        dropSprite();
     }
     const bool paysGold = !m_isReachEnd;
     playOnMap("enemy_dead_01.png", "enemy_dead_anim", m_deathPosition, kOnTopZ, [this, paysGold] {
         if (paysGold) showGold();
         destory_callback();
     });
+}
+
+void Enemy::dropSprite() {
+    m_mySprite->removeFromParentAndCleanup(true);
+    setMySprite(nullptr);
+    m_bloodBg = m_bloodFg = nullptr;  // they went with it
 }
 
 void Enemy::flyOff() {
@@ -639,8 +644,7 @@ void Enemy::enemy_fly(float /*dt*/) {
     const eng::Point at = m_mySprite->getPosition();
     if (at.x < 0 || at.x > width || at.y < kFlightFloor || at.y > height) {
         unschedule(&Enemy::enemy_fly);
-        m_mySprite->removeFromParentAndCleanup(true);
-        setMySprite(nullptr);
+        dropSprite();
         destory_callback();
         return;
     }

@@ -188,6 +188,8 @@ private:
     void killNode(eng::Node* node);
 
     void loseLife(int damage);
+    /// Removes the sprite (and the life bar on it) for good.
+    void dropSprite();
     void dieInPlace();
     void flyOff();
     void showGold();
