@@ -89,8 +89,9 @@ bool GameWorldLayer::loadEnemy() {
     }
     if (m_enemyArray->count() > 0) m_enemyArray->objectAtIndexAs<Enemy>(0)->setFirstOfWave(true);
     ++m_waveIdx;
-    // The gold-mode hint of level 3's third wave halts its enemies until the lesson lets them go;
-    // it comes with the lessons.
+    // (The gold-mode hint of level 3's third wave, which halts its enemies until the lesson lets
+    // them go, comes with the lessons.)
+
     // Spawns only fail on bad level data (a road without waypoints, an id without a look), each
     // already logged; such a wave has nobody to clear and holds the level where it is.
     if (m_enemyArray->count() == 0) logOncePerLevel("wave " + decimal(m_waveIdx) + " of the level spawns nobody");

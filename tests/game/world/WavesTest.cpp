@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
+#include "Classes/data/MissionManager.h"
 #include "Classes/hud/GameWorldScene.h"
 #include "Classes/objects/Gear4Vorn.h"
 #include "Classes/shell/GameDirector.h"
@@ -58,6 +60,7 @@ TEST_F(WavesTest, AWaveSpawnsItsEntriesOneAfterAnotherAtTheirDelays) {
 TEST_F(WavesTest, ClearingEachWaveBringsTheNextAndTheLastWinsOnce) {
     enemyTable({EnemyRow{1, "4", "20", "normal", "0"}});
     waves({{{1, 1, 0}}, {{1, 1, 0}, {1, 1, 0.2f}}, {{1, 1, 0}}});
+    MissionManager::sharedManager()->setupOnFirstEnterGame();
     GameWorldLayer* world = build(shortRoad());
     ASSERT_NE(world, nullptr);
     stepUntil([&] { return world->isWin(); }, 30);
@@ -72,6 +75,12 @@ TEST_F(WavesTest, ClearingEachWaveBringsTheNextAndTheLastWinsOnce) {
     // Every prop broken (there are none) and the Vorn above 9; too few kills for the third goal.
     EXPECT_EQ(heardTexts(msg::gold_num_tag), (std::vector<std::string>{"300", "100"}));
     EXPECT_EQ(GameWorldScene::g_taskGoldNum, 400);
+    // The level's missions are judged and the fulfilled ones recorded: no prop left and the Vorn
+    // at full life, but not ten kills.
+    std::map<int, bool> done;
+    for (const Mission_Data& mission : MissionManager::sharedManager()->getMissionDatasByIds(1, 1))
+        done[mission.id] = mission.isDone;
+    EXPECT_EQ(done, (std::map<int, bool>{{11, true}, {14, true}, {2, false}}));
 
     // A later empty-array report only repeats the wave number; nothing is booked again.
     world->enemyKilled();
