@@ -12,6 +12,7 @@
 #include "Classes/world/Door.h"
 #include "Classes/world/Waypoint.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/tmx/TMXTiledMap.h"
 #include "tests/game/world/WaveFixture.h"
 
 namespace {
@@ -162,6 +163,38 @@ TEST_F(EnemyWalkTest, ADashingBullTakesOneLongStepOutsideTheFirstChapter) {
             40);
         EXPECT_FLOAT_EQ(longest, c.dashes ? 0.5f * Enemy::kDashStepFactor : 0.5f);
     }
+}
+
+// Killed enemies die in place or fly off the map, bouncing off its edges; either way they leave
+// the wave at once and their nodes go when the display is over.
+TEST_F(EnemyWalkTest, KilledEnemiesLeaveTheWaveAtOnceAndTheMapWhenTheirDeathIsOver) {
+    const int count = 8;
+    waves({Wave(count, WaveEntry{1, 1, 0}), {{1, 1, 0}}});
+    GameWorldLayer* world = build(mapWithRoad(1, {{240, 700}, {240, 300}}));
+    ASSERT_NE(world, nullptr);
+    stepFrames(framesFor(1));
+    std::vector<eng::RefPtr<Enemy>> killed;
+    for (int i = 0; i < count; ++i) killed.push_back(enemyAt(*world, static_cast<std::size_t>(i)));
+    for (const eng::RefPtr<Enemy>& enemy : killed) {
+        enemy->DamageD(100, DAMAGE_NORMAL, 0);
+        ASSERT_TRUE(enemy->isDead());
+        EXPECT_TRUE(GearEnity::queueDeath(*enemy->getBody(), *world->getPhysicsWorld()));
+    }
+    EXPECT_EQ(heardTexts(msg::change_waves), (std::vector<std::string>{"2"})) << "the next wave, once";
+    EXPECT_EQ(world->getEnemyArray()->count(), 1u);
+
+    const auto onTheMap = [&] {
+        int found = 0;
+        for (const eng::RefPtr<Enemy>& enemy : killed) found += enemy->getParent() == world->getTiledMap();
+        return found;
+    };
+    const int flying = static_cast<int>(std::count_if(killed.begin(), killed.end(), [](const eng::RefPtr<Enemy>& e) {
+        return e->getMySprite() != nullptr;
+    }));
+    EXPECT_GT(flying, 0) << "with this seed some fly off";
+    EXPECT_LT(flying, count) << "and some die in place";
+    stepFrames(framesFor(5));
+    EXPECT_EQ(onTheMap(), 0);
 }
 
 TEST_F(EnemyWalkTest, WhatReachingTheVornCostsItDependsOnTheEnemysType) {
