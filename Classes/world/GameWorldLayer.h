@@ -21,6 +21,7 @@ class Gear4Vorn;
 class MapObject;
 class MyContractListener;
 class PhysicsWorld;
+class SpringBase;
 
 namespace eng {
 class Node;
@@ -34,8 +35,7 @@ class TMXTiledMap;
 /// The playing field of one level: its tile map (map points, origin bottom-left, y up), the
 /// physics world, every entity list, the slingshot and the frame step. The level scene builds one
 /// per level with `createWithGame` and adds it at z 9. While on stage it takes targeted touches at
-/// priority 0, swallowing the ones it claims; the slingshot will decide which those are, and until
-/// it is built the layer claims none.
+/// priority 0, swallowing the ones it claims: those the slingshot takes (GameWorldLayerShot.cpp).
 ///
 /// The operations are split by concern over several sources: set-up, input and teardown in
 /// GameWorldLayer.cpp, the map-object loaders in GameWorldLayerLoaders.cpp, the frame step and the
@@ -81,6 +81,8 @@ public:
     MyContractListener* getContactListener() const { return m_contactListener.get(); }
     const Level_Info& getLevelInfo() const { return m_levelInfo; }
     Gear4Vorn* getVorn() const { return m_vorn; }
+    /// The slingshot; null on a map without its "player" group.
+    SpringBase* getSpringBase() const { return m_springBase.get(); }
 
     /// Road `road` (1 to 4) in waypoint order; null for any other number.
     eng::Array* getRoad(int road) const;
@@ -152,6 +154,12 @@ public:
     /// Accelerometer samples drive the shake item or the black hole (`getAccelMode`).
     void didAccelerate(const eng::Acceleration& acceleration) override;
 
+    // The slingshot and its touches (GameWorldLayerShot.cpp). A touch is claimed when the field
+    // takes touches and the slingshot takes it; its moves and its end go to the slingshot.
+    bool onTouchBegan(eng::Touch* touch) override;
+    void onTouchMoved(eng::Touch* touch) override;
+    void onTouchEnded(eng::Touch* touch) override;
+
     // Waves, timers and end of level (GameWorldLayerWaves.cpp).
     /// Spawns the next wave; false when none is left.
     bool loadEnemy();
@@ -205,6 +213,7 @@ private:
     void init_b2World();
     void addComboBanner();
     void scheduleTimers();
+    void init_springBase();
 
     // Loader helpers (GameWorldLayerLoaders.cpp).
     /// The group `name` of the map, or null: a map without it is reported once per level.
@@ -267,6 +276,7 @@ private:
     b2Body* m_groundBody = nullptr;
     std::unique_ptr<MyContractListener> m_contactListener;
     eng::RefPtr<eng::SpriteBatchNode> m_enemyBatch;
+    eng::RefPtr<SpringBase> m_springBase;
     int m_chapterIdx = 0;
     int m_levelIdx = 0;
     /// Missing groups, skipped object names and other notes already written in this level.

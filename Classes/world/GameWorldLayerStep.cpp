@@ -2,10 +2,12 @@
 // Stones, enemies and hazards bring the rules that fill most of these in.
 
 #include "Classes/objects/Gear4Vorn.h"
+#include "Classes/world/BodySpriteStep.h"
 #include "Classes/world/GameWorldLayer.h"
 #include "Classes/world/PhysicsWorld.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
+#include "engine/tmx/TMXTiledMap.h"
 
 namespace {
 
@@ -17,6 +19,7 @@ constexpr int kPositionIterations = 1;
 void GameWorldLayer::update(float dt) {
     destoryCollistionVector();
     m_world->step(dt, kVelocityIterations, kPositionIterations);
+    BodySpriteStep::run(*m_world, m_tiledMap->getContentSize());
     collistionLogic();
 }
 

@@ -21,6 +21,7 @@
 #include "Classes/shell/ProfileKeys.h"
 #include "Classes/shell/SnapshotTools.h"
 #include "Classes/shell/Tools4GameControl.h"
+#include "Classes/shot/SpringBase.h"
 #include "Classes/world/GameWorldLayer.h"
 #include "Classes/world/Waypoint.h"
 #include "engine/actions/CallFunc.h"
@@ -214,9 +215,13 @@ void GameWorldLayer::payBonusGoals() {
     }
 }
 
-// Shots, stone switches and items used are the slingshot's and the scene's to add.
+// Items used are the scene's to add.
 Gaming_Info GameWorldLayer::getGamingInfo() const {
     Gaming_Info info;
+    if (m_springBase) {
+        info.bullet = m_springBase->getShotCount();
+        info.useDapang = m_springBase->getDapangCount();
+    }
     info.killEnemy = m_killCount;
     info.killGift = m_liwuBroken;
     info.destoryWall = m_wallBroken;
