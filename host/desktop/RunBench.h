@@ -35,4 +35,9 @@ public:
     static void enterLevel(const LevelChoice& choice);
     /// The first scene of a `--level` run: what the cover loader loads, then the level scene.
     static eng::Scene* createLevelScene();
+    /// Called once a frame: whether the level of a `--level` run ended (won, lost or out of
+    /// time) `kSecondsAfterEnd` of frames ago, so that the run stops by itself. Always false
+    /// when no level was entered.
+    static bool levelRunIsOver();
+    static constexpr double kSecondsAfterEnd = 6.0;
 };
