@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/data/DamageType.h"
+#include "Classes/data/GameUserInfo.h"
 #include "Classes/data/Gaming_Info.h"
 #include "Classes/data/Level_Info.h"
 #include "Classes/objects/CrystalEndDelegate.h"
@@ -18,6 +19,7 @@ struct EnemyDATA;
 class GameWorldScene;
 struct WaveEntry;
 class Gear4Vorn;
+class GearEnity;
 class MapObject;
 class MyContractListener;
 class PhysicsWorld;
@@ -143,9 +145,14 @@ public:
     /// Queues `body` on the physics world's destroy list: it goes before the next physics step,
     /// never inside one, and a body already queued stays queued once.
     void pushDestoryBodyToVector(b2Body* body);
+    /// Turns the stone contacts the listener recorded during the step into damage, deaths,
+    /// statistics, piercing counts and spent stones; then forgets them.
     void collistionLogic();
     DAMAGE_TYPE getDamageType(int bulletSkill) const { return ::getDamageType(bulletSkill); }
+    /// The combo number `count` (2 or more) by `point` of the map; the banner the first time ever.
     void display_attack_num(int count, eng::Point point);
+    /// An enemy killed by something other than a direct stone hit counts with the level.
+    void countKill() { ++m_killCount; }
     void msg_notify(eng::Ref* object);
     void damage(eng::Ref* object);
     void screen_shake(eng::Ref* object);
@@ -225,6 +232,25 @@ private:
     void chainRoads();
     void linkDoors();
     void addRoadArrow(const MapObject& object);
+
+    // Contact resolution helpers (GameWorldLayerStep.cpp).
+    /// One recorded contact: the target and the stone with their bodies, the target's kind, the
+    /// stone's record, and whether it is the last record of the step.
+    struct StoneHit {
+        GearEnity& target;
+        b2Body& targetBody;
+        int kind;
+        GearEnity& stone;
+        b2Body& stoneBody;
+        GameUserInfo stoneInfo;
+        bool isLast;
+    };
+    void hitProp(const StoneHit& hit);
+    void showPropHit(GearEnity& target, bool wall);
+    void hitEnemy(const StoneHit& hit);
+    void followUp(const StoneHit& hit);
+    void pierce(const StoneHit& hit);
+    void consumeStone(const StoneHit& hit);
 
     // Wave and end-of-level helpers (GameWorldLayerWaves.cpp).
     void spawnEnemy(const WaveEntry& entry, float delay);
