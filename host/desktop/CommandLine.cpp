@@ -46,8 +46,9 @@ std::string notInRange(const std::string& text, T low, T high) {
 
 // A number option whose help and errors say its range.
 template <class T>
-void addNumber(CLI::App& app, const char* flag, T& value, const char* unit, const std::string& help, T low, T high) {
-    app.add_option(flag, value, help + " (" + rangeText(low, high) + ")")
+CLI::Option* addNumber(CLI::App& app, const char* flag, T& value, const char* unit, const std::string& help, T low,
+                       T high) {
+    return app.add_option(flag, value, help + " (" + rangeText(low, high) + ")")
         ->type_name(unit)
         ->check(CLI::Validator(
             [low, high](std::string& text) -> std::string {
@@ -133,7 +134,10 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
               kMinScale, kMaxScale);
     app.add_flag("--fullscreen", host.fullscreen, "Fill the screen");
     app.add_flag("-v,--verbose", host.verbose, "Log what is loaded and run, not only warnings");
-    app.add_flag("--demo", out.demo, "Let the autoplay bot play from the main menu");
+    app.add_flag("--demo", out.demo, "Let the autoplay bot play from the loading screen through the menus and levels");
+    app.add_flag("--autoplay", out.autoplay, "Let the autoplay bot play the levels (with --level: until the result shows)");
+    CLI::Option* skill =
+        addNumber(app, "--autoplay-skill", out.autoplaySkill, "S", "How well the bot aims and how soon it shoots", 0.0, 1.0);
     app.add_option("--data-dir", host.dataDir, "Keep saves in DIR instead of the per-user folder")
         ->type_name("DIR")
         ->check(writableFolder());
@@ -166,6 +170,7 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
         return usageError(error.what());
     }
     if (!screenshot.empty()) parseScreenshotArgument(screenshot, host.screenshotFile, host.screenshotFrame);
+    if (skill->count() && !out.autoplay && !out.demo) return usageError("--autoplay-skill wants --autoplay or --demo");
     if (muteFlag->count()) out.mute = mute;
     if (seedOption->count()) out.seed = seed;
     if (host.noDraw) host.headless = true;

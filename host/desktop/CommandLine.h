@@ -11,6 +11,9 @@ constexpr int kUsageErrorStatus = 2;
 struct CommandLine {
     HostOptions host;
     bool demo = false;
+    /// `--autoplay`: the bot plays the levels; `--autoplay-skill` how well (0 to 1).
+    bool autoplay = false;
+    double autoplaySkill = 1;
     bool gallery = false;
     /// `--gallery-page` as typed (its range is the gallery's); empty when none was named.
     std::string galleryPage;

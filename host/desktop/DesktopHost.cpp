@@ -10,6 +10,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "Classes/bot/AutoPlayer.h"
 #include "Classes/bot/InputRecorder.h"
 #include "Classes/bot/RunReport.h"
 #include "Classes/shell/Logger.h"
@@ -160,6 +161,10 @@ int DesktopHost::run(eng::Application& application) {
         SDL_Event event;
         while (m_window && SDL_PollEvent(&event)) handleEvent(event);
         for (const InputEvent& scripted : m_script.takeFrame(frame)) deliver(scripted);
+        if (m_bot) {
+            for (const InputEvent& played : m_bot->play(frame)) deliver(played);
+            if (m_bot->isDone()) m_quit = true;
+        }
         if (RunBench::levelRunIsOver()) m_quit = true;
         const bool last = frame == lastFrame || m_quit;
         director.step(static_cast<float>(director.getAnimationInterval()));
@@ -213,6 +218,8 @@ void DesktopHost::waitForNextFrame(unsigned long long frameStartTicks) const {
 }
 
 void DesktopHost::recordInput(std::unique_ptr<InputRecorder> recorder) { m_recorder = std::move(recorder); }
+
+void DesktopHost::letBotPlay(std::unique_ptr<AutoPlayer> bot) { m_bot = std::move(bot); }
 
 void DesktopHost::deliver(const InputEvent& event) {
     m_feed.deliver(event);

@@ -5,6 +5,7 @@
 #include "Classes/bot/InputFeed.h"
 #include "Classes/bot/InputScript.h"
 
+class AutoPlayer;
 class InputRecorder;
 
 struct SDL_Renderer;
@@ -62,6 +63,9 @@ public:
     void playInput(InputScript script) { m_script = std::move(script); }
     /// Every event the run delivers is also written to `recorder` (`--record`).
     void recordInput(std::unique_ptr<InputRecorder> recorder);
+    /// The bot plays too: its touches come after the window's and the script's each frame, and
+    /// the run ends when it says it is done (`--autoplay`, `--demo`).
+    void letBotPlay(std::unique_ptr<AutoPlayer> bot);
 
 private:
     void applyFolders() const;
@@ -86,6 +90,7 @@ private:
     InputFeed m_feed;
     InputScript m_script;
     std::unique_ptr<InputRecorder> m_recorder;
+    std::unique_ptr<AutoPlayer> m_bot;
     int m_frame = 0;  // the frame whose events are being handled
     bool m_screenshotRequested = false;
     bool m_screenshotWritten = false;  // the --screenshot frame

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "Classes/bot/AutoPlayer.h"
 #include "Classes/menus/LoadingToCover.h"
 #include "Classes/shell/GameApplication.h"
 #include "Classes/shell/JavaServices.h"
@@ -35,7 +36,7 @@ int main(int argc, char** argv) {
     DesktopHost host(line.host);
     std::optional<LevelChoice> level;
     if (const std::optional<int> status = RunBench::setUp(line, seed, host, level)) return *status;
-    if (!line.seed && (level || !line.inputFile.empty() || !line.recordFile.empty()))
+    if (!line.seed && (level || line.demo || line.autoplay || !line.inputFile.empty() || !line.recordFile.empty()))
         std::printf("vorn: seed %ld (from the clock; --seed %ld plays the same rolls)\n", seed, seed);
     if (!line.galleryPage.empty()) {
         const std::optional<int> page = checkedGalleryPage(line.galleryPage, Gallery::countPages());
@@ -45,7 +46,14 @@ int main(int argc, char** argv) {
     if (line.mute) DesktopServices::saveMuted(*line.mute);
     JavaServices::install(std::make_unique<DesktopServices>());
 
-    if (line.demo) std::printf("vorn: the autoplay bot is not available yet; running without it\n");
+    if (line.demo || line.autoplay) {
+        AutoPlayer::Options bot;
+        bot.skill = line.autoplaySkill;
+        bot.seed = seed;
+        bot.stopAtResult = level && !line.demo;
+        bot.walkMenus = line.demo;
+        host.letBotPlay(std::make_unique<AutoPlayer>(bot));
+    }
     GameApplication::SceneFactory firstScene = line.gallery ? &createGallery : &LoadingToCover::scene;
     if (level) {
         RunBench::enterLevel(*level);

@@ -1,0 +1,158 @@
+#include "Classes/bot/AutoPlayer.h"
+
+#include <cmath>
+
+#include "Classes/bot/AimSolver.h"
+#include "Classes/bot/ScreenTaps.h"
+#include "Classes/hud/GameWorldScene.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+
+namespace {
+
+// The first move of a touch only wakes the slingshot; it goes a point down from the press.
+const eng::Point kWakeStep(0, -1);
+
+bool isUnder(const eng::Node* node, const eng::Node* ancestor) {
+    for (; node; node = node->getParent())
+        if (node == ancestor) return true;
+    return false;
+}
+
+float distance(eng::Point a, eng::Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+InputEvent touch(int frame, InputEvent::Kind kind, eng::Point at) { return InputEvent{frame, kind, at.x, at.y}; }
+
+}  // namespace
+
+AutoPlayer::AutoPlayer(Options options) : m_options(options), m_hand(options.seed) {}
+
+AutoPlayer::~AutoPlayer() = default;
+
+std::vector<InputEvent> AutoPlayer::play(int frame) {
+    std::vector<InputEvent> out;
+    eng::Scene* running = eng::Director::shared().getRunningScene();
+    const GameWorldScene* level = GameWorldScene::g_GameWorldScene;
+    if (level && isUnder(level, running)) {
+        if (std::optional<FieldSight> sight = FieldSight::of(*level)) playLevel(frame, *sight, out);
+        return out;
+    }
+    liftFingerIfDown(frame, out);
+    if (m_options.stopAtResult && ScreenTaps::showsResult(running)) {
+        m_done = true;
+        return out;
+    }
+    const bool betweenLevels = ScreenTaps::showsResult(running);
+    if (m_options.walkMenus || betweenLevels) tapButtons(frame, running, out);
+    return out;
+}
+
+// A press held when the level gave way to another screen comes up where it was.
+void AutoPlayer::liftFingerIfDown(int frame, std::vector<InputEvent>& out) {
+    if (m_state == Hand::Free) return;
+    out.push_back(touch(frame, InputEvent::Kind::Up, m_finger));
+    m_state = Hand::Free;
+}
+
+void AutoPlayer::tapButtons(int frame, eng::Scene* running, std::vector<InputEvent>& out) {
+    if (m_tapDown) {
+        out.push_back(touch(frame, InputEvent::Kind::Up, m_tapAt));
+        m_tapDown = false;
+        m_nextActionFrame = frame + kSettleFrames;
+        return;
+    }
+    if (frame < m_nextActionFrame) return;
+    const std::optional<eng::Point> tap = ScreenTaps::towardsNextLevel(running);
+    if (!tap) return;
+    m_tapAt = *tap;
+    m_tapDown = true;
+    out.push_back(touch(frame, InputEvent::Kind::Down, m_tapAt));
+}
+
+void AutoPlayer::playLevel(int frame, const FieldSight& sight, std::vector<InputEvent>& out) {
+    m_sight = sight;
+    m_tracker.see(sight.enemies);
+    ++m_stateFrames;
+    switch (m_state) {
+        case Hand::Free:
+            if (frame >= m_nextActionFrame && sight.stoneReady) press(frame, sight, out);
+            break;
+        case Hand::Pressed:
+            out.push_back(touch(frame, InputEvent::Kind::Move, m_rest + kWakeStep));
+            m_state = Hand::Dragging;
+            m_stateFrames = 0;
+            break;
+        case Hand::Dragging:
+        case Hand::Holding:
+            pull(frame, out);
+            break;
+    }
+}
+
+void AutoPlayer::press(int frame, const FieldSight& sight, std::vector<InputEvent>& out) {
+    m_rest = sight.pad;
+    m_stoneOffset = sight.stoneOffset;
+    if (!aimNow()) return;  // nothing in reach: the finger waits
+    const double shake = 1 - m_options.skill;
+    m_wobble = (m_hand.fraction() * 2 - 1) * shake * kWorstAimDegrees;
+    m_hasAim = false;
+    m_charging = false;
+    m_finger = m_rest;
+    out.push_back(touch(frame, InputEvent::Kind::Down, m_rest));
+    m_state = Hand::Pressed;
+    m_stateFrames = 0;
+}
+
+void AutoPlayer::pull(int frame, std::vector<InputEvent>& out) {
+    if (const std::optional<eng::Point> aim = aimNow()) {
+        m_finger = *aim;
+        m_hasAim = true;
+    }
+    if (m_state == Hand::Dragging && m_stateFrames < kDragFrames) {
+        const float share = static_cast<float>(m_stateFrames) / kDragFrames;
+        out.push_back(touch(frame, InputEvent::Kind::Move, m_rest + (m_finger - m_rest) * share));
+        return;
+    }
+    if (m_state == Hand::Dragging) {
+        m_charging = m_hasAim && wantsCharge(m_finger);
+        m_state = Hand::Holding;
+        m_stateFrames = 0;
+    }
+    if (m_charging && m_stateFrames < kChargeFrames) {
+        out.push_back(touch(frame, InputEvent::Kind::Move, m_finger));
+        return;
+    }
+    release(frame, out);
+}
+
+void AutoPlayer::release(int frame, std::vector<InputEvent>& out) {
+    out.push_back(touch(frame, InputEvent::Kind::Move, m_finger));
+    out.push_back(touch(frame, InputEvent::Kind::Up, m_finger));
+    m_state = Hand::Free;
+    const double shake = 1 - m_options.skill;
+    m_nextActionFrame = frame + kReactionFrames + static_cast<int>(m_hand.fraction() * shake * kLongestHesitation);
+}
+
+std::optional<eng::Point> AutoPlayer::aimNow() const {
+    const AimSolver aim(m_rest, m_stoneOffset);
+    const EnemyTracker::Track* target = chooseTarget(aim);
+    if (!target) return std::nullopt;
+    const eng::Point ahead = aim.leadFor(target->at, target->velocity * static_cast<float>(m_options.skill));
+    return aim.fingerFor(ahead, static_cast<float>(m_wobble));
+}
+
+// The enemy nearest the Vorn among those the slingshot can reach.
+const EnemyTracker::Track* AutoPlayer::chooseTarget(const AimSolver& aim) const {
+    const EnemyTracker::Track* nearest = nullptr;
+    for (const EnemyTracker::Track& track : m_tracker.getTracks()) {
+        if (!aim.fingerFor(aim.leadFor(track.at, track.velocity))) continue;
+        if (!nearest || distance(track.at, m_sight.vorn) < distance(nearest->at, m_sight.vorn)) nearest = &track;
+    }
+    return nearest;
+}
+
+bool AutoPlayer::wantsCharge(eng::Point finger) const {
+    const AimSolver aim(m_rest, m_stoneOffset);
+    const EnemyTracker::Track* target = chooseTarget(aim);
+    return aim.isFullPull(finger) && target && distance(target->at, m_sight.vorn) >= kChargeDistance;
+}

@@ -1,0 +1,90 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "Classes/bot/EnemyTracker.h"
+#include "Classes/bot/FieldSight.h"
+#include "Classes/bot/InputEvent.h"
+#include "engine/base/RandomStream.h"
+
+class AimSolver;
+
+namespace eng {
+class Scene;
+}
+
+/// A player program. Each frame it looks at the screen as a person would (the enemies walking,
+/// the stone on the slingshot, the buttons shown) and answers with the touches a person's finger
+/// makes: press on the pouch, drag back aiming ahead of the enemy nearest the Vorn, hold a full
+/// pull to charge when there is time, let go. Between levels it taps what leads to the next one.
+/// It never calls the game's rules; the host hands its touches to the game through InputFeed,
+/// so a recording of them replays the run. Its shaky hand and hesitation draw from a generator
+/// of its own, seeded by the run, so the same seed plays the same game.
+class AutoPlayer {
+public:
+    struct Options {
+        /// 1 aims straight and shoots at once; towards 0 the aim wavers, the lead is forgotten
+        /// and the finger waits before each shot.
+        double skill = 1;
+        long seed = 0;
+        /// Stop once the level's result popup shows (`isDone`) instead of tapping on.
+        bool stopAtResult = false;
+        /// Walk the menus too: the main menu's start, the next level on the map, the role
+        /// select's start.
+        bool walkMenus = false;
+    };
+
+    explicit AutoPlayer(Options options);
+    ~AutoPlayer();
+
+    /// The touches of frame `frame`, chosen from what the running scene shows before it steps.
+    /// Call once a frame, frames counting up.
+    std::vector<InputEvent> play(int frame);
+    /// With `stopAtResult`: the result popup has shown.
+    bool isDone() const { return m_done; }
+
+    /// Frames from one menu tap to the next, time for the screen to answer.
+    static constexpr int kSettleFrames = 30;
+    /// Frames the finger takes to drag the pouch back.
+    static constexpr int kDragFrames = 4;
+    /// Frames a full pull is held to charge (half a second and a little more).
+    static constexpr int kChargeFrames = 26;
+    /// Frames between seeing the stone ready and pressing, at full skill.
+    static constexpr int kReactionFrames = 2;
+    /// At skill 0: the largest wobble of the aim (degrees, either way) and the longest wait.
+    static constexpr double kWorstAimDegrees = 14;
+    static constexpr int kLongestHesitation = 90;
+    /// An enemy further than this from the Vorn leaves time for a charged shot.
+    static constexpr float kChargeDistance = 260;
+
+private:
+    enum class Hand { Free, Pressed, Dragging, Holding };
+
+    void playLevel(int frame, const FieldSight& sight, std::vector<InputEvent>& out);
+    void tapButtons(int frame, eng::Scene* running, std::vector<InputEvent>& out);
+    void press(int frame, const FieldSight& sight, std::vector<InputEvent>& out);
+    void pull(int frame, std::vector<InputEvent>& out);
+    void release(int frame, std::vector<InputEvent>& out);
+    /// Where the finger aims now: ahead of the chosen enemy; empty when none can be reached.
+    std::optional<eng::Point> aimNow() const;
+    const EnemyTracker::Track* chooseTarget(const AimSolver& aim) const;
+    bool wantsCharge(eng::Point finger) const;
+    void liftFingerIfDown(int frame, std::vector<InputEvent>& out);
+
+    Options m_options;
+    eng::RandomStream m_hand;
+    EnemyTracker m_tracker;
+    FieldSight m_sight;
+    Hand m_state = Hand::Free;
+    int m_stateFrames = 0;
+    int m_nextActionFrame = 0;
+    eng::Point m_rest;
+    eng::Point m_stoneOffset;
+    eng::Point m_finger;
+    bool m_hasAim = false;
+    bool m_charging = false;
+    double m_wobble = 0;
+    bool m_done = false;
+    bool m_tapDown = false;
+    eng::Point m_tapAt;
+};

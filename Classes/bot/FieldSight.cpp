@@ -1,0 +1,69 @@
+#include "Classes/bot/FieldSight.h"
+
+#include <cmath>
+
+#include "Classes/hud/GameWorldScene.h"
+#include "Classes/objects/Gear4Vorn.h"
+#include "Classes/shot/SpringBase.h"
+#include "Classes/world/GameWorldLayer.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteBatchNode.h"
+
+namespace {
+
+// Enemies fade in at their door; one still faint has not quite arrived.
+constexpr std::uint8_t kSolidOpacity = 200;
+// The stone hops onto the pouch; it is ready once it has landed there.
+constexpr float kOnPadTolerance = 0.5f;
+
+bool isShowing(const eng::Node& node) {
+    for (const eng::Node* at = &node; at; at = at->getParent())
+        if (!at->isVisible()) return false;
+    return node.getDisplayedOpacity() >= kSolidOpacity;
+}
+
+// The centre of what a node draws, on the screen.
+eng::Point centreOnScreen(const eng::Node& node) {
+    const eng::Rect box = node.getBoundingBox();
+    const eng::Point centre(box.midX(), box.midY());
+    return node.getParent() ? node.getParent()->convertToWorldSpace(centre) : centre;
+}
+
+eng::Point onScreen(const eng::Node& node) {
+    return node.getParent() ? node.getParent()->convertToWorldSpace(node.getPosition()) : node.getPosition();
+}
+
+void addEnemies(const GameWorldLayer& world, FieldSight& sight) {
+    const eng::SpriteBatchNode* batch = world.getEnemyBatch();
+    if (!batch) return;
+    for (const eng::Node* sprite : batch->getChildren()) {
+        // A killed enemy spins as it flies off the field.
+        if (!isShowing(*sprite) || sprite->getRotation() != 0) continue;
+        sight.enemies.push_back({sprite, centreOnScreen(*sprite)});
+    }
+}
+
+void addSlingshot(const SpringBase& slingshot, FieldSight& sight) {
+    const eng::Sprite* pad = slingshot.getShotterSprite();
+    sight.pad = onScreen(*pad);
+    const auto& queue = slingshot.getStoneQueue();
+    if (queue.empty()) return;
+    const eng::Sprite& stone = *queue.front();
+    sight.stoneOffset = onScreen(stone) - sight.pad;
+    const eng::Point rest = onScreen(*slingshot.getBaseSprite());
+    const bool padAtRest = std::hypot(sight.pad.x - rest.x, sight.pad.y - rest.y) <= kOnPadTolerance;
+    const eng::Point gap = sight.stoneOffset - SpringBase::kLoadedOffset;
+    sight.stoneReady = padAtRest && isShowing(stone) && std::hypot(gap.x, gap.y) <= kOnPadTolerance;
+}
+
+}  // namespace
+
+std::optional<FieldSight> FieldSight::of(const GameWorldScene& scene) {
+    const GameWorldLayer* world = scene.getWorldLayer();
+    if (!world || !world->getSpringBase() || !world->getVorn() || !world->getVorn()->getBindSprite()) return std::nullopt;
+    FieldSight sight;
+    sight.vorn = centreOnScreen(*world->getVorn()->getBindSprite());
+    addEnemies(*world, sight);
+    addSlingshot(*world->getSpringBase(), sight);
+    return sight;
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+
+class GameWorldScene;
+
+/// What a player sees of a level at one moment, in design points of the screen: the enemies
+/// walking (their sprites' centres), the Vorn and the slingshot's pouch with the stone on it.
+/// Read from the drawn scene graph only: a sprite that is hidden, faded out or tumbling away
+/// dead is not an enemy to shoot at, as it is not to a person.
+struct FieldSight {
+    struct Enemy {
+        /// Names the sprite from frame to frame; never followed as a pointer.
+        const void* id = nullptr;
+        eng::Point at;
+    };
+
+    std::vector<Enemy> enemies;
+    eng::Point vorn;
+    /// The pouch where it is drawn now, and whether a stone lies on it ready, the pouch at rest.
+    eng::Point pad;
+    bool stoneReady = false;
+    /// Where the loaded stone sits relative to the pouch (it hangs a little below it).
+    eng::Point stoneOffset;
+
+    /// The level of `scene` as it shows, once it is built and shows its slingshot and the Vorn;
+    /// empty before (the loading layer) or on a map without them.
+    static std::optional<FieldSight> of(const GameWorldScene& scene);
+};

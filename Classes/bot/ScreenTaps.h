@@ -1,0 +1,29 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "engine/base/Geometry.h"
+
+namespace eng {
+class Node;
+class Scene;
+}  // namespace eng
+
+/// The buttons a player taps on the screens around the levels, found where they are drawn:
+/// the main menu's start, the next level on the chapter map, the role select's start and the
+/// result popups' next level or try again. Design points of the screen.
+class ScreenTaps {
+public:
+    /// The tap that leads from the screen `running` shows towards the next level to play;
+    /// empty on a screen that asks for none (the loading screen, a level, a fade).
+    static std::optional<eng::Point> towardsNextLevel(eng::Scene* running);
+    /// Whether `running` shows a level's win or fail popup.
+    static bool showsResult(eng::Scene* running);
+    /// The centre of the widget `name` under `root`, when it and everything above it is shown.
+    static std::optional<eng::Point> shownWidget(eng::Node* root, const std::string& name);
+
+    /// The win popup's next level, the fail popup's try again, and the gold map's collect.
+    static constexpr const char* kNextLevelButton = "Button_xiayiguan";
+    static constexpr const char* kRetryButton = "Button_chongxin";
+    static constexpr const char* kCollectButton = "Button_lingqu";
+};
