@@ -85,6 +85,9 @@ TEST_F(CommandLineTest, ABadCommandLineIsOneUsageLineAndStatusTwo) {
         {"--gallery --gallery-page two", pageRange + ", not 'two'"},
         {"--no-such-flag", "vorn: The following argument was not expected: --no-such-flag"},
         {"--mute=maybe", "vorn: Could not convert: --mute = maybe"},
+        {"--autoplay --autoplay-skill 1.5", "vorn: --autoplay-skill: wants a number from 0 to 1, not '1.5'"},
+        {"--autoplay --autoplay-skill -0.1", "vorn: --autoplay-skill: wants a number from 0 to 1, not '-0.1'"},
+        {"--autoplay-skill 0.5", "vorn: --autoplay-skill wants --autoplay or --demo"},
     };
     for (const Case& c : cases) {
         const vorn::test::ProgramRun result = run(c.arguments);
@@ -101,6 +104,8 @@ TEST_F(CommandLineTest, GoodCommandLinesRunTheGame) {
         "--frames 2 --screenshot shot.png@1 --seed 7 --physics-debug --mute=false --demo",
         "--frames 1 --data-dir saves/deeper --fullscreen",
         "--frames 1 --gallery --gallery-page 1",
+        "--frames 1 --autoplay --autoplay-skill 0",
+        "--frames 1 --demo --autoplay-skill 1",
     };
     for (const char* arguments : lines) {
         const vorn::test::ProgramRun result = run(arguments);

@@ -1,0 +1,73 @@
+// The autoplay bot run as a player would start it: it wins the first levels at full skill,
+// alone in a level or from the loading screen through the menus, and what it did replays to the
+// same report.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "tests/support/ProgramRun.h"
+#include "tests/support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Far more frames than a level of the first chapter lasts, so that a bot that stops shooting
+// ends the run as a loss or still playing instead of hanging it.
+constexpr const char* kBound = " --frames 20000 ";
+
+std::string fileText(const fs::path& path) {
+    std::ifstream file(path);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+class AutoplayTest : public testing::Test {
+protected:
+    // The game headless and undrawn with its saves in a fresh folder; the report's line.
+    std::string reportOf(const std::string& arguments) {
+        const vorn::test::TempDir data;
+        const vorn::test::ProgramRun run = vorn::test::runProgram(
+            std::string(VORN_GAME_BINARY) + " --headless --no-draw --data-dir '" + data.path().string() + "' " +
+            arguments + " --report '" + m_files.file("report.json") + "' >/dev/null 2>&1");
+        EXPECT_EQ(run.status, 0) << arguments;
+        return fileText(m_files.file("report.json"));
+    }
+
+    std::string file(const std::string& name) const { return m_files.file(name); }
+
+    vorn::test::TempDir m_files;
+};
+
+bool has(const std::string& report, const std::string& part) { return report.find(part) != std::string::npos; }
+
+TEST_F(AutoplayTest, AtFullSkillTheBotWinsTheFirstLevelsAndTheRunEndsByItself) {
+    for (const char* level : {"1-1", "1-2", "1-3"}) {
+        const std::string report = reportOf(std::string("--level ") + level + " --autoplay --seed 1" + kBound);
+        EXPECT_TRUE(has(report, "\"result\":\"won\"")) << level << ": " << report;
+        EXPECT_TRUE(has(report, std::string("\"level\":\"") + level + "\"")) << report;
+        EXPECT_FALSE(has(report, "\"frames\":20000,")) << level << " ran to the bound: " << report;
+        EXPECT_TRUE(has(report, "\"missingAssets\":0")) << report;
+    }
+}
+
+// Everything the bot did is its touches: played back without the bot they come to the same end.
+TEST_F(AutoplayTest, ARecordOfTheBotReplaysToTheSameReport) {
+    const std::string played = reportOf("--level 1-2 --autoplay --autoplay-skill 0.6 --seed 5 --record '" +
+                                        file("bot.txt") + "'" + kBound);
+    EXPECT_FALSE(has(played, "\"shots\":0,")) << played;
+    const std::string replayed = reportOf("--level 1-2 --seed 5 --input '" + file("bot.txt") + "'" + kBound);
+    EXPECT_EQ(replayed, played);
+    EXPECT_EQ(reportOf("--level 1-2 --autoplay --autoplay-skill 0.6 --seed 5" + std::string(kBound)), played);
+}
+
+// From the loading screen the bot taps start, the next level on the map and the role select's
+// start, and plays the level it lands in.
+TEST_F(AutoplayTest, TheDemoWalksTheMenusIntoTheFirstLevelAndWinsIt) {
+    const std::string report = reportOf("--demo --seed 1 --frames 4000");
+    EXPECT_TRUE(has(report, "\"level\":\"1-1\",\"result\":\"won\"")) << report;
+}
+
+}  // namespace
