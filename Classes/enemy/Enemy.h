@@ -158,7 +158,8 @@ public:
     bool isFrozen() const { return m_isFrozen; }
     bool isStunned() const { return m_isStunned; }
     bool isShelled() const { return m_isShelled; }
-    int getDotDamage() const { return m_dotDamage; }
+    bool isSlowed() const { return m_speed < m_baseSpeed; }
+    bool isBurning() const { return m_dotDamage > 0; }
     int getAttackNum() const { return m_attackNum; }
 
     /// Tags of the status pictures on the enemy sprite, and of the hit's sideways jolt.
