@@ -240,6 +240,8 @@ private:
     void showHitUnlessFrozen();
     /// A status picture on the sprite under `tag`, replacing the one there.
     void addStatusOverlay(int tag, const std::string& frame, const std::string& animation, eng::Point at, int z);
+    /// Takes the status picture under `tag` off the sprite, if it shows.
+    void removeOverlay(int tag);
     /// Cancels a pending `selector` and schedules it once `seconds` from now.
     void restartOnce(void (Enemy::*selector)(float), int seconds);
     /// The death a non-direct damage caused; `paysLoot`: the `lootId` 99 gold at once.

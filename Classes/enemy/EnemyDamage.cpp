@@ -158,7 +158,7 @@ void Enemy::showHitUnlessFrozen() {
 
 void Enemy::showShake() {
     m_mySprite->setOpacity(255);
-    m_mySprite->stopActionByTag(kJoltTag);
+    if (m_mySprite->getActionByTag(kJoltTag)) m_mySprite->stopActionByTag(kJoltTag);
     const eng::Point at = m_mySprite->getPosition();
     eng::Action* jolt = eng::Sequence::create({eng::MoveTo::create(kJoltSeconds, at - eng::Point(kJoltReach, 0)),
                                                eng::MoveTo::create(kJoltSeconds, at + eng::Point(kJoltReach, 0))});
@@ -193,12 +193,16 @@ void Enemy::showBlood() {
 }
 
 void Enemy::addStatusOverlay(int tag, const std::string& frame, const std::string& animation, eng::Point at, int z) {
-    m_mySprite->removeChildByTag(tag);
+    removeOverlay(tag);
     eng::Sprite* overlay = eng::Sprite::createWithSpriteFrameName(frame);
     if (!overlay) return;
     overlay->setPosition(at);
     m_mySprite->addChild(overlay, z, tag);
     if (eng::Action* play = foreverNamed(animation)) overlay->runAction(play);
+}
+
+void Enemy::removeOverlay(int tag) {
+    if (m_mySprite && m_mySprite->getChildByTag(tag)) m_mySprite->removeChildByTag(tag);
 }
 
 void Enemy::restartOnce(void (Enemy::*selector)(float), int seconds) {
@@ -217,7 +221,7 @@ void Enemy::slowSpeedDamage2(int damage, int seconds, int factor) {
 void Enemy::slowBy(int damage, int seconds, float speed) {
     if (loseLife(damage) || !m_mySprite) return;
     showHitUnlessFrozen();
-    m_mySprite->removeChildByTag(kSlowTag);
+    removeOverlay(kSlowTag);
     if (m_isFrozen) return;
     const eng::Size size = m_mySprite->getContentSize();
     addStatusOverlay(kSlowTag, "enemy_jiansuchixu1.png", "enemy_slow_chixu", eng::Point(size.width / 2, 10), kSlowZ);
@@ -227,7 +231,7 @@ void Enemy::slowBy(int damage, int seconds, float speed) {
 
 void Enemy::slow_speed_recovery_callback(float /*dt*/) {
     if (!m_mySprite) return;
-    m_mySprite->removeChildByTag(kSlowTag);
+    removeOverlay(kSlowTag);
     playAnimation();
     m_speed = m_isHalted ? 0 : m_baseSpeed;
 }
@@ -243,7 +247,7 @@ void Enemy::xuanYunDamage(int damage, int seconds) {
 
 void Enemy::xuanyun_recovery_callback(float /*dt*/) {
     m_isStunned = false;
-    if (m_mySprite) m_mySprite->removeChildByTag(kStunTag);
+    removeOverlay(kStunTag);
 }
 
 void Enemy::bingdong(int damage, int seconds) {
@@ -263,7 +267,7 @@ void Enemy::bingdong(int damage, int seconds) {
 void Enemy::freezed_recovery_callback(float /*dt*/) {
     m_isFrozen = false;
     if (!m_mySprite) return;
-    m_mySprite->removeChildByTag(kFreezeTag);
+    removeOverlay(kFreezeTag);
     playAnimation();
 }
 
@@ -301,7 +305,7 @@ void Enemy::chixushanghai_schedule(float /*dt*/) {
 
 void Enemy::chixushanghai_recovery_callback(float /*dt*/) {
     m_dotDamage = 0;
-    if (m_mySprite) m_mySprite->removeChildByTag(kDotTag);
+    removeOverlay(kDotTag);
     if (isScheduled(&Enemy::chixushanghai_schedule)) unschedule(&Enemy::chixushanghai_schedule);
 }
 
