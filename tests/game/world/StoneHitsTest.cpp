@@ -17,11 +17,14 @@
 #include "engine/graphics/LabelAtlas.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/tmx/TMXTiledMap.h"
+#include "engine/base/Dictionary.h"
+#include "tests/game/shot/ShotFixture.h"
 #include "tests/game/world/WaveFixture.h"
 
 namespace {
 
 using vorn::test::EnemyRow;
+using vorn::test::TargetEntity;
 
 // Counts bodies whose fixtures go while the world is stepping (that is, inside a call-back).
 class DestroyWatch : public b2DestructionListener {
@@ -184,6 +187,34 @@ TEST_F(StoneHitsTest, AnEnemyKilledByTwoStonesInOneStepDiesOnceAndDropsOnce) {
     stepSeconds(3);
     EXPECT_EQ(heardTexts(msg::gold_num_tag), (std::vector<std::string>{"10"}))
         << "a normal stone's kill drops the enemy's loot, once";
+}
+
+// A charged stone hits props and walls twice as hard; a wall does not use a stone up, a prop does.
+TEST_F(StoneHitsTest, PropsAndWallsTakeTheStoneAndOnlyAPropSpendsIt) {
+    struct Case {
+        int kind;
+        bool charged;
+        const char* hit;
+        bool spent;
+    };
+    const Case cases[] = {{USERINFO_WALL, false, "DamageD 5 201 2", false},
+                          {USERINFO_WALL, true, "DamageD 10 201 2", false},
+                          {USERINFO_PROP, true, "DamageD 10 201 2", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        GameWorldLayer* world = levelWith({{1, 1, 0}});
+        ASSERT_NE(world, nullptr);
+        TargetEntity* target = TargetEntity::place(*world, c.kind, {100, 400});
+        eng::RefPtr<Stone> stone(fire(*world, "normal", 5, {100, 400}, b2Vec2(0, 0.1f)));
+        if (c.charged) {
+            eng::Dictionary* marks = eng::Dictionary::create();
+            marks->setString("true", "isDouble");
+            stone->getBindSprite()->setUserObject(marks);
+        }
+        stepFrames(1);
+        EXPECT_EQ(target->hits, std::vector<std::string>{c.hit});
+        EXPECT_EQ(world->getPhysicsWorld()->isQueuedForDestroy(stone->getBody()), c.spent);
+    }
 }
 
 TEST_F(StoneHitsTest, AStoneThatLeavesTheMapIsDestroyedAfterTheStep) {
