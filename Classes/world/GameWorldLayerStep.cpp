@@ -202,7 +202,7 @@ void GameWorldLayer::display_attack_num(int count, eng::Point point) {
                                                      eng::MoveTo::create(1.0f, away)}));
         }
     }
-    m_tiledMap->removeChildByTag(kComboTag);
+    if (m_tiledMap->getChildByTag(kComboTag)) m_tiledMap->removeChildByTag(kComboTag);
     eng::Sprite* background = eng::Sprite::create("fonts/attack_num_bg.png");
     if (!background) return;
     const eng::Size size = background->getContentSize();
