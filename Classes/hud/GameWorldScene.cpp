@@ -6,6 +6,7 @@
 
 #include "Classes/data/LevelManager.h"
 #include "Classes/hud/PauseGameLayer.h"
+#include "Classes/hud/UIPopFaild.h"
 #include "Classes/menus/GameUIManager.h"
 #include "Classes/menus/LoadLayer.h"
 #include "Classes/objects/Effects.h"
@@ -209,8 +210,9 @@ void GameWorldScene::unregister_messages() {
 }
 
 void GameWorldScene::lost_in_game(eng::Ref*) {
+    if (m_isLost) return;  // the time running out and the Vorn falling show one popup
     m_isLost = true;
-    eng::logInfo("level %s lost (the fail popup comes later)", getLevelName().c_str());
+    if (UIPopFaild* popup = UIPopFaild::create()) pushOverSnapshot(popup);
 }
 
 void GameWorldScene::msgNotify4TimeUp(eng::Ref* object) { lost_in_game(object); }

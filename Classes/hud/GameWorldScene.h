@@ -81,7 +81,7 @@ public:
     void change_gold_num(eng::Ref* object);
     /// "remuse_game": a popup closed; the level runs again.
     void remuse_game(eng::Ref* object);
-    /// "lost_in_game": the Vorn is gone. The fail popup is not in the game yet: logged.
+    /// "lost_in_game": the Vorn is gone: the fail popup over the frozen level, once.
     void lost_in_game(eng::Ref* object);
     /// "timeup": the gold map's time ran out, the same as a loss.
     void msgNotify4TimeUp(eng::Ref* object);

@@ -14,6 +14,7 @@
 #include "Classes/data/WaveEntry.h"
 #include "Classes/enemy/Enemy.h"
 #include "Classes/hud/GameWorldScene.h"
+#include "Classes/hud/UIPopWin.h"
 #include "Classes/objects/Gear4Vorn.h"
 #include "Classes/shell/GameDirector.h"
 #include "Classes/shell/GameProfileConfig.h"
@@ -295,7 +296,7 @@ void GameWorldLayer::ShowWinlayer(eng::Ref* /*object*/) {
         game_over_pop();
         return;
     }
-    eng::logInfo("level %d-%d: the win popup comes with the results", m_chapterIdx, m_levelIdx);
+    if (UIPopWin* popup = UIPopWin::create()) GameWorldScene::pushOverSnapshot(popup);
 }
 
 // The end of the game's last level: the frozen field with the all-clear banner, which swells,
