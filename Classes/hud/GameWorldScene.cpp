@@ -77,6 +77,7 @@ constexpr Observed kObserved[] = {
     {msg::lost_in_game, &GameWorldScene::lost_in_game},
     {msg::timeup, &GameWorldScene::msgNotify4TimeUp},
     {msg::show_game_scene_num, &GameWorldScene::disply_game_scene_num},
+    {msg::card_reward, &GameWorldScene::addcard},
 };
 
 }  // namespace
