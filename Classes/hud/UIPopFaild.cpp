@@ -1,0 +1,108 @@
+#include "Classes/hud/UIPopFaild.h"
+
+#include <string>
+
+#include "Classes/hud/BackSelect.h"
+#include "Classes/hud/GameWorldScene.h"
+#include "Classes/hud/LayoutButtons.h"
+#include "Classes/menus/PopLayer.h"
+#include "Classes/menus/SelectRoleLayer.h"
+#include "Classes/shell/GameDirector.h"
+#include "Classes/shell/GameProfileConfig.h"
+#include "Classes/shell/ProfileKeys.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/EaseBounceOut.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/core/Director.h"
+#include "engine/ui/LabelAtlasWidget.h"
+#include "engine/ui/UILayer.h"
+#include "engine/ui/Widget.h"
+
+namespace {
+
+constexpr char kLayout[] = "ui/UI_shibai_1.json";
+constexpr int kButtonZ = 100;
+constexpr int kRestartLevel = 0;
+constexpr float kTitleWait = 1.0f;
+
+GameProfileConfig& profile() { return *GameDirector::sharedDirector()->getProfileConfig(); }
+
+}  // namespace
+
+bool UIPopFaild::init() {
+    if (!eng::Layer::init()) return false;
+    setContentSize(eng::Size(480, 800));
+    setAnchorPoint(eng::Point(0, 0));
+    setPosition(eng::Point(0, 0));
+    m_uiLayer = eng::UILayer::create();
+    addChild(m_uiLayer, 1);
+    m_rootWidget = m_uiLayer->addWidgetFromJsonFile(kLayout);
+    if (!m_rootWidget) return false;  // logged by the reader
+
+    const char* names[] = {"Button_chongxin", "Button_lv", "Button_zhucaidan"};
+    for (int i = 0; i < 3; ++i) {
+        const int tag = kRetryTag + i;
+        m_buttons[i] = LayoutButtons::bind(m_rootWidget, kLayout, names[i], tag, [this, tag](eng::Widget*) { onButton(tag); },
+                                           [this] { return m_isReady && !getChildByTag(kBackSelectTag); });
+        if (m_buttons[i]) m_buttons[i]->setZOrder(kButtonZ);
+    }
+    showLevelNumbers();
+    dropTitle();
+    scheduleUpdate();
+    return true;
+}
+
+void UIPopFaild::showLevelNumbers() {
+    const std::pair<const char*, ProfileKeys::IntKey> numbers[] = {
+        {"LabelAtlas_guanqiashuzi_0", ProfileKeys::kSceneNumber},
+        {"LabelAtlas_guanqiashuzi", ProfileKeys::kGameNumber},
+    };
+    for (const auto& [name, key] : numbers)
+        if (auto* label = eng::findWidgetAs<eng::LabelAtlasWidget>(m_rootWidget, name))
+            label->setStringValue(std::to_string(profile().getIntByTag(key)));
+}
+
+// The title waits above the screen, drops with a bounce after 1 s, and its lights come on 1 s
+// after that.
+void UIPopFaild::dropTitle() {
+    m_lights[0] = eng::findWidget(m_rootWidget, "ImageView_dgL");
+    m_lights[1] = eng::findWidget(m_rootWidget, "ImageView_dgR");
+    for (eng::Widget* light : m_lights)
+        if (light) light->setVisible(false);
+    m_title = eng::findWidget(m_rootWidget, "ImageView_shibai");
+    if (m_title) {
+        m_titlePosition = m_title->getPosition();
+        m_title->setPosition(m_titlePosition.x, 800);
+        m_title->runAction(eng::Sequence::create(
+            {eng::DelayTime::create(kTitleWait), eng::EaseBounceOut::create(eng::MoveTo::create(1.5f, m_titlePosition))}));
+    }
+    runAction(eng::Sequence::create({eng::DelayTime::create(2 * kTitleWait), eng::CallFunc::create([this] {
+                                         for (eng::Widget* light : m_lights)
+                                             if (light) light->setVisible(true);
+                                     })}));
+}
+
+void UIPopFaild::update(float) {
+    if (m_uiLayer) m_uiLayer->setVisible(!getChildByTag(kBackSelectTag));
+}
+
+void UIPopFaild::onButton(int tag) {
+    switch (tag) {
+        case kRetryTag:
+            m_isReady = false;
+            GameWorldScene::g_replaceWhichScene = kRestartLevel;
+            eng::Director::shared().popScene();
+            break;
+        case kRolesTag:
+            SelectRoleLayer::SelectView = SelectRoleLayer::kFromLevel;
+            PopLayer::getInstance()->popScene(PopLayer::kRoleSelect);
+            break;
+        case kMenuTag:
+            if (BackSelect* question = BackSelect::create()) addChild(question, kBackSelectZ, kBackSelectTag);
+            break;
+        default:
+            break;
+    }
+}
