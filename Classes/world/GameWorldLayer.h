@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/data/DamageType.h"
+#include "Classes/data/ENTIY_DATA.h"
 #include "Classes/data/Gaming_Info.h"
 #include "Classes/data/Level_Info.h"
 #include "Classes/objects/CrystalEndDelegate.h"
@@ -19,6 +20,7 @@ class Gear4Vorn;
 class MapObject;
 class MyContractListener;
 class PhysicsWorld;
+struct PropRow;
 class SpringBase;
 
 namespace eng {
@@ -135,6 +137,17 @@ public:
     /// Award kind of a drop id: 1..12 give 2..13, anything else 0.
     static int getAwardTypebyId(int dropId);
 
+    // The books of props that break by their own damage (blasts and area stones) and of the
+    // diamonds picked up; the frame step keeps those of direct hits.
+    void addGiftBroken() { ++m_liwuBroken; }
+    void addWallBroken() { ++m_wallBroken; }
+    void addPlaneBroken() { ++m_feijiBroken; }
+    /// One clearable object fewer; the count left after it (stars and the clear-up banner read it).
+    int collactorBroken() { return --m_collactorLeft; }
+    /// `gear` no longer stands: it leaves the gear array.
+    void removeStandingGear(eng::Ref* gear) { m_gearArray->removeObject(gear); }
+    void addDiamondsPicked(int amount) { m_diamondsPicked += amount; }
+
     // Frame step and contacts (GameWorldLayerStep.cpp).
     void update(float dt) override;
     void destoryCollistionVector();
@@ -220,6 +233,8 @@ private:
     void chainRoads();
     void linkDoors();
     void addRoadArrow(const MapObject& object);
+    /// A wall or prop of `row`, counted with this level and standing in the gear array.
+    void addWall(const ENTIY_DATA& record, const PropRow& row);
 
     eng::RefPtr<eng::Array> m_enemyArray;
     int m_waveIdx = 0;

@@ -1,7 +1,9 @@
 // The loaders that turn a level map's object groups into roads, doors, markers and entities.
 
 #include "Classes/data/ENTIY_DATA.h"
+#include "Classes/hud/GameWorldScene.h"
 #include "Classes/objects/Gear4Vorn.h"
+#include "Classes/objects/Gear4Wall.h"
 #include "Classes/objects/StarNode.h"
 #include "Classes/objects/SunchineNode.h"
 #include "Classes/shell/AnimationEngine.h"
@@ -153,9 +155,24 @@ void GameWorldLayer::loadCollactor() {
                 eng::reportMissingAsset("prop the level knows", m_tiledMap->getFileName() + " (" + object.describe() + ")");
             return;
         }
-        PropTable::recordFor(object, *row);  // reads, and reports, the object's numbers
-        skipObject("collactor", name);
+        const ENTIY_DATA record = PropTable::recordFor(object, *row);  // reads, and reports, the object's numbers
+        if (row->isCloud)
+            skipObject("collactor", name);
+        else
+            addWall(record, *row);
     });
+}
+
+void GameWorldLayer::addWall(const ENTIY_DATA& record, const PropRow& row) {
+    Gear4Wall* wall = Gear4Wall::createWithTiledMap(record, m_tiledMap.get(), m_world.get());
+    if (!wall) return;
+    wall->setGameWorldLayer(this);
+    GameUserInfo identity;
+    identity.kind = row.kind;
+    identity.name = row.recordName;
+    wall->setUserInfo(identity);
+    wall->setGoldLabelPoint(GameWorldScene::m_gGdPoint);
+    m_gearArray->addObject(wall);
 }
 
 void GameWorldLayer::load_road_jiantou() {

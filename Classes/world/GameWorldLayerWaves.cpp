@@ -1,13 +1,17 @@
-// Waves, timers and the end of a level. Enemies, birds, logs and ink come with their own
+// Waves, timers and the end of a level. Enemies, birds and ink come with their own
 // classes; until then each timer says once that it fired.
 
 #include "Classes/objects/Gear4Vorn.h"
+#include "Classes/objects/Gear4Wall.h"
 #include "Classes/data/LevelManager.h"
 #include "Classes/shell/GameDirector.h"
 #include "Classes/shot/SpringBase.h"
 #include "Classes/world/GameWorldLayer.h"
 #include "engine/io/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/tmx/TMXTiledMap.h"
 
 bool GameWorldLayer::loadEnemy() {
     if (isGoldMode()) return true;
@@ -60,7 +64,27 @@ void GameWorldLayer::introduce_bird() { logOncePerLevel("level world: the bird l
 
 void GameWorldLayer::creatFlyBirdsMode(int /*direction*/) { logOncePerLevel("level world: gold-mode birds come later"); }
 
-void GameWorldLayer::creatGunMu(float /*dt*/) { logOncePerLevel("level world: rolling-log timer (logs come later)"); }
+// The log starts at the map's top edge, somewhere over the left three quarters of its width.
+void GameWorldLayer::creatGunMu(float /*dt*/) {
+    const int chance = static_cast<int>(m_gunmuTime * 100);
+    if (chance <= 0 || eng::random::next() % 100 >= chance) return;
+    ENTIY_DATA log;
+    log.imageName = "gunmuanim";
+    log.kind = USERINFO_ROLLING_LOG;
+    log.awardType = 1;
+    log.dropId = -1;
+    log.hp = 0;
+    log.awardNum = static_cast<int>(eng::random::fraction() * 9999) % 4 != 0 ? 200 : 100;
+    const eng::Size frame = eng::Sprite::createWithSpriteFrameName("gunmu01.png")->getContentSize();
+    const float across = static_cast<float>(eng::random::fraction() * 7 + 1);
+    log.position = eng::Point(across * frame.width / 2, m_tiledMap->getContentSize().height - frame.height / 2);
+    if (Gear4Wall* wall = Gear4Wall::createWithTiledMap(log, m_tiledMap.get(), m_world.get())) {
+        GameUserInfo identity;
+        identity.kind = USERINFO_ROLLING_LOG;
+        identity.name = "gunshi";
+        wall->setUserInfo(identity);
+    }
+}
 
 void GameWorldLayer::showInkSchedule(float /*dt*/) { logOncePerLevel("level world: ink timer (ink comes later)"); }
 
