@@ -98,9 +98,8 @@ bool Gear4Award::onTouchBegan(eng::Touch* touch) {
 void Gear4Award::killNode2() {
     const eng::Point onScreen = convertToWorldSpace(m_sprite->getPosition());
     GameDirector::sharedDirector()->getEffects()->showGoldEffectByFont(m_tiledMap, onScreen, m_amount, kDiamondEffect);
-    if (GameWorldScene* scene = GameWorldScene::g_GameWorldScene) {
-        if (GameWorldLayer* world = scene->getWorldLayer()) world->addDiamondsPicked(m_amount);
-    }
+    // The map is the level world's; a map shown anywhere else keeps no count.
+    if (auto* world = dynamic_cast<GameWorldLayer*>(m_tiledMap->getParent())) world->addDiamondsPicked(m_amount);
     leaveMap();
 }
 
