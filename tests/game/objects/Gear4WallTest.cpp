@@ -1,5 +1,6 @@
 // Walls and props of a level: what breaks them, what a break pays, the TNT blast, the diamond
-// box, the life bar and the rolling log, on worlds built from small test maps.
+// box, the life bar and the rolling log, on worlds built from small test maps; and the props of
+// a shipped level, in its scene.
 
 #include "Classes/objects/Gear4Wall.h"
 
@@ -14,6 +15,9 @@
 #include "engine/events/TouchDispatcher.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/tmx/TMXTiledMap.h"
+#include "Classes/shell/RoleData.h"
+#include "Classes/shell/SoundConfig.h"
+#include "tests/game/hud/LevelSceneFixture.h"
 #include "tests/game/objects/PostRecorder.h"
 #include "tests/game/world/WorldFixture.h"
 
@@ -301,6 +305,44 @@ TEST_F(Gear4WallTest, ALogBreaksOnItsFirstHitWhateverTheDamageAndPaysItsAmount) 
     stepSeconds(1);
     ASSERT_EQ(gold.count(), 1);
     EXPECT_TRUE(gold.posts()[0] == "200" || gold.posts()[0] == "100") << gold.posts()[0];
+}
+
+}  // namespace
+
+namespace {
+
+class PropsInLevelTest : public vorn::test::LevelSceneFixture {
+protected:
+    int clearUpBanners() const {
+        int banners = 0;
+        for (const eng::Node* child : GameWorldScene::g_GameWorldScene->getChildren())
+            banners += child->getZOrder() == GameWorldScene::kClearUpZ;
+        return banners;
+    }
+};
+
+TEST_F(PropsInLevelTest, TheLastPropStandingBringsTheClearUpBannerOnceAndTheGoldReachesTheWallet) {
+    GameWorldScene* scene = openBuiltLevel();
+    ASSERT_NE(scene, nullptr);
+    GameWorldLayer* world = scene->getWorldLayer();
+    ASSERT_EQ(world->getGearArray()->count(), 2u) << "level 1-1 holds two props";
+    const int wallet = GameDirector::sharedDirector()->getRoleData()->getRoleGoldNum();
+    const std::string clearUpSound = SoundConfig::getEffectByTag(EFFECT_CLEARALLGEARS);
+
+    world->getGearArray()->objectAtIndexAs<Gear4Wall>(0)->DamageN(8, DAMAGE_NORMAL, 0);
+    stepSeconds(1);
+    EXPECT_EQ(clearUpBanners(), 0);
+    Gear4Wall* last = world->getGearArray()->objectAtIndexAs<Gear4Wall>(0);
+    last->DamageN(8, DAMAGE_NORMAL, 0);
+    last->DamageN(8, DAMAGE_NORMAL, 0);
+    stepFrames(1);
+    EXPECT_EQ(clearUpBanners(), 1);
+    EXPECT_EQ(timesPlayed(clearUpSound), 1);
+    EXPECT_TRUE(world->getGamingInfo().isClearAllGear);
+
+    stepSeconds(1);
+    EXPECT_EQ(GameDirector::sharedDirector()->getRoleData()->getRoleGoldNum(), wallet + 20);
+    EXPECT_EQ(scene->getGoldNum(), wallet + 20);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/objects/Gear4Vorn.h"
+#include "Classes/objects/Gear4Wall.h"
 #include "Classes/objects/StarNode.h"
 #include "Classes/objects/SunchineNode.h"
 #include "Classes/world/Door.h"
@@ -175,6 +176,17 @@ TEST_F(MapObjectLoadersTest, EveryCollactorObjectCountsTowardsClearingTheLevel) 
     EXPECT_EQ(world->getCollactorTotal(), 5);
     EXPECT_EQ(world->getCollactorLeft(), 5);
     EXPECT_FALSE(world->getGamingInfo().isClearAllGear);
+    // The walls and props stand in map order with their identities; the cloud comes later.
+    const std::pair<int, const char*> identities[] = {{101, "wall"}, {100, "liwu"}, {100, "TNT"}};
+    ASSERT_EQ(world->getGearArray()->count(), std::size(identities));
+    for (std::size_t i = 0; i < std::size(identities); ++i) {
+        auto* wall = world->getGearArray()->objectAtIndexAs<Gear4Wall>(i);
+        ASSERT_NE(wall, nullptr);
+        EXPECT_EQ(wall->getUserInfo().kind, identities[i].first);
+        EXPECT_EQ(wall->getUserInfo().name, identities[i].second);
+        EXPECT_EQ(wall->getGameWorldLayer(), world);
+    }
+    EXPECT_EQ(world->getGearArray()->objectAtIndexAs<Gear4Wall>(0)->getLife(), 5);
     EXPECT_TRUE(m_log.anyContaining("prop the level knows: maps/test.tmx (flowerpot at (208, 16))")) << m_log.text();
     EXPECT_EQ(eng::missingAssetCount(), 1);
 
