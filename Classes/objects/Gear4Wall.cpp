@@ -4,6 +4,7 @@
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "Classes/hud/GameWorldScene.h"
@@ -72,12 +73,7 @@ eng::Point worldCentre(const eng::Sprite& sprite) {
     return sprite.getParent() ? sprite.getParent()->convertToWorldSpace(centre) : centre;
 }
 
-bool isOneOf(int kind, std::initializer_list<int> kinds) {
-    for (int k : kinds) {
-        if (k == kind) return true;
-    }
-    return false;
-}
+bool isOneOf(int kind, std::initializer_list<int> kinds) { return std::find(kinds.begin(), kinds.end(), kind) != kinds.end(); }
 
 }  // namespace
 
@@ -248,6 +244,8 @@ void Gear4Wall::countBreak() {
 }
 
 void Gear4Wall::attackOtherEnemy() {
+    // Dead before the blast, so that a barrel it sets off does not blast this one again.
+    m_isDead = true;
     blast(true, {USERINFO_PROP, USERINFO_WALL, USERINFO_ENEMY_NORMAL, USERINFO_ENEMY_BOSS, USERINFO_ENEMY_GOLD},
           DAMAGE_NORMAL);
 }
@@ -266,7 +264,6 @@ void Gear4Wall::blast(bool withRing, std::initializer_list<int> kinds, DAMAGE_TY
             ring->setPosition(at);
             m_tiledMap->addChild(ring, kShockRingZ);
         }
-        m_isDead = true;
     }
 
     // Measured first, hurt after: a barrel set off here breaks others while the list is read.

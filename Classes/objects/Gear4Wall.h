@@ -94,8 +94,8 @@ private:
     void flashLifeBar();
     void removeLifeBar();
     bool isOutsideField() const;
-    /// The burst, optionally the ring, and `DamageN(damage, type)` on each living entity of one
-    /// of `kinds` within range.
+    /// The burst, the shock ring if asked for, and `DamageN(damage, type)` on each living entity
+    /// of one of `kinds` within range.
     void blast(bool withRing, std::initializer_list<int> kinds, DAMAGE_TYPE type);
     /// Counts the break with the level and, for the last standing prop, runs its clear-up.
     void countBreak();
