@@ -15,7 +15,9 @@
 #include "engine/core/Layer.h"
 
 class b2Body;
+struct EnemyDATA;
 class GameWorldScene;
+struct WaveEntry;
 class Gear4Vorn;
 class MapObject;
 class MyContractListener;
@@ -189,6 +191,13 @@ public:
     void ShowWinlayer(eng::Ref* object);
     void ShowGameOverlayer(float dt);
     void gameOver(eng::Node* node);
+    /// The shell of the crab look (kind 4) and none for kind 6; other records stay as read.
+    void extend_enemy_data(EnemyDATA* data);
+    /// The gold map's clock has run out.
+    bool isGoldTimeUp() const { return m_isGoldMap && m_goldTotalTime > 0 && m_goldElapsed >= m_goldTotalTime; }
+    eng::SpriteBatchNode* getEnemyBatch() const { return m_enemyBatch.get(); }
+    /// Stars of a win with the Vorn at `life` and `propsLeft` clearable objects standing.
+    static int starsFor(int life, int propsLeft);
 
     /// Tags and z-orders other screens and tests look up.
     static constexpr int kTimeLabelTag = 2222222;
@@ -219,10 +228,6 @@ private:
     void scheduleTimers();
     void init_springBase();
 
-    // Waves (GameWorldLayerWaves.cpp).
-    /// Waves of the level being played, read from its script the first time they are asked for.
-    int waveCount();
-
     // Loader helpers (GameWorldLayerLoaders.cpp).
     /// The group `name` of the map, or null: a map without it is reported once per level.
     eng::TMXObjectGroup* requireGroup(const std::string& name);
@@ -236,10 +241,16 @@ private:
     /// A wall or prop of `row`, counted with this level and standing in the gear array.
     void addWall(const ENTIY_DATA& record, const PropRow& row);
 
+    // Wave and end-of-level helpers (GameWorldLayerWaves.cpp).
+    void spawnEnemy(const WaveEntry& entry, float delay);
+    void bookWin();
+    void judgeMissions();
+    void payBonusGoals();
+    /// The Vorn's life is gone: the level is lost whatever its enemies do next.
+    bool isVornGone() const;
+
     eng::RefPtr<eng::Array> m_enemyArray;
     int m_waveIdx = 0;
-    /// -1 until the wave script has been read.
-    int m_waveCount = -1;
     bool m_isWin = false;
     bool m_isWinPopupPending = true;
     bool m_isWinShown = false;
