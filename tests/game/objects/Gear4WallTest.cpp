@@ -8,6 +8,7 @@
 
 #include <fstream>
 
+#include "Classes/enemy/Enemy.h"
 #include "Classes/objects/Gear4Award.h"
 #include "Classes/shell/MessageNames.h"
 #include "Classes/world/PhysicsWorld.h"
@@ -19,6 +20,7 @@
 #include "Classes/shell/SoundConfig.h"
 #include "tests/game/hud/LevelSceneFixture.h"
 #include "tests/game/objects/PostRecorder.h"
+#include "tests/game/world/WaveFixture.h"
 #include "tests/game/world/WorldFixture.h"
 
 namespace {
@@ -122,6 +124,28 @@ TEST_F(Gear4WallTest, TntHurtsWhatIsWithinItsRangeAndNothingBeyond) {
     EXPECT_EQ(world->getGearArray()->count(), props.size() - broken - 1);
     EXPECT_EQ(world->getGamingInfo().killGift, 1);
     EXPECT_EQ(world->getGamingInfo().destoryWall, 1);
+}
+
+class TntAmongEnemiesTest : public vorn::test::WaveFixture {};
+
+TEST_F(TntAmongEnemiesTest, TheBlastHurtsTheEnemiesWithinItsRangeOnly) {
+    // Two standing enemies, one on each road's first point: 60 and 200 points from the barrel.
+    enemyTable({vorn::test::EnemyRow{1, "0", "20"}});
+    waves({{{1, 1, 0}, {2, 1, 0}}});
+    LevelMapText map = mapWithRoad(1, {{100, 500}, {240, 80}});
+    map.add("waypoint", {"point2", 384, 484, 32, 32}).add("waypoint", {"point2", 224, 64, 32, 32});
+    map.add("collactor", tnt(160, 500, "100"));
+    GameWorldLayer* world = build(map);
+    ASSERT_NE(world, nullptr);
+    stepSeconds(0.5);
+    ASSERT_EQ(world->getEnemyArray()->count(), 2u);
+    eng::RefPtr<Enemy> near = enemyAt(*world, 0);
+    eng::RefPtr<Enemy> far = enemyAt(*world, 1);
+    ASSERT_TRUE(near->getCanShoot());
+
+    world->getGearArray()->objectAtIndexAs<Gear4Wall>(0)->DamageN(1, DAMAGE_NORMAL, 0);
+    EXPECT_EQ(near->getCurrentBlood(), 15);
+    EXPECT_EQ(far->getCurrentBlood(), 20);
 }
 
 TEST_F(Gear4WallTest, ABarrelSetOffByAnotherExplodesInTurnOneHitDirectlyWaitsForTheHitter) {
