@@ -126,9 +126,9 @@ TEST_F(Gear4WallTest, TntHurtsWhatIsWithinItsRangeAndNothingBeyond) {
     EXPECT_EQ(world->getGamingInfo().destoryWall, 1);
 }
 
-class TntAmongEnemiesTest : public vorn::test::WaveFixture {};
+class PropsAmongEnemiesTest : public vorn::test::WaveFixture {};
 
-TEST_F(TntAmongEnemiesTest, TheBlastHurtsTheEnemiesWithinItsRangeOnly) {
+TEST_F(PropsAmongEnemiesTest, TheBlastHurtsTheEnemiesWithinItsRangeOnly) {
     // Two standing enemies, one on each road's first point: 60 and 200 points from the barrel.
     enemyTable({vorn::test::EnemyRow{1, "0", "20"}});
     waves({{{1, 1, 0}, {2, 1, 0}}});
@@ -146,6 +146,23 @@ TEST_F(TntAmongEnemiesTest, TheBlastHurtsTheEnemiesWithinItsRangeOnly) {
     world->getGearArray()->objectAtIndexAs<Gear4Wall>(0)->DamageN(1, DAMAGE_NORMAL, 0);
     EXPECT_EQ(near->getCurrentBlood(), 15);
     EXPECT_EQ(far->getCurrentBlood(), 20);
+}
+
+TEST_F(PropsAmongEnemiesTest, APropLeftStandingCostsTheWinItsThirdStar) {
+    enemyTable({vorn::test::EnemyRow{1, "4", "20", "normal", "0"}});
+    waves({{{1, 1, 0}}});
+    for (const bool breakIt : {true, false}) {
+        GameWorldLayer* world = build(mapWithRoad(1, {{240, 500}, {240, 200}})
+                                          .add("collactor", prop("tangguo", 100, 400))
+                                          .add("collactor", prop("beizi", 400, 400)));
+        ASSERT_NE(world, nullptr);
+        world->getGearArray()->objectAtIndexAs<Gear4Wall>(0)->DamageN(1, DAMAGE_NORMAL, 0);
+        if (breakIt) world->getGearArray()->objectAtIndexAs<Gear4Wall>(0)->DamageN(1, DAMAGE_NORMAL, 0);
+        stepUntil([&] { return world->isWin(); }, 30);
+        ASSERT_TRUE(world->isWin());
+        EXPECT_EQ(GameWorldLayer::m_blood, 10);
+        EXPECT_EQ(GameWorldLayer::m_lv, breakIt ? 3 : 2) << (breakIt ? "every prop broken" : "one prop left");
+    }
 }
 
 TEST_F(Gear4WallTest, ABarrelSetOffByAnotherExplodesInTurnOneHitDirectlyWaitsForTheHitter) {
