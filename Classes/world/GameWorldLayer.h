@@ -139,8 +139,8 @@ public:
     /// Award kind of a drop id: 1..12 give 2..13, anything else 0.
     static int getAwardTypebyId(int dropId);
 
-    // The books of props that break by their own damage (blasts and area stones) and of the
-    // diamonds picked up; the frame step keeps those of direct hits.
+    // What a prop broken by its own damage (a blast, an area stone) books with the level, and the
+    // diamonds picked up; a TNT barrel counts among the gifts. Direct hits are the frame step's.
     void addGiftBroken() { ++m_liwuBroken; }
     void addWallBroken() { ++m_wallBroken; }
     void addPlaneBroken() { ++m_feijiBroken; }
