@@ -148,15 +148,12 @@ void Gear4Wall::createBody() {
         const float share = m_entityData.imageName == "chengbao.png" ? 0.25f : 0.5f;
         shape.SetAsBox(physics::toMetres(size.width * share), physics::toMetres(size.height * share));
     }
+    // Solid, in category 1, touching every category: Box2D's defaults, bar the bounce.
     b2FixtureDef fixture;
     fixture.shape = &shape;
     fixture.friction = 0;
     fixture.restitution = 0.5f;
     fixture.density = 3.0f;
-    fixture.isSensor = false;
-    fixture.filter.categoryBits = 0x0001;
-    fixture.filter.maskBits = 0xFFFF;
-    fixture.filter.groupIndex = 0;
     m_body->CreateFixture(&fixture);
 }
 
@@ -353,8 +350,6 @@ void Gear4Wall::rollRewardChance() {
 
 void Gear4Wall::kill() {
     eng::RefPtr<Gear4Wall> self(this);
-    removeLifeBar();
-    if (m_bindSprite) m_bindSprite->removeFromParentAndCleanup(true);
-    m_bindSprite = nullptr;
+    destory(true);
     removeFromParentAndCleanup(true);
 }
