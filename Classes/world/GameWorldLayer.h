@@ -15,7 +15,9 @@
 
 class b2Body;
 class GameWorldScene;
+class Gear4FlyBirds;
 class Gear4Vorn;
+struct ENTIY_DATA;
 class MapObject;
 class MyContractListener;
 class PhysicsWorld;
@@ -111,14 +113,26 @@ public:
 
     /// The tile (column, row from the top) under a map point; may lie outside the grid.
     eng::Point tileCoordForPosition(eng::Point mapPoint) const;
-    /// Drops a black hole at a map point if the "mapm" tile there is set; false (nothing changes)
-    /// on an empty tile, outside the grid, or on a map without that layer. Until the black hole is
-    /// in the game a set tile is refused too, with one log line.
+
+    // Hazards: ink, birds, the crystal and the black hole (GameWorldLayerHazards.cpp).
+    /// Drops a black hole at a map point if the "mapm" tile there is set: it goes into the map
+    /// (tag 791), the tilt steers it and the scene takes no touches until it has gone. False
+    /// (nothing changes) on an empty tile, outside the grid, or on a map without that layer.
     bool isTileCanPutHeidong(eng::Point mapPoint);
     /// The black hole has gone: accelerometer off, the scene takes touches again.
     void set_zhongli_false(eng::Ref* object);
     /// Observer of "reward_from_crystal": the crystal's collect animation.
     void reward_from_crystal(eng::Ref* object);
+    /// A random value in [low, high) other than `avoid`.
+    float genearteRandomPoint(float high, float low, float avoid);
+    /// The gold a timer's bird carries for a roll of 0..9998: 100, a bomb of -200, or 200.
+    static int flyBirdAmount(int roll);
+    /// Counts an ink blot the player wiped.
+    void countInkWiped() { ++m_inkWiped; }
+    int getInkWiped() const { return m_inkWiped; }
+    /// The bird lesson still waits for its first bird.
+    bool isFirstBirdGuide() const { return m_isFirstBirdGuide; }
+    void setFirstBirdGuide(bool waiting) { m_isFirstBirdGuide = waiting; }
 
     // Map objects (GameWorldLayerLoaders.cpp). Each walks its group in map order; a missing group
     // or an unreadable object is logged once naming the map and the object, and counted as a
@@ -178,6 +192,9 @@ public:
     static constexpr int kCrystalZ = 11111;
     static constexpr int kBlackHoleTag = 791;
     static constexpr int kBlackHoleZ = 19;
+    /// The scene's prompt to drop a black hole, gone once one is dropped.
+    static constexpr int kBlackHolePromptTag = 790;
+    static constexpr int kBirdTag = 102;
     static constexpr int kEnemyBatchZ = 9999;
     static constexpr int kWaypointZ = 100000;
     static constexpr int kRoadArrowZ = 12;
@@ -211,6 +228,17 @@ private:
     void chainRoads();
     void linkDoors();
     void addRoadArrow(const MapObject& object);
+    void addWire(const MapObject& object);
+    void addCrystal(const MapObject& object);
+    void addThunderCloud(const ENTIY_DATA& record);
+
+    // Hazard helpers (GameWorldLayerHazards.cpp).
+    /// Whether the "mapm" tile under a map point is set; false outside the grid.
+    bool hasBlackHoleTile(eng::Point mapPoint) const;
+    void steerBlackHole(const eng::Acceleration& acceleration);
+    /// A bird of the timers' record carrying `amount` from `start`, known to the world as a bird.
+    Gear4FlyBirds* createBird(int amount, eng::Point start);
+    void dropInk(eng::Point screenPoint, bool isLesson);
 
     eng::RefPtr<eng::Array> m_enemyArray;
     int m_waveIdx = 0;

@@ -1,5 +1,5 @@
-// Waves, timers and the end of a level. Enemies, birds, logs and ink come with their own
-// classes; until then each timer says once that it fired.
+// Waves, timers and the end of a level (the bird and ink timers are with the hazards). Enemies
+// and logs come with their own classes; until then each timer says once that it fired.
 
 #include "Classes/objects/Gear4Vorn.h"
 #include "Classes/data/LevelManager.h"
@@ -49,17 +49,7 @@ Gaming_Info GameWorldLayer::getGamingInfo() const {
 
 void GameWorldLayer::time_cout_down(float /*dt*/) { logOncePerLevel("level world: gold-map clock (the gold run comes later)"); }
 
-void GameWorldLayer::creatFlyBirds(float /*dt*/) { logOncePerLevel("level world: bird timer (birds come later)"); }
-
-void GameWorldLayer::introduce_bird() { logOncePerLevel("level world: the bird lesson comes with the birds"); }
-
-void GameWorldLayer::creatFlyBirdsMode(int /*direction*/) { logOncePerLevel("level world: gold-mode birds come later"); }
-
 void GameWorldLayer::creatGunMu(float /*dt*/) { logOncePerLevel("level world: rolling-log timer (logs come later)"); }
-
-void GameWorldLayer::showInkSchedule(float /*dt*/) { logOncePerLevel("level world: ink timer (ink comes later)"); }
-
-void GameWorldLayer::firstShowInk() { logOncePerLevel("level world: the ink lesson comes with the ink"); }
 
 bool GameWorldLayer::finish_game_event() { return m_chapterIdx == 1 && m_levelIdx == 16; }
 
