@@ -136,6 +136,7 @@ Gear4FlyBirds* GameWorldLayer::createBird(int amount, eng::Point start) {
 }
 
 void GameWorldLayer::creatFlyBirds(float /*dt*/) {
+    logOncePerLevel("level world: the bird timer runs");
     if (!GameWorldScene::isCanInk) return;
     const bool isLesson = m_chapterIdx == kLessonChapter && m_levelIdx == kBirdLessonLevel && m_isFirstBirdGuide;
     if (!isLesson && roll() > kBirdChance) return;
@@ -181,6 +182,7 @@ void GameWorldLayer::dropInk(eng::Point screenPoint, bool isLesson) {
 }
 
 void GameWorldLayer::showInkSchedule(float /*dt*/) {
+    logOncePerLevel("level world: the ink timer runs");
     if (!GameWorldScene::isCanInk) return;
     const double chance = eng::random::fraction() * 100;
     if (!(chance > 0 && chance <= m_inkChance * 100)) return;

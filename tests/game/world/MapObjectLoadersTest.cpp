@@ -188,11 +188,11 @@ TEST_F(MapObjectLoadersTest, SkippedObjectsAreLoggedOncePerName) {
     GameWorldLayer* world = build(LevelMapText()
                                       .add("collactor", {"qiang", 0, 0, 32, 32})
                                       .add("collactor", {"qiang", 64, 0, 32, 32})
-                                      .add("gear", {"ware", 0, 100, 32, 32})
-                                      .add("gear", {"ware", 64, 100, 32, 32}));
+                                      .add("collactor", {"TNT", 0, 100, 32, 32})
+                                      .add("collactor", {"TNT", 64, 100, 32, 32}));
     ASSERT_NE(world, nullptr);
     EXPECT_EQ(m_log.countContaining("\"qiang\" of \"collactor\" is skipped"), 1) << m_log.text();
-    EXPECT_EQ(m_log.countContaining("\"ware\" of \"gear\" is skipped"), 1) << m_log.text();
+    EXPECT_EQ(m_log.countContaining("\"TNT\" of \"collactor\" is skipped"), 1) << m_log.text();
     EXPECT_EQ(eng::missingAssetCount(), 0);
 }
 
