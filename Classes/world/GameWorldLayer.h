@@ -64,8 +64,8 @@ public:
     void inkTouchBegan(eng::Node* ink, eng::Point point) override;
     void inkTouchMoved(eng::Node* ink, eng::Point point) override;
     void inkTouchEnded(eng::Node* ink, eng::Point point) override;
-    /// The crystal was tapped: freeze the scene and bring in the crystal dialog (both come with the
-    /// crystal; until then one log line).
+    /// The crystal was tapped: the level freezes, its menu stops, and the offer to smash the
+    /// crystal slides in.
     void crystalTouchEnded() override;
     void getWardFromCrystal(int award) override;
     virtual float getBirdFlyTime() const { return m_birdFlyTime; }

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "Classes/hud/DialogLayer.h"
 #include "Classes/hud/GameWorldScene.h"
 #include "Classes/objects/Gear4FlyBirds.h"
 #include "Classes/objects/Gear4Ink.h"
@@ -11,6 +12,8 @@
 #include "Classes/shell/MessageNames.h"
 #include "Classes/shell/Tools4GameControl.h"
 #include "Classes/world/GameWorldLayer.h"
+#include "engine/actions/EaseBounceOut.h"
+#include "engine/actions/MoveTo.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
@@ -40,6 +43,7 @@ constexpr float kInkSeconds = 3.0f;
 constexpr float kInkLessonDelay = 2.0f;
 // A tilt of 1 g moves the black hole 10 points per sample.
 constexpr double kBlackHoleStep = 10;
+constexpr int kCrystalDialogZ = 999;
 
 int roll() { return static_cast<int>(eng::random::fraction() * kRollRange); }
 
@@ -90,7 +94,11 @@ void GameWorldLayer::crystalTouchEnded() {
     if (!m_gameWorldScene) return;
     Tools4GameControl::sharedTools4GameControl()->operateAllSchedulerAndActions(m_gameWorldScene, OPERATE_PAUSE);
     m_gameWorldScene->set_menu_enable_false();
-    logOncePerLevel("level world: the crystal offer comes with the level dialogs");
+    DialogLayer* offer = DialogLayer::createWithTag(DIALOGTAG_CRYSTAL, eng::Point(0, 0), m_tiledMap.get());
+    if (!offer) return;
+    offer->setPosition(visibleTopLeft());
+    m_gameWorldScene->addChild(offer, kCrystalDialogZ);
+    offer->runAction(eng::EaseBounceOut::create(eng::MoveTo::create(DialogLayer::kSlideSeconds, eng::Point(0, 0))));
 }
 
 void GameWorldLayer::getWardFromCrystal(int /*award*/) {}
