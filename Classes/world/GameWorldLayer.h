@@ -39,7 +39,8 @@ class TMXTiledMap;
 ///
 /// The operations are split by concern over several sources: set-up, input and teardown in
 /// GameWorldLayer.cpp, the map-object loaders in GameWorldLayerLoaders.cpp, the frame step and the
-/// contacts in GameWorldLayerStep.cpp, the waves, timers and end of level in GameWorldLayerWaves.cpp.
+/// contacts in GameWorldLayerStep.cpp, the waves, timers and end of level in GameWorldLayerWaves.cpp,
+/// the ink, birds, crystal and black hole in GameWorldLayerHazards.cpp.
 class GameWorldLayer : public eng::Layer, public InKTouchDelegate, public CrystalEndDelegate {
 public:
     /// Life the Vorn had at the end of the last level; 10 again whenever a layer is built.
@@ -170,11 +171,15 @@ public:
     void enemyKilled();
     Gaming_Info getGamingInfo() const;
     void time_cout_down(float dt);
+    /// The bird timer: mostly a bird, never two at once (this and the bird lesson, the gold run's
+    /// crossing birds and the ink timer and lesson are in GameWorldLayerHazards.cpp).
     void creatFlyBirds(float dt);
     void introduce_bird();
     void creatFlyBirdsMode(int direction);
     void creatGunMu(float dt);
+    /// The ink timer: a blot at a fresh place with the map's chance, while the scene allows ink.
     void showInkSchedule(float dt);
+    /// The ink lesson's blot in the middle of the screen, then the ink timer.
     void firstShowInk();
     bool finish_game_event();
     void game_over_pop();
