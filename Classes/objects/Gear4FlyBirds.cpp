@@ -88,8 +88,8 @@ bool Gear4FlyBirds::initWithTiledMap(ENTIY_DATA data, eng::TMXTiledMap* map, Phy
     m_bindSprite = eng::Sprite::createWithSpriteFrameName(m_entityData.imageName);
     playAnimation();
     m_bindSprite->setPosition(m_entityData.position);
+    // The sprite carries the kind: a bird's tag on the map is how the timer sees one is out.
     m_tiledMap->addChild(m_bindSprite, kSpriteZ, m_entityData.kind);
-    setTag(m_entityData.kind);
 
     m_userInfo.kind = USERINFO_WALL;
     makeBody();
