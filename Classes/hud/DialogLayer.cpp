@@ -24,14 +24,13 @@ constexpr float kFontSize = 40;
 constexpr float kButtonGap = 40;
 
 eng::Point visibleCentre() {
-    const eng::Director& director = eng::Director::shared();
-    return eng::Point(director.getVisibleOrigin().x + director.getVisibleSize().width / 2,
-                      director.getVisibleOrigin().y + director.getVisibleSize().height / 2);
+    const eng::Rect visible = eng::Director::shared().getVisibleRect();
+    return eng::Point(visible.midX(), visible.midY());
 }
 
 eng::Point visibleTopLeft() {
-    const eng::Director& director = eng::Director::shared();
-    return eng::Point(director.getVisibleOrigin().x, director.getVisibleOrigin().y + director.getVisibleSize().height);
+    const eng::Rect visible = eng::Director::shared().getVisibleRect();
+    return eng::Point(visible.minX(), visible.maxY());
 }
 
 }  // namespace

@@ -56,12 +56,10 @@ const eng::Point kFirstBirdRise(0, 250);
 constexpr float kCrossLeftX = -600;
 constexpr float kCrossRightX = 1000;
 
-eng::Size visibleSize() { return eng::Director::shared().getVisibleSize(); }
-eng::Point visibleOrigin() { return eng::Director::shared().getVisibleOrigin(); }
 eng::Point visibleCentre() {
-    return eng::Point(visibleOrigin().x + visibleSize().width / 2, visibleOrigin().y + visibleSize().height / 2);
+    const eng::Rect visible = eng::Director::shared().getVisibleRect();
+    return eng::Point(visible.midX(), visible.midY());
 }
-float visibleTop() { return visibleOrigin().y + visibleSize().height; }
 
 }  // namespace
 
@@ -165,7 +163,7 @@ void Gear4FlyBirds::run_bird_fly_action() {
         return;
     }
     const float r = static_cast<float>(eng::random::fraction());
-    const float top = visibleTop() / 3;
+    const float top = eng::Director::shared().getVisibleRect().maxY() / 3;
     const float y = top + (at.y - top) * r;
     const float windowWidth = eng::Director::shared().getWinSize().width;
     eng::Point target;

@@ -48,8 +48,8 @@ constexpr int kCrystalDialogZ = 999;
 int roll() { return static_cast<int>(eng::random::fraction() * kRollRange); }
 
 eng::Point visibleTopLeft() {
-    const eng::Director& director = eng::Director::shared();
-    return eng::Point(director.getVisibleOrigin().x, director.getVisibleOrigin().y + director.getVisibleSize().height);
+    const eng::Rect visible = eng::Director::shared().getVisibleRect();
+    return eng::Point(visible.minX(), visible.maxY());
 }
 
 }  // namespace
@@ -155,8 +155,7 @@ void GameWorldLayer::creatFlyBirds(float /*dt*/) {
         const float top = visibleTopLeft().y;
         start.y = top / 3 + (top * 1.5f / 3) * static_cast<float>(eng::random::fraction()) + kBirdLowest;
         const int side = static_cast<int>(eng::random::fraction() * 3);
-        const float right = eng::Director::shared().getVisibleOrigin().x + eng::Director::shared().getVisibleSize().width;
-        start.x = side % 2 == 0 ? kLeftStartX : right + kRightStartMargin;
+        start.x = side % 2 == 0 ? kLeftStartX : eng::Director::shared().getVisibleRect().maxX() + kRightStartMargin;
     }
     if (Gear4FlyBirds* bird = createBird(amount, start)) bird->run_bird_fly_action();
 }

@@ -130,8 +130,12 @@ TEST_F(Gear4FlyBirdsTest, WanderingHeadsAwayFromTheEdgeAndClimbsWhenLow) {
             wanderer->ai_bird(0);
             stepSeconds(1.6);
             const eng::Point moved = sprite->getPosition() - c.from;
-            if (c.dxSign) EXPECT_EQ(moved.x > 0 ? 1 : -1, c.dxSign) << c.what << " seed " << seed;
-            if (c.dySign) EXPECT_GE(moved.y * c.dySign, 0) << c.what << " seed " << seed;
+            if (c.dxSign) {
+                EXPECT_EQ(moved.x > 0 ? 1 : -1, c.dxSign) << c.what << " seed " << seed;
+            }
+            if (c.dySign) {
+                EXPECT_GE(moved.y * c.dySign, 0) << c.what << " seed " << seed;
+            }
             EXPECT_EQ(sprite->isFlipX(), moved.x < 0) << c.what;
             wanderer->kill();
         }
