@@ -14,6 +14,7 @@
 #include "Classes/objects/Gear4Vorn.h"
 #include "Classes/shell/GameDirector.h"
 #include "Classes/shell/RoleData.h"
+#include "Classes/shot/SpringBase.h"
 #include "Classes/world/GameWorldLayer.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -42,7 +43,9 @@ void addLevelState(RunReport& report, const GameWorldScene& scene) {
         report.result = "won";
         report.stars = GameWorldLayer::m_lv;
     }
+    if (world->isGoldTimeUp()) report.result = "timeup";
     report.kills = world->getKillCount();
+    if (const SpringBase* slingshot = world->getSpringBase()) report.shots = slingshot->getShotCount();
     if (const Gear4Vorn* vorn = world->getVorn()) report.vornLife = vorn->getCurrentBlood();
 }
 

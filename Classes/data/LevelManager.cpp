@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr const char* kEnemyTable = "scripts/enemy_datas.plist";
 constexpr int kLastTableNumber = 99;
 
 // Whole-second fields are written as decimals in some tables: they are read as integers first.
@@ -40,7 +39,7 @@ std::string LevelManager::getTableNameById(int id) const {
 
 EnemyDATA LevelManager::getEnemyData(int id, int road) const {
     const std::string tableName = getTableNameById(id);
-    const eng::Dictionary* entry = eng::PropertyList::readDictionary(kEnemyTable)->dictionaryForKey(tableName);
+    const eng::Dictionary* entry = m_enemyTable.dictionary().dictionaryForKey(tableName);
     if (!entry) {
         eng::reportMissingAsset("enemy configuration (获取不到小怪配置信息)", tableName.empty() ? std::to_string(id) : tableName);
         return standInEnemyData(id, road);

@@ -33,6 +33,9 @@ namespace {
 constexpr float kScreenWidth = 480;
 constexpr float kScreenHeight = 800;
 constexpr float kCloudSeconds = 30;
+// Clouds drift over the middle of the field, several at a time: see-through, so the roads and the
+// enemies on them stay readable beneath.
+constexpr unsigned char kCloudOpacity = 96;
 
 std::string fiveDigits(int value) {
     char text[16];
@@ -216,6 +219,7 @@ void GameWorldScene::fly_cloud() {
             const float y = screen.height * 1.3f / 3 + row * (static_cast<float>(random.fraction()) + 0.5f) * cloud.height;
             eng::Sprite* sprite = eng::Sprite::createWithTexture(m_cloudBatch->getTexture());
             sprite->setPosition(x, y);
+            sprite->setOpacity(kCloudOpacity);
             m_cloudBatch->addChild(sprite);
             sprite->runAction(eng::Sequence::create({
                 eng::MoveTo::create(kCloudSeconds, eng::Point((j - count - 1) * cloud.width, y)),

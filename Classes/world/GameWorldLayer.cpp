@@ -8,6 +8,7 @@
 #include "Classes/shell/GameProfileConfig.h"
 #include "Classes/shell/MessageNames.h"
 #include "Classes/shell/ProfileKeys.h"
+#include "Classes/shot/SpringBase.h"
 #include "Classes/world/MyContractListener.h"
 #include "Classes/world/PhysicsDebugNode.h"
 #include "Classes/world/PhysicsUnits.h"
@@ -122,7 +123,7 @@ bool GameWorldLayer::initWithGameWorld(GameWorldScene* scene, const Level_Info& 
     loadGear();
     loadCollactor();
     load_road_jiantou();
-    logOncePerLevel("level world: no slingshot in this build yet; the field takes no touches");
+    init_springBase();
 
     setTouchEnabled(true);
     eng::NotificationCenter& center = eng::NotificationCenter::shared();

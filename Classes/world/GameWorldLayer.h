@@ -14,13 +14,16 @@
 #include "engine/core/Layer.h"
 
 class b2Body;
+struct EnemyDATA;
 class GameWorldScene;
 class Gear4FlyBirds;
+struct WaveEntry;
 class Gear4Vorn;
 struct ENTIY_DATA;
 class MapObject;
 class MyContractListener;
 class PhysicsWorld;
+class SpringBase;
 
 namespace eng {
 class Node;
@@ -34,8 +37,7 @@ class TMXTiledMap;
 /// The playing field of one level: its tile map (map points, origin bottom-left, y up), the
 /// physics world, every entity list, the slingshot and the frame step. The level scene builds one
 /// per level with `createWithGame` and adds it at z 9. While on stage it takes targeted touches at
-/// priority 0, swallowing the ones it claims; the slingshot will decide which those are, and until
-/// it is built the layer claims none.
+/// priority 0, swallowing the ones it claims: those the slingshot takes (GameWorldLayerShot.cpp).
 ///
 /// The operations are split by concern over several sources: set-up, input and teardown in
 /// GameWorldLayer.cpp, the map-object loaders in GameWorldLayerLoaders.cpp, the frame step and the
@@ -82,6 +84,8 @@ public:
     MyContractListener* getContactListener() const { return m_contactListener.get(); }
     const Level_Info& getLevelInfo() const { return m_levelInfo; }
     Gear4Vorn* getVorn() const { return m_vorn; }
+    /// The slingshot; null on a map without its "player" group.
+    SpringBase* getSpringBase() const { return m_springBase.get(); }
 
     /// Road `road` (1 to 4) in waypoint order; null for any other number.
     eng::Array* getRoad(int road) const;
@@ -165,6 +169,12 @@ public:
     /// Accelerometer samples drive the shake item or the black hole (`getAccelMode`).
     void didAccelerate(const eng::Acceleration& acceleration) override;
 
+    // The slingshot and its touches (GameWorldLayerShot.cpp). A touch is claimed when the field
+    // takes touches and the slingshot takes it; its moves and its end go to the slingshot.
+    bool onTouchBegan(eng::Touch* touch) override;
+    void onTouchMoved(eng::Touch* touch) override;
+    void onTouchEnded(eng::Touch* touch) override;
+
     // Waves, timers and end of level (GameWorldLayerWaves.cpp).
     /// Spawns the next wave; false when none is left.
     bool loadEnemy();
@@ -187,6 +197,13 @@ public:
     void ShowWinlayer(eng::Ref* object);
     void ShowGameOverlayer(float dt);
     void gameOver(eng::Node* node);
+    /// The shell of the crab look (kind 4) and none for kind 6; other records stay as read.
+    void extend_enemy_data(EnemyDATA* data);
+    /// The gold map's clock has run out.
+    bool isGoldTimeUp() const { return m_isGoldMap && m_goldTotalTime > 0 && m_goldElapsed >= m_goldTotalTime; }
+    eng::SpriteBatchNode* getEnemyBatch() const { return m_enemyBatch.get(); }
+    /// Stars of a win with the Vorn at `life` and `propsLeft` clearable objects standing.
+    static int starsFor(int life, int propsLeft);
 
     /// Tags and z-orders other screens and tests look up.
     static constexpr int kTimeLabelTag = 2222222;
@@ -218,10 +235,7 @@ private:
     void init_b2World();
     void addComboBanner();
     void scheduleTimers();
-
-    // Waves (GameWorldLayerWaves.cpp).
-    /// Waves of the level being played, read from its script the first time they are asked for.
-    int waveCount();
+    void init_springBase();
 
     // Loader helpers (GameWorldLayerLoaders.cpp).
     /// The group `name` of the map, or null: a map without it is reported once per level.
@@ -245,10 +259,16 @@ private:
     Gear4FlyBirds* createBird(int amount, eng::Point start);
     void dropInk(eng::Point screenPoint, bool isLesson);
 
+    // Wave and end-of-level helpers (GameWorldLayerWaves.cpp).
+    void spawnEnemy(const WaveEntry& entry, float delay);
+    void bookWin();
+    void judgeMissions();
+    void payBonusGoals();
+    /// The Vorn's life is gone: the level is lost whatever its enemies do next.
+    bool isVornGone() const;
+
     eng::RefPtr<eng::Array> m_enemyArray;
     int m_waveIdx = 0;
-    /// -1 until the wave script has been read.
-    int m_waveCount = -1;
     bool m_isWin = false;
     bool m_isWinPopupPending = true;
     bool m_isWinShown = false;
@@ -289,6 +309,7 @@ private:
     b2Body* m_groundBody = nullptr;
     std::unique_ptr<MyContractListener> m_contactListener;
     eng::RefPtr<eng::SpriteBatchNode> m_enemyBatch;
+    eng::RefPtr<SpringBase> m_springBase;
     int m_chapterIdx = 0;
     int m_levelIdx = 0;
     /// Missing groups, skipped object names and other notes already written in this level.

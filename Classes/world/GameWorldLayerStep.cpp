@@ -1,9 +1,13 @@
 // The frame step of the level world and its reactions to hits, shakes and the accelerometer.
 // Stones, enemies and hazards bring the rules that fill most of these in.
 
+#include "Classes/objects/Gear4Vorn.h"
+#include "Classes/world/BodySpriteStep.h"
 #include "Classes/world/GameWorldLayer.h"
 #include "Classes/world/PhysicsWorld.h"
+#include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
+#include "engine/tmx/TMXTiledMap.h"
 
 namespace {
 
@@ -15,6 +19,7 @@ constexpr int kPositionIterations = 1;
 void GameWorldLayer::update(float dt) {
     destoryCollistionVector();
     m_world->step(dt, kVelocityIterations, kPositionIterations);
+    BodySpriteStep::run(*m_world, m_tiledMap->getContentSize());
     collistionLogic();
 }
 
@@ -32,7 +37,14 @@ void GameWorldLayer::display_attack_num(int count, eng::Point /*point*/) {
     eng::logInfo("level world: combo of %d", count);
 }
 
-void GameWorldLayer::msg_notify(eng::Ref* /*object*/) { logOncePerLevel("level world: the Vorn was hurt"); }
+void GameWorldLayer::msg_notify(eng::Ref* object) {
+    const auto* message = dynamic_cast<eng::Dictionary*>(object);
+    // A Vorn without life keeps its last form: the enemies still coming take nothing more.
+    if (!message || !m_vorn || m_vorn->getIsDead() || isVornGone()) return;
+    m_vorn->damage(message->intForKey("hurt"));
+    // A Vorn without life ends the level: the slingshot takes no more shots.
+    if (isVornGone()) setCanTouch(false);
+}
 
 void GameWorldLayer::damage(eng::Ref* /*object*/) { logOncePerLevel("level world: the red flash comes with the hud"); }
 

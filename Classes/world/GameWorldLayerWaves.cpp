@@ -1,38 +1,228 @@
-// Waves, timers and the end of a level (the bird and ink timers are with the hazards). Enemies
-// and logs come with their own classes; until then each timer says once that it fired.
+// Waves, timers and the end of a level: the wave script spawns its enemies wave by wave, a
+// cleared wave brings the next, the last one wins the level, and the gold map runs on a clock.
+// Rolling logs come with their own class; until then their timer only runs. The bird and ink
+// timers are with the hazards.
 
-#include "Classes/objects/Gear4Vorn.h"
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <vector>
+
+#include "Classes/data/EnemyDATA.h"
 #include "Classes/data/LevelManager.h"
+#include "Classes/data/MissionFilter.h"
+#include "Classes/data/MissionManager.h"
+#include "Classes/data/WaveEntry.h"
+#include "Classes/enemy/Enemy.h"
+#include "Classes/hud/GameWorldScene.h"
+#include "Classes/objects/Gear4Vorn.h"
 #include "Classes/shell/GameDirector.h"
+#include "Classes/shell/GameProfileConfig.h"
+#include "Classes/shell/MessageNames.h"
+#include "Classes/shell/ProfileKeys.h"
+#include "Classes/shell/SnapshotTools.h"
+#include "Classes/shell/Tools4GameControl.h"
+#include "Classes/shot/SpringBase.h"
 #include "Classes/world/GameWorldLayer.h"
-#include "engine/io/FileUtils.h"
+#include "Classes/world/Waypoint.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/CallFuncN.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/base/Array.h"
 #include "engine/base/Log.h"
+#include "engine/base/String.h"
+#include "engine/core/Director.h"
+#include "engine/core/Layer.h"
+#include "engine/core/Scene.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/graphics/Label.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/io/FileUtils.h"
+
+namespace {
+
+constexpr int kShellKind = 4;
+constexpr int kBareKind = 6;
+constexpr int kFullLife = 10;
+constexpr int kGoodLife = 7;
+constexpr float kWinPopupDelay = 5.0f;
+constexpr float kGameOverDelay = 2.0f;
+constexpr int kMenusScene = 3;
+
+// The one-time bonus goals of a level: every clearable object broken, the Vorn kept above 9,
+// more than 9 kills.
+struct BonusGoal {
+    int gold;
+    bool (*reached)(int propsLeft, int life, int kills);
+};
+const BonusGoal kBonusGoals[] = {
+    {300, [](int propsLeft, int, int) { return propsLeft == 0; }},
+    {100, [](int, int life, int) { return life > 9; }},
+    {60, [](int, int, int kills) { return kills > 9; }},
+};
+
+GameProfileConfig& profile() { return *GameDirector::sharedDirector()->getProfileConfig(); }
+
+std::string decimal(int number) { return std::to_string(number); }
+
+void post(const char* name, const std::string& text) {
+    eng::NotificationCenter::shared().postNotification(name, eng::String::create(text));
+}
+
+}  // namespace
 
 bool GameWorldLayer::loadEnemy() {
     if (isGoldMode()) return true;
-    if (m_waveIdx >= waveCount()) return false;
-    logOncePerLevel("level world: enemies are not in this build yet; their waves pass unspawned");
+    LevelManager& levels = *GameDirector::sharedDirector()->getLevelManager();
+    const int chapter = profile().getIntByTag(ProfileKeys::kSceneNumber);
+    const int level = profile().getIntByTag(ProfileKeys::kGameNumber);
+    const std::string script = levels.getWavePathById(chapter, level);
+    // The level scene reads the same script for its wave count and reports a missing one.
+    if (!eng::FileUtils::shared().isFileExist(script)) return false;
+    const std::vector<std::vector<WaveEntry>> waves = levels.readWaveScript(script);
+    if (m_waveIdx >= static_cast<int>(waves.size())) return false;
+
+    float delay = 0;
+    for (const WaveEntry& entry : waves[m_waveIdx]) {
+        spawnEnemy(entry, delay);
+        delay += entry.speed;
+    }
+    if (m_enemyArray->count() > 0) m_enemyArray->objectAtIndexAs<Enemy>(0)->setFirstOfWave(true);
     ++m_waveIdx;
+    // (The gold-mode hint of level 3's third wave, which halts its enemies until the lesson lets
+    // them go, comes with the lessons.)
+
+    // Spawns only fail on bad level data (a road without waypoints, an id without a look), each
+    // already logged; such a wave has nobody to clear and holds the level where it is.
+    if (m_enemyArray->count() == 0) logOncePerLevel("wave " + decimal(m_waveIdx) + " of the level spawns nobody");
     return true;
 }
 
-int GameWorldLayer::waveCount() {
-    if (m_waveCount < 0) {
-        const LevelManager& levels = *GameDirector::sharedDirector()->getLevelManager();
-        const std::string script = levels.getWavePathById(m_chapterIdx, m_levelIdx);
-        // The level scene reads the same script for its wave count and reports a missing one.
-        m_waveCount = eng::FileUtils::shared().isFileExist(script)
-                          ? static_cast<int>(levels.readWaveScript(script).size())
-                          : 0;
+void GameWorldLayer::spawnEnemy(const WaveEntry& entry, float delay) {
+    eng::Array* road = getRoad(entry.point);
+    if (!road || road->count() == 0) {
+        logOncePerLevel("wave script: road " + decimal(entry.point) + " has no waypoints, its enemies stay away");
+        return;
     }
-    return m_waveCount;
+    EnemyDATA record = GameDirector::sharedDirector()->getLevelManager()->getEnemyData(entry.id, entry.point);
+    extend_enemy_data(&record);
+    if (m_isGoldMap) record.type = ENEMY_TYPE_GOLD;
+    Enemy* enemy = Enemy::createWithEnemy(m_tiledMap.get(), record, road->objectAtIndexAs<Waypoint>(0),
+                                          m_world.get(), m_enemyBatch.get());
+    if (!enemy) {
+        logOncePerLevel("wave script: enemy " + decimal(entry.id) + " has no look, it stays away");
+        return;
+    }
+    enemy->setDoors(m_doorArray.get());
+    enemy->setStarNodes(m_starArray.get());
+    enemy->setWorldLayer(this);
+    enemy->setGoldLabelPoint(GameWorldScene::m_gGdPoint);
+    m_enemyArray->addObject(enemy);
+    enemy->setEnemyArray(m_enemyArray.get());
+    GameUserInfo identity;
+    identity.kind = m_isGoldMap || record.type == ENEMY_TYPE_GOLD ? USERINFO_ENEMY_GOLD
+                    : record.type == ENEMY_TYPE_BOSS             ? USERINFO_ENEMY_BOSS
+                                                                 : USERINFO_ENEMY_NORMAL;
+    enemy->setUserInfo(identity);
+    enemy->scheduleOnce(&Enemy::activie, delay);
 }
 
-void GameWorldLayer::enemyKilled() {}
+void GameWorldLayer::extend_enemy_data(EnemyDATA* data) {
+    const int kind = data->id % 12;
+    if (kind == kShellKind) {
+        data->extraImage = "juXie_D0.png";
+        data->extraAnimationName = "";
+        data->shellBreakFrame = "juXie0.png";
+        data->shellBreakAnimation = "e2DS_juXie";
+        data->extraBlood = 1;
+    } else if (kind == kBareKind) {
+        data->extraImage = data->extraAnimationName = data->shellBreakFrame = data->shellBreakAnimation = "";
+        data->extraBlood = 0;
+    }
+}
 
-// Shots, stone switches and items used are the slingshot's and the scene's to add.
+bool GameWorldLayer::isVornGone() const { return m_vorn && m_vorn->getCurrentBlood() <= 0; }
+
+void GameWorldLayer::enemyKilled() {
+    if (m_enemyArray->count() > 0) return;
+    // The last enemy may have taken the Vorn's last life: that level is lost, not won.
+    if (isVornGone()) return;
+    if (loadEnemy() || m_isWin) {
+        post(msg::change_waves, decimal(m_waveIdx));
+        return;
+    }
+    bookWin();
+}
+
+int GameWorldLayer::starsFor(int life, int propsLeft) {
+    if (life >= kFullLife) return propsLeft == 0 ? 3 : 2;
+    return life >= kGoodLife ? 2 : 1;
+}
+
+void GameWorldLayer::bookWin() {
+    m_isWin = true;
+    // The slingshot goes quiet: the level is over.
+    setCanTouch(false);
+    const int level = m_levelIdx;
+    const int life = m_vorn ? m_vorn->getCurrentBlood() : 0;
+    const int stars = starsFor(life, m_collactorLeft);
+    const std::string starsKey = ProfileKeys::kLevelStars.name(level);
+    if (stars > profile().getIntByTag(starsKey)) profile().setIntByTag(starsKey, stars);
+    m_blood = life;
+    m_lv = stars;
+    judgeMissions();
+    const int opened = std::min(ProfileKeys::kLastLevel,
+                                std::max(profile().getIntByTag(ProfileKeys::kOpenLevelCount), level + 1));
+    profile().setIntByTag(ProfileKeys::kOpenLevelCount.name, opened);
+    payBonusGoals();
+    eng::logInfo("level %d-%d won with %d star(s)", m_chapterIdx, level, stars);
+
+    // A reward card waiting in the scene hands over to the card game, which comes with the results.
+    if (finish_game_event()) {
+        game_over_pop();
+    } else if (m_isWinPopupPending) {
+        m_isWinShown = true;
+        delayShowWinLayerSchedule();
+        m_isWinPopupPending = false;
+    }
+}
+
+// A fulfilled mission is recorded as done, so the mission list of the level shows it.
+void GameWorldLayer::judgeMissions() {
+    std::vector<Mission_Data> missions = MissionManager::sharedManager()->getMissionDatasByIds(m_chapterIdx, m_levelIdx);
+    const Gaming_Info info = getGamingInfo();
+    bool anyDone = false;
+    for (Mission_Data& mission : missions) {
+        if (mission.isAlreadyFinished || !MissionFilter::sharedFilter()->filterMission(info, mission)) continue;
+        mission.isDone = true;
+        anyDone = true;
+    }
+    if (anyDone) MissionManager::sharedManager()->finish_missions(missions, MISSION_UPDATE_DONE);
+}
+
+void GameWorldLayer::payBonusGoals() {
+    const int life = m_vorn ? m_vorn->getCurrentBlood() : 0;
+    for (int i = 0; i < static_cast<int>(std::size(kBonusGoals)); ++i) {
+        const std::string key = ProfileKeys::kLevelBonusGoal.name(m_levelIdx, i);
+        if (profile().getBoolByTag(key) || !kBonusGoals[i].reached(m_collactorLeft, life, m_killCount)) continue;
+        const int gold = kBonusGoals[i].gold;
+        // The scene adds the posted gold to the level's total as well: booked net, it is task gold.
+        GameWorldScene::g_totelGoldNum -= gold;
+        GameWorldScene::g_taskGoldNum += gold;
+        post(msg::gold_num_tag, decimal(gold));
+        profile().setBoolByTag(key, true);
+    }
+}
+
+// Items used are the scene's to add.
 Gaming_Info GameWorldLayer::getGamingInfo() const {
     Gaming_Info info;
+    if (m_springBase) {
+        info.bullet = m_springBase->getShotCount();
+        info.useDapang = m_springBase->getDapangCount();
+    }
     info.killEnemy = m_killCount;
     info.killGift = m_liwuBroken;
     info.destoryWall = m_wallBroken;
@@ -47,18 +237,80 @@ Gaming_Info GameWorldLayer::getGamingInfo() const {
     return info;
 }
 
-void GameWorldLayer::time_cout_down(float /*dt*/) { logOncePerLevel("level world: gold-map clock (the gold run comes later)"); }
+void GameWorldLayer::time_cout_down(float /*dt*/) {
+    ++m_goldElapsed;
+    if (auto* label = dynamic_cast<eng::Label*>(getChildByTag(kTimeLabelTag))) {
+        char text[64];
+        std::snprintf(text, sizeof text, "时间%i / %i", m_goldElapsed, m_goldTotalTime);
+        label->setString(text);
+    }
+    if (m_goldElapsed < m_goldTotalTime) return;
+    unschedule(&GameWorldLayer::time_cout_down);
+    setCanTouch(false);
+    // The timed map's result dialog comes with the level dialogs; the level stands still already.
+    eng::logInfo("gold map: the time is up after %i s", m_goldElapsed);
+    if (!m_gameWorldScene) return;
+    Tools4GameControl::sharedTools4GameControl()->operateAllSchedulerAndActions(m_gameWorldScene, OPERATE_PAUSE);
+    m_gameWorldScene->set_menu_enable_false();
+}
 
-void GameWorldLayer::creatGunMu(float /*dt*/) { logOncePerLevel("level world: rolling-log timer (logs come later)"); }
+void GameWorldLayer::creatGunMu(float /*dt*/) {
+    logOncePerLevel("level world: the rolling-log timer runs (rolling logs come later)");
+}
 
-bool GameWorldLayer::finish_game_event() { return m_chapterIdx == 1 && m_levelIdx == 16; }
+bool GameWorldLayer::finish_game_event() {
+    m_chapterIdx = profile().getIntByTag(ProfileKeys::kSceneNumber);
+    m_levelIdx = profile().getIntByTag(ProfileKeys::kGameNumber);
+    return m_chapterIdx == 1 && m_levelIdx == ProfileKeys::kLastLevel;
+}
 
-void GameWorldLayer::game_over_pop() {}
+void GameWorldLayer::game_over_pop() {
+    if (!m_isWinPopupPending) return;
+    m_isWinPopupPending = false;
+    scheduleOnce(&GameWorldLayer::ShowGameOverlayer, kGameOverDelay);
+}
 
-void GameWorldLayer::delayShowWinLayerSchedule() {}
+void GameWorldLayer::delayShowWinLayerSchedule() {
+    runAction(eng::Sequence::create(
+        {eng::DelayTime::create(kWinPopupDelay), eng::CallFunc::create([this] { ShowWinlayer(nullptr); })}));
+}
 
-void GameWorldLayer::ShowWinlayer(eng::Ref* /*object*/) {}
+void GameWorldLayer::ShowWinlayer(eng::Ref* /*object*/) {
+    if (!m_isWinShown) return;
+    if (finish_game_event()) {
+        game_over_pop();
+        return;
+    }
+    eng::logInfo("level %d-%d: the win popup comes with the results", m_chapterIdx, m_levelIdx);
+}
 
-void GameWorldLayer::ShowGameOverlayer(float /*dt*/) {}
+// The end of the game's last level: the frozen field with the all-clear banner, which swells,
+// settles and leads back to the menus.
+void GameWorldLayer::ShowGameOverlayer(float /*dt*/) {
+    const eng::Size window = eng::Director::shared().getWinSize();
+    eng::Layer* holder = eng::Layer::create();
+    holder->setContentSize(eng::Size(480, 800));
+    holder->setAnchorPoint(eng::Point(0, 0));
+    holder->setPosition(eng::Point(0, 0));
+    holder->setScaleX(window.width / 480);
+    holder->setScaleY(window.height / 800);
+    if (eng::Sprite* shot = SnapshotTools::getInstance()->getSpriteFromShoot()) holder->addChild(shot, 1);
+    eng::Sprite* banner = eng::Sprite::create("pop/tongguan.png");
+    if (banner) {
+        banner->setPosition(window.width / 2, window.height / 2);
+        holder->addChild(banner, 10);
+        banner->runAction(eng::Sequence::create({eng::ScaleTo::create(0.3f, 1.2f), eng::ScaleTo::create(0.3f, 1.0f),
+                                                 eng::DelayTime::create(1.2f),
+                                                 eng::CallFuncN::create([this](eng::Node* node) { gameOver(node); })}));
+    }
+    eng::Scene* scene = eng::Scene::create();
+    scene->addChild(holder);
+    eng::Director::shared().pushScene(scene);
+}
 
-void GameWorldLayer::gameOver(eng::Node* /*node*/) {}
+void GameWorldLayer::gameOver(eng::Node* /*node*/) {
+    if (GameWorldScene::g_replaceWhichScene == kMenusScene) return;
+    eng::Director::shared().popScene();
+    // The menus open on the chapter map once they are in the game.
+    GameWorldScene::g_replaceWhichScene = kMenusScene;
+}

@@ -60,6 +60,8 @@ void logOnce(const std::string& line) {
     if (seenLines().insert(line).second) emit(line);
 }
 
+void forgetLoggedOnceLines() { seenLines().clear(); }
+
 void reportMissingAsset(const std::string& what, const std::string& name) {
     ++g_missingAssets;
     logOnce("missing " + what + ": " + name);

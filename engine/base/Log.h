@@ -19,6 +19,9 @@ void logInfo(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 /// Logs the warning only the first time this exact text is seen: for misuse that may repeat every frame.
 void logOnce(const std::string& line);
+/// Forgets the lines `logOnce` has written, so that they are written again: for a process that
+/// reads unboundedly many different files (a fuzzer), whose lines would otherwise pile up.
+void forgetLoggedOnceLines();
 
 /// Reports an asset that could not be found or read: one warning per name, and the counter goes up.
 /// The end-to-end run asserts that the counter stays 0.

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -23,6 +25,56 @@ SDL_Surface* toRgba(SDL_Surface* surface) {
     return SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
 }
 
+// Far beyond any picture of the game (its sheets are 1024 wide), small enough that decoding
+// one can never exhaust memory.
+constexpr std::uint32_t kMaxPictureSide = 4096;
+
+std::uint32_t bigEndian32(const unsigned char* bytes) {
+    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
+// Checks the outline of a PNG before the decoder sees it: the signature, a header chunk first
+// with a size in range, and every chunk length within the bytes that follow it, up to the end
+// chunk. The decoder trusts those lengths and would wait for bytes that never come. False, with
+// the reason, for anything else (other formats included: pictures are PNG only).
+bool checkPngOutline(const std::vector<unsigned char>& bytes, std::string& problem) {
+    static const unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    constexpr std::size_t kChunkFrame = 12;  // length, type and checksum
+    constexpr std::size_t kHeaderLength = 13;
+    if (bytes.size() < sizeof kSignature || std::memcmp(bytes.data(), kSignature, sizeof kSignature) != 0) {
+        problem = "not a PNG file";
+        return false;
+    }
+    std::size_t at = sizeof kSignature;
+    for (bool first = true;; first = false) {
+        if (bytes.size() - at < kChunkFrame) {
+            problem = "PNG cut short";
+            return false;
+        }
+        const std::uint32_t length = bigEndian32(&bytes[at]);
+        const unsigned char* type = &bytes[at + 4];
+        if (length > bytes.size() - at - kChunkFrame) {
+            problem = "PNG chunk longer than the file";
+            return false;
+        }
+        if (first) {
+            if (std::memcmp(type, "IHDR", 4) != 0 || length != kHeaderLength) {
+                problem = "PNG without a header chunk";
+                return false;
+            }
+            const std::uint32_t width = bigEndian32(type + 4);
+            const std::uint32_t height = bigEndian32(type + 8);
+            if (width == 0 || height == 0 || width > kMaxPictureSide || height > kMaxPictureSide) {
+                problem = "PNG of " + std::to_string(width) + "x" + std::to_string(height) + " pixels; at most " +
+                          std::to_string(kMaxPictureSide) + " a side";
+                return false;
+            }
+        }
+        if (std::memcmp(type, "IEND", 4) == 0) return true;
+        at += kChunkFrame + length;
+    }
+}
+
 }  // namespace
 
 Texture2D* Texture2D::createWithFile(const std::string& name) {
@@ -36,7 +88,14 @@ Texture2D* Texture2D::createWithFile(const std::string& name) {
         reportMissingAsset("image", name);
         return nullptr;
     }
-    SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    std::string problem;
+    if (!checkPngOutline(bytes, problem)) {
+        reportMissingAsset("image (" + problem + ")", name);
+        return nullptr;
+    }
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* decoded = IMG_LoadPNG_RW(source);
+    SDL_RWclose(source);
     if (!decoded) {
         reportMissingAsset("image (" + std::string(IMG_GetError()) + ")", name);
         return nullptr;

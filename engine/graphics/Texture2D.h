@@ -15,8 +15,9 @@ namespace eng {
 /// texture coordinate v grows downwards.
 class Texture2D : public Ref {
 public:
-    /// Decodes the PNG found for `name` through the file search paths. A missing or corrupt file
-    /// gives null, one log line and a missing-asset count.
+    /// Decodes the PNG found for `name` through the file search paths. A missing or corrupt file,
+    /// one in another format, or a picture more than 4096 pixels wide or high gives null, one log
+    /// line and a missing-asset count.
     static Texture2D* createWithFile(const std::string& name);
     /// Copies `surface` (any pixel format); null when the conversion fails.
     static Texture2D* createWithSurface(SDL_Surface* surface);

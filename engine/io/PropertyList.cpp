@@ -1,17 +1,15 @@
 #include "engine/io/PropertyList.h"
 
-#include <plist/plist.h>
-
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <iterator>
-#include <limits>
 #include <pugixml.hpp>
 #include <string_view>
 #include <system_error>
@@ -27,22 +25,6 @@
 
 namespace eng {
 namespace {
-
-// Owns one libplist tree and frees it with the tree's own allocator.
-class PlistTree {
-public:
-    explicit PlistTree(plist_t root) : m_root(root) {}
-    ~PlistTree() {
-        if (m_root) plist_free(m_root);
-    }
-    PlistTree(const PlistTree&) = delete;
-    PlistTree& operator=(const PlistTree&) = delete;
-
-    plist_t root() const { return m_root; }
-
-private:
-    plist_t m_root;
-};
 
 // Inner containers are never autoreleased: a table of a few thousand values would otherwise
 // sit in the pool until the end of the frame. Only the root handed to the caller is.
@@ -67,13 +49,6 @@ std::string utcText(std::time_t unixTime) {
     return text;
 }
 
-std::string dateText(plist_t node) {
-    std::int32_t seconds = 0;
-    std::int32_t microseconds = 0;
-    plist_get_date_val(node, &seconds, &microseconds);
-    return utcText(static_cast<std::time_t>(seconds + kPlistEpochOffset));
-}
-
 const char kBase64Digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 std::string base64Text(const unsigned char* bytes, std::size_t length) {
@@ -90,12 +65,6 @@ std::string base64Text(const unsigned char* bytes, std::size_t length) {
     return text;
 }
 
-std::string base64Text(plist_t node) {
-    std::uint64_t length = 0;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(plist_get_data_ptr(node, &length));
-    return base64Text(bytes, static_cast<std::size_t>(length));
-}
-
 // The shortest text that reads back to the same double; whole numbers keep a ".0" so that
 // they still read as reals, as they would have been written in an XML file.
 std::string shortestRealText(double value) {
@@ -104,99 +73,6 @@ std::string shortestRealText(double value) {
     std::string out(text, result.ptr);
     if (out.find_first_not_of("-0123456789") == std::string::npos) out += ".0";
     return out;
-}
-
-// Calls visit(key, value) for each entry of a dictionary or item of an array, in order;
-// the key is empty for array items.
-template <class Visit>
-void forEachChild(plist_t node, Visit visit) {
-    if (plist_get_node_type(node) == PLIST_DICT) {
-        plist_dict_iter iterator = nullptr;
-        plist_dict_new_iter(node, &iterator);
-        for (;;) {
-            char* key = nullptr;
-            plist_t value = nullptr;
-            plist_dict_next_item(node, iterator, &key, &value);
-            if (value) visit(key ? key : "", value);
-            std::free(key);
-            if (!value) break;
-        }
-        std::free(iterator);
-    } else if (plist_get_node_type(node) == PLIST_ARRAY) {
-        plist_array_iter iterator = nullptr;
-        plist_array_new_iter(node, &iterator);
-        for (;;) {
-            plist_t value = nullptr;
-            plist_array_next_item(node, iterator, &value);
-            if (!value) break;
-            visit("", value);
-        }
-        std::free(iterator);
-    }
-}
-
-std::string binaryScalarText(plist_t node) {
-    switch (plist_get_node_type(node)) {
-    case PLIST_STRING: {
-        std::uint64_t length = 0;
-        const char* text = plist_get_string_ptr(node, &length);
-        return text ? std::string(text, length) : std::string();
-    }
-    case PLIST_BOOLEAN: {
-        std::uint8_t value = 0;
-        plist_get_bool_val(node, &value);
-        return value ? "true" : "false";
-    }
-    case PLIST_UINT: {
-        std::uint64_t value = 0;
-        plist_get_uint_val(node, &value);
-        // Negative integers are stored in two's complement.
-        return std::to_string(static_cast<std::int64_t>(value));
-    }
-    case PLIST_UID: {
-        std::uint64_t value = 0;
-        plist_get_uid_val(node, &value);
-        return std::to_string(value);
-    }
-    case PLIST_REAL: {
-        double value = 0;
-        plist_get_real_val(node, &value);
-        return shortestRealText(value);
-    }
-    case PLIST_DATE:
-        return dateText(node);
-    case PLIST_DATA:
-        return base64Text(node);
-    default:
-        return {};
-    }
-}
-
-// Turns one libplist tree (read from a binary file) into dictionaries, arrays and strings.
-RefPtr<Ref> convertBinaryNode(plist_t node) {
-    switch (plist_get_node_type(node)) {
-    case PLIST_DICT: {
-        RefPtr<Dictionary> dictionary = makeOwned<Dictionary>();
-        forEachChild(node, [&](const char* key, plist_t value) { dictionary->setObject(convertBinaryNode(value).get(), key); });
-        return dictionary;
-    }
-    case PLIST_ARRAY: {
-        RefPtr<Array> array = makeOwned<Array>();
-        forEachChild(node, [&](const char*, plist_t value) { array->addObject(convertBinaryNode(value).get()); });
-        return array;
-    }
-    default:
-        return makeOwned<String>(binaryScalarText(node));
-    }
-}
-
-// Null when the bytes do not hold a binary list.
-RefPtr<Ref> readBinary(const std::vector<unsigned char>& bytes) {
-    if (bytes.size() > std::numeric_limits<std::uint32_t>::max()) return nullptr;
-    plist_t root = nullptr;
-    plist_from_bin(reinterpret_cast<const char*>(bytes.data()), static_cast<std::uint32_t>(bytes.size()), &root);
-    const PlistTree tree(root);
-    return tree.root() ? convertBinaryNode(tree.root()) : nullptr;
 }
 
 bool isXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -310,6 +186,256 @@ bool normalisedDateText(const std::string& text, std::string& out) {
     return true;
 }
 
+// Values nested deeper than this make a file malformed: the readers walk the tree recursively,
+// and no list of the game nests more than a few levels.
+constexpr int kMaxDepth = 128;
+
+// Reads the binary format ("bplist00", a table of objects addressed by number) straight into
+// dictionaries, arrays and strings. Every offset, count and reference is checked against the
+// bytes there before it is followed, so a damaged file is refused instead of read past its end.
+class BinaryTreeReader {
+public:
+    // The root value, or null with `problem` saying why the bytes are not a well-formed list.
+    static RefPtr<Ref> read(const std::vector<unsigned char>& bytes, std::string& problem) {
+        BinaryTreeReader reader(bytes);
+        RefPtr<Ref> root = reader.readTrailer() ? reader.readObject(reader.m_topObject, 0) : nullptr;
+        if (!root) problem = reader.m_problem;
+        return root;
+    }
+
+private:
+    static constexpr std::size_t kHeaderSize = 8;
+    static constexpr std::size_t kTrailerSize = 32;
+
+    explicit BinaryTreeReader(const std::vector<unsigned char>& bytes) : m_bytes(bytes) {}
+
+    bool fail(const char* problem) {
+        if (m_problem.empty()) m_problem = problem;
+        return false;
+    }
+
+    // Big-endian unsigned integer of `size` (1 to 8) bytes at `at`; the caller checked the range.
+    std::uint64_t bigEndian(std::size_t at, std::size_t size) const {
+        std::uint64_t value = 0;
+        for (std::size_t i = 0; i < size; ++i) value = value << 8 | m_bytes[at + i];
+        return value;
+    }
+
+    // True when `count` items of `size` bytes starting at `at` lie before the trailer.
+    bool fits(std::uint64_t at, std::uint64_t count, std::uint64_t size) const {
+        return at <= m_objectsEnd && count <= (m_objectsEnd - at) / size;
+    }
+
+    bool readTrailer() {
+        if (m_bytes.size() < kHeaderSize + kTrailerSize) return fail("too short for a binary list");
+        m_objectsEnd = m_bytes.size() - kTrailerSize;
+        const std::size_t trailer = m_objectsEnd;
+        m_offsetSize = m_bytes[trailer + 6];
+        m_referenceSize = m_bytes[trailer + 7];
+        m_objectCount = bigEndian(trailer + 8, 8);
+        m_topObject = bigEndian(trailer + 16, 8);
+        m_offsetTable = bigEndian(trailer + 24, 8);
+        if (m_offsetSize < 1 || m_offsetSize > 8 || m_referenceSize < 1 || m_referenceSize > 8) {
+            return fail("offset or reference size out of range");
+        }
+        if (m_topObject >= m_objectCount) return fail("root object out of range");
+        if (m_offsetTable < kHeaderSize || !fits(m_offsetTable, m_objectCount, m_offsetSize)) {
+            return fail("offset table out of range");
+        }
+        return true;
+    }
+
+    // The byte where object `index` starts; false when it lies outside the objects.
+    bool objectStart(std::uint64_t index, std::size_t& at) {
+        if (index >= m_objectCount) return fail("object reference out of range");
+        const std::uint64_t offset = bigEndian(m_offsetTable + index * m_offsetSize, m_offsetSize);
+        if (offset < kHeaderSize || offset >= m_objectsEnd) return fail("object offset out of range");
+        at = static_cast<std::size_t>(offset);
+        return true;
+    }
+
+    // The item count of the object whose marker is at `at` (the low four bits, or an integer
+    // object after the marker when they are all set) and where its items start.
+    bool itemCount(std::size_t at, std::uint64_t& count, std::size_t& items) {
+        count = m_bytes[at] & 0x0F;
+        items = at + 1;
+        if (count != 0x0F) return true;
+        if (!fits(items, 1, 1) || (m_bytes[items] & 0xF0) != 0x10 || (m_bytes[items] & 0x0F) > 3) {
+            return fail("malformed item count");
+        }
+        const std::size_t size = std::size_t{1} << (m_bytes[items] & 0x0F);
+        if (!fits(items + 1, 1, size)) return fail("item count runs past the end");
+        count = bigEndian(items + 1, size);
+        items += 1 + size;
+        return true;
+    }
+
+    RefPtr<Ref> readObject(std::uint64_t index, int depth) {
+        std::size_t at = 0;
+        if (!objectStart(index, at)) return nullptr;
+        if (depth > kMaxDepth) return fail("nested too deeply"), nullptr;
+        // Every value but the root is reached through a reference of at least one byte, so a list
+        // whose containers are not shared holds fewer values than it has bytes. Shared ones are
+        // read again wherever they are referenced, and a few hundred bytes could otherwise
+        // describe billions of values.
+        if (++m_valuesRead > m_bytes.size()) return fail("holds more values than it has bytes"), nullptr;
+        const unsigned kind = m_bytes[at] >> 4;
+        if (kind == 0xA || kind == 0xD) return readContainer(at, depth);
+        std::string text;
+        return readScalar(at, text) ? makeOwned<String>(text) : nullptr;
+    }
+
+    RefPtr<Ref> readContainer(std::size_t at, int depth) {
+        const bool isDictionary = m_bytes[at] >> 4 == 0xD;
+        std::uint64_t count = 0;
+        std::size_t references = 0;
+        if (!itemCount(at, count, references)) return nullptr;
+        const std::uint64_t referenceCount = isDictionary ? count * 2 : count;
+        if (count > m_objectsEnd || !fits(references, referenceCount, m_referenceSize)) {
+            return fail("container runs past the end"), nullptr;
+        }
+        const auto reference = [&](std::uint64_t i) {
+            return bigEndian(references + i * m_referenceSize, m_referenceSize);
+        };
+        if (!isDictionary) {
+            RefPtr<Array> array = makeOwned<Array>();
+            for (std::uint64_t i = 0; i < count; ++i) {
+                RefPtr<Ref> item = readObject(reference(i), depth + 1);
+                if (!item) return nullptr;
+                array->addObject(item.get());
+            }
+            return array;
+        }
+        RefPtr<Dictionary> dictionary = makeOwned<Dictionary>();
+        for (std::uint64_t i = 0; i < count; ++i) {
+            std::string key;
+            RefPtr<Ref> value;
+            if (!readKey(reference(i), key) || !(value = readObject(reference(count + i), depth + 1))) return nullptr;
+            dictionary->setObject(value.get(), key);
+        }
+        return dictionary;
+    }
+
+    // Keys are strings; one holding a NUL byte would be cut short by every C string it passes.
+    bool readKey(std::uint64_t index, std::string& key) {
+        std::size_t at = 0;
+        if (!objectStart(index, at)) return false;
+        const unsigned kind = m_bytes[at] >> 4;
+        if (kind != 0x5 && kind != 0x6) return fail("dictionary key is not a string");
+        if (!readScalar(at, key)) return false;
+        if (key.find('\0') != std::string::npos) return fail("dictionary key holds a NUL byte");
+        return true;
+    }
+
+    bool readScalar(std::size_t at, std::string& text) {
+        const unsigned kind = m_bytes[at] >> 4;
+        const unsigned info = m_bytes[at] & 0x0F;
+        switch (kind) {
+        case 0x0:  // null, false, true, fill
+            if (info != 0x0 && info != 0x8 && info != 0x9 && info != 0xF) return fail("unknown simple value");
+            text = info == 0x9 ? "true" : info == 0x8 ? "false" : "";
+            return true;
+        case 0x1:
+            return readInteger(at, info, text);
+        case 0x2:
+        case 0x3:
+            return readReal(at, kind == 0x3, info, text);
+        case 0x4:
+        case 0x5:
+        case 0x6:
+            return readBytes(at, kind, text);
+        case 0x8:  // an archiver's object reference, 1 to 8 bytes
+            if (info > 7 || !fits(at + 1, 1, info + 1)) return fail("uid runs past the end");
+            text = std::to_string(bigEndian(at + 1, info + 1));
+            return true;
+        default:
+            return fail("unknown object type");
+        }
+    }
+
+    // 1, 2 and 4-byte integers are unsigned, 8-byte ones two's complement; of a 16-byte one
+    // only the low 64 bits are kept.
+    bool readInteger(std::size_t at, unsigned info, std::string& text) {
+        if (info > 4) return fail("integer of unknown size");
+        const std::size_t size = std::size_t{1} << info;
+        if (!fits(at + 1, 1, size)) return fail("integer runs past the end");
+        const std::size_t low = size > 8 ? size - 8 : 0;
+        text = std::to_string(static_cast<std::int64_t>(bigEndian(at + 1 + low, size - low)));
+        return true;
+    }
+
+    // A real is a 4 or 8-byte IEEE number; a date is an 8-byte one counting seconds from 2001.
+    bool readReal(std::size_t at, bool isDate, unsigned info, std::string& text) {
+        if ((info != 2 && info != 3) || (isDate && info != 3)) return fail("real of unknown size");
+        const std::size_t size = std::size_t{1} << info;
+        if (!fits(at + 1, 1, size)) return fail("real runs past the end");
+        double value = 0;
+        if (size == 4) {
+            const auto bits = static_cast<std::uint32_t>(bigEndian(at + 1, 4));
+            float single = 0;
+            std::memcpy(&single, &bits, sizeof single);
+            value = single;
+        } else {
+            const std::uint64_t bits = bigEndian(at + 1, 8);
+            std::memcpy(&value, &bits, sizeof value);
+        }
+        if (!isDate) {
+            text = shortestRealText(value);
+            return true;
+        }
+        constexpr double kLatestDate = 1e11;  // about the year 5000
+        if (!(std::fabs(value) < kLatestDate)) return fail("date out of range");
+        text = utcText(static_cast<std::time_t>(std::trunc(value)) + kPlistEpochOffset);
+        return true;
+    }
+
+    // Data (as base64), ASCII text or UTF-16 text (big-endian code units, as UTF-8).
+    bool readBytes(std::size_t at, unsigned kind, std::string& text) {
+        std::uint64_t count = 0;
+        std::size_t start = 0;
+        if (!itemCount(at, count, start)) return false;
+        const std::size_t unit = kind == 0x6 ? 2 : 1;
+        if (!fits(start, count, unit)) return fail("text or data runs past the end");
+        const auto length = static_cast<std::size_t>(count);
+        if (kind == 0x4) {
+            text = base64Text(m_bytes.data() + start, length);
+        } else if (kind == 0x5) {
+            text.assign(reinterpret_cast<const char*>(m_bytes.data()) + start, length);
+        } else {
+            text = utf16Text(start, length);
+        }
+        return true;
+    }
+
+    // Unpaired surrogates become U+FFFD.
+    std::string utf16Text(std::size_t start, std::size_t units) const {
+        constexpr std::uint32_t kReplacement = 0xFFFD;
+        std::string text;
+        for (std::size_t i = 0; i < units; ++i) {
+            const auto unit = static_cast<std::uint32_t>(bigEndian(start + 2 * i, 2));
+            const bool high = unit >= 0xD800 && unit < 0xDC00;
+            const std::uint32_t next = i + 1 < units ? static_cast<std::uint32_t>(bigEndian(start + 2 * i + 2, 2)) : 0;
+            if (high && next >= 0xDC00 && next < 0xE000) {
+                appendUtf8(0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00), text);
+                ++i;
+            } else {
+                appendUtf8(unit >= 0xD800 && unit < 0xE000 ? kReplacement : unit, text);
+            }
+        }
+        return text;
+    }
+
+    const std::vector<unsigned char>& m_bytes;
+    std::string m_problem;
+    std::size_t m_objectsEnd = 0;
+    std::size_t m_offsetSize = 0;
+    std::size_t m_referenceSize = 0;
+    std::uint64_t m_objectCount = 0;
+    std::uint64_t m_topObject = 0;
+    std::uint64_t m_offsetTable = 0;
+    std::uint64_t m_valuesRead = 0;
+};
+
 // Walks a parsed XML document straight into dictionaries, arrays and strings. Every reader
 // returns null when the element is not a well-formed property-list value.
 class XmlTreeReader {
@@ -317,19 +443,20 @@ public:
     // The value the document holds: the first element inside <plist>, or a bare root element.
     static RefPtr<Ref> readDocument(const pugi::xml_document& document) {
         const pugi::xml_node top = document.document_element();
-        if (std::string_view(top.name()) != "plist") return readValue(top);
+        if (std::string_view(top.name()) != "plist") return readValue(top, 0);
         for (const pugi::xml_node child : top.children()) {
-            if (child.type() == pugi::node_element) return readValue(child);
+            if (child.type() == pugi::node_element) return readValue(child, 0);
             if (!isBlank(child.value())) return nullptr;
         }
         return nullptr;
     }
 
 private:
-    static RefPtr<Ref> readValue(const pugi::xml_node& element) {
+    static RefPtr<Ref> readValue(const pugi::xml_node& element, int depth) {
         const std::string_view name = element.name();
-        if (name == "dict") return readDictionary(element);
-        if (name == "array") return readArray(element);
+        if (depth > kMaxDepth) return nullptr;
+        if (name == "dict") return readDictionary(element, depth);
+        if (name == "array") return readArray(element, depth);
         std::string text;
         if (!readText(element, text)) return nullptr;
         if (name == "string") return makeOwned<String>(text);
@@ -346,7 +473,7 @@ private:
     }
 
     // <key>…</key> followed by its value, pair after pair.
-    static RefPtr<Ref> readDictionary(const pugi::xml_node& element) {
+    static RefPtr<Ref> readDictionary(const pugi::xml_node& element, int depth) {
         RefPtr<Dictionary> dictionary = makeOwned<Dictionary>();
         std::string key;
         bool keyPending = false;
@@ -358,7 +485,7 @@ private:
                 if (keyPending || !readText(child, key)) return nullptr;
                 keyPending = true;
             } else {
-                RefPtr<Ref> value = keyPending ? readValue(child) : nullptr;
+                RefPtr<Ref> value = keyPending ? readValue(child, depth + 1) : nullptr;
                 if (!value) return nullptr;
                 dictionary->setObject(value.get(), key);
                 keyPending = false;
@@ -367,14 +494,14 @@ private:
         return keyPending ? nullptr : dictionary;
     }
 
-    static RefPtr<Ref> readArray(const pugi::xml_node& element) {
+    static RefPtr<Ref> readArray(const pugi::xml_node& element, int depth) {
         RefPtr<Array> array = makeOwned<Array>();
         for (const pugi::xml_node child : element.children()) {
             if (child.type() != pugi::node_element) {
                 if (!isBlank(child.value())) return nullptr;
                 continue;
             }
-            RefPtr<Ref> item = readValue(child);
+            RefPtr<Ref> item = readValue(child, depth + 1);
             if (!item) return nullptr;
             array->addObject(item.get());
         }
@@ -424,9 +551,10 @@ RefPtr<Ref> readRoot(const std::string& name, const char* wrongRootProblem) {
         reportMissingAsset("property list", name);
         return nullptr;
     }
-    RefPtr<Ref> root = isBinaryPlist(bytes) ? readBinary(bytes) : readXml(bytes);
+    std::string problem = "does not parse";
+    RefPtr<Ref> root = isBinaryPlist(bytes) ? BinaryTreeReader::read(bytes, problem) : readXml(bytes);
     if (!root) {
-        reportMissingAsset("property list (does not parse)", name);
+        reportMissingAsset("property list (" + problem + ")", name);
         return nullptr;
     }
     if (!dynamic_cast<Container*>(root.get())) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <pugixml.hpp>
 
@@ -19,6 +20,36 @@ const char* const kObjectKeys[] = {"name", "type", "x", "y", "width", "height", 
 
 bool isObjectKey(const std::string& name) {
     return std::any_of(std::begin(kObjectKeys), std::end(kObjectKeys), [&](const char* key) { return name == key; });
+}
+
+// Bounds far beyond any map of the game that keep every size, position and cell count well
+// inside what an int and a float hold.
+constexpr double kMaxMapSide = 10000;   // tiles
+constexpr double kMaxTileSide = 4096;   // points
+constexpr double kMaxCoordinate = 1e7;  // points
+// Layer groups and class properties are read recursively; a file nesting them by the thousand
+// would exhaust the stack.
+constexpr int kMaxNesting = 32;
+
+bool inRange(double value, double limit) { return std::isfinite(value) && std::fabs(value) <= limit; }
+
+// The attribute's number, or `fallback` when it is absent; false when it is not finite or
+// beyond ±limit (nan, inf and 1e40 are all numbers to the XML reader).
+bool readNumber(const pugi::xml_attribute& attribute, double limit, double fallback, double& value) {
+    value = attribute ? attribute.as_double() : fallback;
+    return inRange(value, limit);
+}
+
+// Two attributes that go together: width and height, x and y.
+struct NumberPair {
+    double first = 0;
+    double second = 0;
+};
+
+// Absent attributes are 0; false when either is out of range.
+bool readPair(const pugi::xml_node& element, const char* first, const char* second, double limit, NumberPair& pair) {
+    return readNumber(element.attribute(first), limit, 0, pair.first) &&
+           readNumber(element.attribute(second), limit, 0, pair.second);
 }
 
 // Shortest text that reads back as the same float: "32", "12.5", "0.1".
@@ -44,13 +75,19 @@ bool readXml(const std::string& name, pugi::xml_document& document, std::string&
 
 // Every kind of property becomes text ("true"/"false" for booleans, numbers as written);
 // a property of a custom class becomes a dictionary of its members.
-void readProperties(const pugi::xml_node& owner, Dictionary& into) {
+// Members nested deeper than kMaxNesting are left out.
+void readProperties(const pugi::xml_node& owner, Dictionary& into, int depth = 0) {
     for (const pugi::xml_node& property : owner.child("properties").children("property")) {
         const std::string name = property.attribute("name").as_string();
         if (name.empty()) continue;
         if (std::string(property.attribute("type").as_string()) == "class") {
             Dictionary* members = Dictionary::create();
-            readProperties(property, *members);
+            if (depth < kMaxNesting) {
+                readProperties(property, *members, depth + 1);
+            } else {
+                logOnce("tile map: class property \"" + name + "\" nested more than " + std::to_string(kMaxNesting) +
+                        " deep; its members are left out");
+            }
             into.setObject(members, name);
             continue;
         }
@@ -66,8 +103,17 @@ Dictionary* propertiesOf(const pugi::xml_node& owner) {
     return properties;
 }
 
+// An offset out of range counts as none.
 Point offsetOf(const pugi::xml_node& element) {
-    return Point(element.attribute("offsetx").as_float(), element.attribute("offsety").as_float());
+    NumberPair offset;
+    if (!readPair(element, "offsetx", "offsety", kMaxCoordinate, offset)) offset = NumberPair{};
+    return Point(static_cast<float>(offset.first), static_cast<float>(offset.second));
+}
+
+// A layer's or group's opacity; one that is not a number counts as opaque.
+float opacityOf(const pugi::xml_node& element) {
+    const float opacity = element.attribute("opacity").as_float(1);
+    return std::isfinite(opacity) ? opacity : 1.0f;
 }
 
 // Outline points relative to the object's origin, turned to y up.
@@ -80,7 +126,7 @@ std::string pointsWithYUp(const char* editorPoints) {
         if (end == cursor || *end != ',') break;
         cursor = end + 1;
         const double y = std::strtod(cursor, &end);
-        if (end == cursor) break;
+        if (end == cursor || !inRange(x, kMaxCoordinate) || !inRange(y, kMaxCoordinate)) break;
         cursor = end;
         while (*cursor == ' ') ++cursor;
         if (!converted.empty()) converted += ' ';
@@ -114,13 +160,20 @@ bool TMXMapParser::readMap(const pugi::xml_node& map, std::string& problem) {
         problem = "is an infinite map; only fixed-size maps are supported";
         return false;
     }
-    m_info.mapSize = Size(map.attribute("width").as_float(), map.attribute("height").as_float());
-    m_info.tileSize = Size(map.attribute("tilewidth").as_float(), map.attribute("tileheight").as_float());
-    if (m_info.mapSize.width <= 0 || m_info.mapSize.height <= 0 || m_info.tileSize.width <= 0 ||
-        m_info.tileSize.height <= 0) {
+    NumberPair tiles;
+    NumberPair tile;
+    if (!readPair(map, "width", "height", kMaxMapSide, tiles) ||
+        !readPair(map, "tilewidth", "tileheight", kMaxTileSide, tile)) {
+        problem = "has a map or tile size out of range (at most " + formatNumber(kMaxMapSide) + " tiles and " +
+                  formatNumber(kMaxTileSide) + " points a side)";
+        return false;
+    }
+    if (tiles.first <= 0 || tiles.second <= 0 || tile.first <= 0 || tile.second <= 0) {
         problem = "has no map or tile size";
         return false;
     }
+    m_info.mapSize = Size(static_cast<float>(tiles.first), static_cast<float>(tiles.second));
+    m_info.tileSize = Size(static_cast<float>(tile.first), static_cast<float>(tile.second));
     m_info.properties = propertiesOf(map);
     for (const pugi::xml_node& tileset : map.children("tileset")) readTileset(tileset);
     std::stable_sort(m_info.tilesets.begin(), m_info.tilesets.end(),
@@ -149,13 +202,12 @@ void TMXMapParser::readTileset(const pugi::xml_node& element) {
         source = external.child("tileset");
     }
     description.name = source.attribute("name").as_string();
-    description.tileSize = Size(source.attribute("tilewidth").as_float(), source.attribute("tileheight").as_float());
-    description.spacing = source.attribute("spacing").as_int();
-    description.margin = source.attribute("margin").as_int();
-    description.columns = source.attribute("columns").as_int();
-    description.tileCount = source.attribute("tilecount").as_int();
-    const pugi::xml_node offset = source.child("tileoffset");
-    description.tileOffset = Point(offset.attribute("x").as_float(), offset.attribute("y").as_float());
+    if (!readTilesetSizes(source, description)) {
+        logOnce("tile map " + m_file + ": tileset \"" + description.name +
+                "\" has a tile size, spacing, margin or offset out of range (not drawn)");
+        m_info.tilesets.push_back(TMXTileset::create(description));
+        return;
+    }
     if (const char* image = source.child("image").attribute("source").as_string(nullptr)) {
         description.imageName = FileUtils::shared().fullPathFromRelativeFile(image, describedIn);
     } else {
@@ -163,6 +215,23 @@ void TMXMapParser::readTileset(const pugi::xml_node& element) {
                 "\" has no single image (image collections are not drawn)");
     }
     m_info.tilesets.push_back(TMXTileset::create(description));
+}
+
+bool TMXMapParser::readTilesetSizes(const pugi::xml_node& source, TMXTileset::Description& description) {
+    NumberPair tile;
+    NumberPair gaps;  // spacing, margin
+    NumberPair offset;
+    const bool valid = readPair(source, "tilewidth", "tileheight", kMaxTileSide, tile) &&
+                       readPair(source, "spacing", "margin", kMaxTileSide, gaps) &&
+                       readPair(source.child("tileoffset"), "x", "y", kMaxCoordinate, offset);
+    if (!valid || tile.first < 0 || tile.second < 0 || gaps.first < 0 || gaps.second < 0) return false;
+    description.tileSize = Size(static_cast<float>(tile.first), static_cast<float>(tile.second));
+    description.spacing = static_cast<int>(gaps.first);
+    description.margin = static_cast<int>(gaps.second);
+    description.columns = source.attribute("columns").as_int();
+    description.tileCount = source.attribute("tilecount").as_int();
+    description.tileOffset = Point(static_cast<float>(offset.first), static_cast<float>(offset.second));
+    return true;
 }
 
 bool TMXMapParser::readLayers(const pugi::xml_node& parent, const Inherited& inherited, std::string& problem) {
@@ -173,9 +242,14 @@ bool TMXMapParser::readLayers(const pugi::xml_node& parent, const Inherited& inh
         } else if (kind == "objectgroup") {
             readObjectGroup(element, inherited);
         } else if (kind == "group") {
+            if (inherited.depth == kMaxNesting) {
+                problem = "has layer groups nested more than " + std::to_string(kMaxNesting) + " deep";
+                return false;
+            }
             Inherited inner = inherited;
+            ++inner.depth;
             inner.offset += offsetOf(element);
-            inner.opacity *= element.attribute("opacity").as_float(1);
+            inner.opacity *= opacityOf(element);
             inner.visible = inner.visible && element.attribute("visible").as_bool(true);
             if (!readLayers(element, inner, problem)) return false;
         } else if (kind == "imagelayer") {
@@ -188,10 +262,17 @@ bool TMXMapParser::readLayers(const pugi::xml_node& parent, const Inherited& inh
 bool TMXMapParser::readTileLayer(const pugi::xml_node& element, const Inherited& inherited, std::string& problem) {
     TMXLayer::Description layer;
     layer.name = element.attribute("name").as_string();
-    layer.columns = element.attribute("width").as_int(static_cast<int>(m_info.mapSize.width));
-    layer.rows = element.attribute("height").as_int(static_cast<int>(m_info.mapSize.height));
+    double columns = 0;
+    double rows = 0;
+    if (!readNumber(element.attribute("width"), kMaxMapSide, m_info.mapSize.width, columns) ||
+        !readNumber(element.attribute("height"), kMaxMapSide, m_info.mapSize.height, rows)) {
+        problem = "has tile layer \"" + layer.name + "\" with a size out of range";
+        return false;
+    }
+    layer.columns = static_cast<int>(columns);
+    layer.rows = static_cast<int>(rows);
     layer.mapTileSize = m_info.tileSize;
-    layer.opacity = inherited.opacity * element.attribute("opacity").as_float(1);
+    layer.opacity = inherited.opacity * opacityOf(element);
     layer.visible = inherited.visible && element.attribute("visible").as_bool(true);
     layer.offset = inherited.offset + offsetOf(element);
     layer.properties = propertiesOf(element);
@@ -227,10 +308,18 @@ Dictionary* TMXMapParser::readObject(const pugi::xml_node& element, Point groupO
     object->setString(type ? type.as_string() : element.attribute("class").as_string(), "type");
 
     const std::uint32_t gid = element.attribute("gid").as_uint() & ~TMXLayer::kFlipBits;
-    Size size(element.attribute("width").as_float(), element.attribute("height").as_float());
+    NumberPair place;  // x, and y as the editor measures it
+    NumberPair extent;
+    if (!readPair(element, "x", "y", kMaxCoordinate, place) ||
+        !readPair(element, "width", "height", kMaxCoordinate, extent)) {
+        logOnce("tile map " + m_file + ": object \"" + element.attribute("name").as_string() +
+                "\" has a position or size out of range; read as 0");
+        place = extent = NumberPair{};
+    }
+    Size size(static_cast<float>(extent.first), static_cast<float>(extent.second));
     if (gid != 0 && !element.attribute("width")) size = tileSizeForGid(gid);
-    const double x = element.attribute("x").as_double() + groupOffset.x;
-    const double editorY = element.attribute("y").as_double() + groupOffset.y;
+    const double x = place.first + groupOffset.x;
+    const double editorY = place.second + groupOffset.y;
     // The editor measures y down from the map's top edge to the object's top-left corner,
     // except for tile objects, whose y is the bottom edge of the tile picture.
     const double mapHeight = static_cast<double>(m_info.mapSize.height) * m_info.tileSize.height;

@@ -30,7 +30,9 @@ struct TMXMapInfo {
 class TMXMapParser {
 public:
     /// False, with `problem` saying why, when the file is missing, is not a map we can read
-    /// (not XML, not orthogonal, infinite, without a size) or has a tile layer that cannot be decoded.
+    /// (not XML, not orthogonal, infinite, without a size or with one out of range, groups nested
+    /// more than 32 deep) or has a tile layer that cannot be decoded. An object's position or
+    /// size out of range reads as 0, a tileset's leaves it undrawn; each says so once.
     /// A tileset file or image that is missing only leaves that tileset undrawn (reported as missing).
     static bool parse(const std::string& tmxFile, TMXMapInfo& info, std::string& problem);
 
@@ -39,12 +41,15 @@ private:
         Point offset;
         float opacity = 1;
         bool visible = true;
+        int depth = 0;  // groups around it
     };
 
     TMXMapParser(const std::string& tmxFile, TMXMapInfo& info) : m_file(tmxFile), m_info(info) {}
 
     bool readMap(const pugi::xml_node& map, std::string& problem);
     void readTileset(const pugi::xml_node& element);
+    /// False, leaving `description` as it was, when a size or offset is negative or out of range.
+    static bool readTilesetSizes(const pugi::xml_node& source, TMXTileset::Description& description);
     bool readLayers(const pugi::xml_node& parent, const Inherited& inherited, std::string& problem);
     bool readTileLayer(const pugi::xml_node& element, const Inherited& inherited, std::string& problem);
     void readObjectGroup(const pugi::xml_node& element, const Inherited& inherited);

@@ -40,7 +40,8 @@ bool decodeBase64Text(const char* text, std::vector<unsigned char>& bytes) {
 }
 
 // zlib and gzip streams alike (window bits 15 + 32 lets zlib recognise either header).
-bool inflateBytes(const std::vector<unsigned char>& packed, std::vector<unsigned char>& bytes) {
+// False when the stream is corrupt or unpacks to more than `maxBytes`.
+bool inflateBytes(const std::vector<unsigned char>& packed, std::size_t maxBytes, std::vector<unsigned char>& bytes) {
     z_stream stream{};
     if (inflateInit2(&stream, 15 + 32) != Z_OK) return false;
     stream.next_in = const_cast<Bytef*>(packed.data());
@@ -53,9 +54,10 @@ bool inflateBytes(const std::vector<unsigned char>& packed, std::vector<unsigned
         status = inflate(&stream, Z_NO_FLUSH);
         if (status != Z_OK && status != Z_STREAM_END) break;
         bytes.insert(bytes.end(), chunk, chunk + (sizeof chunk - stream.avail_out));
+        if (bytes.size() > maxBytes) break;
     }
     inflateEnd(&stream);
-    return status == Z_STREAM_END;
+    return status == Z_STREAM_END && bytes.size() <= maxBytes;
 }
 
 }  // namespace
@@ -77,7 +79,7 @@ bool TMXTileData::decode(const pugi::xml_node& data, std::size_t cellCount, std:
     if (encoding == "csv") {
         decoded = decodeCsv(data.child_value(), gids, problem);
     } else if (encoding == "base64") {
-        decoded = decodeBase64(data.child_value(), compression, gids, problem);
+        decoded = decodeBase64(data.child_value(), compression, cellCount, gids, problem);
     } else if (encoding.empty()) {
         decodeXmlTiles(data, gids);
     } else {
@@ -111,8 +113,8 @@ bool TMXTileData::decodeCsv(const char* text, std::vector<std::uint32_t>& gids, 
     }
 }
 
-bool TMXTileData::decodeBase64(const char* text, const std::string& compression, std::vector<std::uint32_t>& gids,
-                               std::string& problem) {
+bool TMXTileData::decodeBase64(const char* text, const std::string& compression, std::size_t cellCount,
+                               std::vector<std::uint32_t>& gids, std::string& problem) {
     std::vector<unsigned char> bytes;
     if (!decodeBase64Text(text, bytes)) {
         problem = "corrupt base64 tile data";
@@ -120,8 +122,11 @@ bool TMXTileData::decodeBase64(const char* text, const std::string& compression,
     }
     if (compression == "zlib" || compression == "gzip") {
         std::vector<unsigned char> inflated;
-        if (!inflateBytes(bytes, inflated)) {
-            problem = "corrupt " + compression + " tile data";
+        const std::size_t maxBytes = cellCount * 4;
+        if (!inflateBytes(bytes, maxBytes, inflated)) {
+            problem = inflated.size() > maxBytes ? compression + " tile data unpacks to more than the layer's " +
+                                                       std::to_string(cellCount) + " cells"
+                                                 : "corrupt " + compression + " tile data";
             return false;
         }
         bytes.swap(inflated);

@@ -22,8 +22,10 @@ public:
 
 private:
     static bool decodeCsv(const char* text, std::vector<std::uint32_t>& gids, std::string& problem);
-    static bool decodeBase64(const char* text, const std::string& compression, std::vector<std::uint32_t>& gids,
-                             std::string& problem);
+    /// Inflates no more than `cellCount` ids: a few kilobytes of zlib data could otherwise
+    /// unpack to gigabytes.
+    static bool decodeBase64(const char* text, const std::string& compression, std::size_t cellCount,
+                             std::vector<std::uint32_t>& gids, std::string& problem);
     static void decodeXmlTiles(const pugi::xml_node& data, std::vector<std::uint32_t>& gids);
 };
 

@@ -1,5 +1,7 @@
 #include "engine/tmx/TMXTileset.h"
 
+#include <limits>
+
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/TextureCache.h"
 
@@ -18,7 +20,7 @@ bool TMXTileset::init(const Description& description) {
 int TMXTileset::columnCount() const {
     if (m_description.columns > 0) return m_description.columns;
     const float step = m_description.tileSize.width + m_description.spacing;
-    if (!m_texture || step <= 0) return 0;
+    if (!m_texture || step < 1) return 0;
     const float usable = m_texture->getPixelsWide() - 2.0f * m_description.margin + m_description.spacing;
     return static_cast<int>(usable / step);
 }
@@ -26,6 +28,7 @@ int TMXTileset::columnCount() const {
 bool TMXTileset::textureRectForGid(std::uint32_t gid, Rect& rect) const {
     const int columns = columnCount();
     if (!m_texture || columns <= 0 || gid < m_description.firstGid) return false;
+    if (gid - m_description.firstGid > static_cast<std::uint32_t>(std::numeric_limits<int>::max())) return false;
     const auto index = static_cast<int>(gid - m_description.firstGid);
     if (m_description.tileCount > 0 && index >= m_description.tileCount) return false;
     const Size tile = m_description.tileSize;

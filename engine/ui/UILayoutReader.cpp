@@ -304,7 +304,11 @@ const Kind* kindOf(const std::string& type) {
     return nullptr;
 }
 
-Widget* build(const Json& description, const std::string& origin) {
+// Far deeper than any screen; building goes no deeper, so that a file nesting widgets by the
+// thousand cannot exhaust the stack.
+constexpr int kMaxWidgetDepth = 64;
+
+Widget* build(const Json& description, const std::string& origin, int depth) {
     if (!description.is_object()) {
         log("layout %s: a widget must be a JSON object; left out", origin.c_str());
         return nullptr;
@@ -330,12 +334,17 @@ Widget* build(const Json& description, const std::string& origin) {
 
     const Json* children = fields.find("children");
     if (!children) return widget;
+    if (depth == kMaxWidgetDepth) {
+        fields.warn("widgets nested more than " + std::to_string(kMaxWidgetDepth) + " deep; the children left out");
+        return widget;
+    }
     if (!children->is_array()) {
         fields.warn("\"children\" must be a list; ignored");
         return widget;
     }
     for (const Json& childDescription : *children) {
-        if (Widget* child = build(childDescription, origin)) widget->addChild(child, child->getZOrder(), child->getTag());
+        Widget* child = build(childDescription, origin, depth + 1);
+        if (child) widget->addChild(child, child->getZOrder(), child->getTag());
     }
     return widget;
 }
@@ -351,7 +360,8 @@ constexpr PictureField kPictureFields[] = {
     {"LoadingBar", "image"},
 };
 
-void collectPictures(const Json& description, const std::string& origin,
+// Only as deep as `build` goes: deeper widgets are never built, so their pictures never load.
+void collectPictures(const Json& description, const std::string& origin, int depth,
                      std::vector<UILayoutReader::NamedPicture>& out) {
     if (!description.is_object()) return;
     const Fields fields(description, origin);
@@ -366,8 +376,8 @@ void collectPictures(const Json& description, const std::string& origin,
     if (type == "LabelAtlas" && fields.string("charMap", charMap))
         out.push_back({fields.name(), "charMap", charMap, PictureSource::File});
     const Json* children = fields.find("children");
-    if (!children || !children->is_array()) return;
-    for (const Json& child : *children) collectPictures(child, origin, out);
+    if (!children || !children->is_array() || depth == kMaxWidgetDepth) return;
+    for (const Json& child : *children) collectPictures(child, origin, depth + 1, out);
 }
 
 // A layout file that is there but does not parse counts like a missing one: discarded JSON.
@@ -377,7 +387,8 @@ Json readLayout(const std::string& path) {
         reportMissingAsset("layout", path);
         return Json(Json::value_t::discarded);
     }
-    const Json root = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    // Not const, so that it is moved out: copying a JSON tree recurses as deep as it nests.
+    Json root = Json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (root.is_discarded()) reportMissingAsset("layout (not valid JSON)", path);
     return root;
 }
@@ -386,13 +397,13 @@ Json readLayout(const std::string& path) {
 
 Widget* UILayoutReader::widgetFromJsonFile(const std::string& path) {
     const Json root = readLayout(path);
-    return root.is_discarded() ? nullptr : build(root, path);
+    return root.is_discarded() ? nullptr : build(root, path, 0);
 }
 
 std::vector<UILayoutReader::NamedPicture> UILayoutReader::picturesOfJsonFile(const std::string& path) {
     std::vector<NamedPicture> pictures;
     const Json root = readLayout(path);
-    if (!root.is_discarded()) collectPictures(root, path, pictures);
+    if (!root.is_discarded()) collectPictures(root, path, 0, pictures);
     return pictures;
 }
 
@@ -402,7 +413,7 @@ Widget* UILayoutReader::widgetFromJsonString(const std::string& jsonText, const 
         log("layout %s: not valid JSON; no widgets built", origin.c_str());
         return nullptr;
     }
-    return build(root, origin);
+    return build(root, origin, 0);
 }
 
 }  // namespace eng

@@ -25,6 +25,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/View.h"
+#include "host/desktop/RunBench.h"
 
 namespace {
 
@@ -159,6 +160,7 @@ int DesktopHost::run(eng::Application& application) {
         SDL_Event event;
         while (m_window && SDL_PollEvent(&event)) handleEvent(event);
         for (const InputEvent& scripted : m_script.takeFrame(frame)) deliver(scripted);
+        if (RunBench::levelRunIsOver()) m_quit = true;
         const bool last = frame == lastFrame || m_quit;
         director.step(static_cast<float>(director.getAnimationInterval()));
         if (!m_options.noDraw || screenshotWanted(frame, last)) director.drawScene();

@@ -8,6 +8,8 @@
 #include "Classes/shell/GameDirector.h"
 #include "Classes/shell/GameProfileConfig.h"
 #include "Classes/shell/ProfileKeys.h"
+#include "Classes/world/GameWorldLayer.h"
+#include "engine/core/Director.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/io/FileUtils.h"
 #include "host/desktop/CommandLine.h"
@@ -20,6 +22,16 @@ namespace {
 constexpr char kGoldMap[] = "maps/scheme1/map0_0.tmx";
 // The sheets the cover loader puts in the frame cache before any screen of the game shows.
 constexpr const char* kCoverSheets[] = {"card/card_zhuangshi.plist", "ui/game/game_ui.plist", "upgrade/shengjila.plist"};
+
+bool s_levelEntered = false;
+int s_framesSinceEnd = 0;
+
+bool levelHasEnded() {
+    const GameWorldScene* scene = GameWorldScene::g_GameWorldScene;
+    if (!scene) return false;
+    const GameWorldLayer* world = scene->getWorldLayer();
+    return scene->isLost() || (world && (world->isWin() || world->isGoldTimeUp()));
+}
 
 bool isLevelNumber(int chapter, int level) { return chapter >= 1 && level >= 1 && level <= ProfileKeys::kLastLevel; }
 
@@ -64,7 +76,7 @@ bool RunBench::levelExists(const LevelChoice& choice) {
     return isLevelNumber(choice.chapter, choice.level) && mapIsThere(choice.chapter, choice.level);
 }
 
-void RunBench::enterLevel(const LevelChoice& choice, eng::Scene* (*menuStandIn)()) {
+void RunBench::enterLevel(const LevelChoice& choice) {
     GameProfileConfig& profile = *GameDirector::sharedDirector()->getProfileConfig();
     LevelChoice stored = choice;
     if (choice.gold) {
@@ -74,7 +86,15 @@ void RunBench::enterLevel(const LevelChoice& choice, eng::Scene* (*menuStandIn)(
     profile.setIntByTag(ProfileKeys::kSceneNumber.name, stored.chapter);
     profile.setIntByTag(ProfileKeys::kGameNumber.name, stored.level);
     GameWorldScene::m_isGoldMode = choice.gold;
-    GameWorldScene::setMenuSceneFactory(menuStandIn);
+    s_levelEntered = true;
+    s_framesSinceEnd = 0;
+}
+
+bool RunBench::levelRunIsOver() {
+    if (!s_levelEntered) return false;
+    s_framesSinceEnd = levelHasEnded() ? s_framesSinceEnd + 1 : 0;
+    const double interval = eng::Director::shared().getAnimationInterval();
+    return s_framesSinceEnd * interval >= kSecondsAfterEnd;
 }
 
 eng::Scene* RunBench::createLevelScene() {

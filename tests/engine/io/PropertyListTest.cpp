@@ -2,7 +2,9 @@
 
 #include <cctype>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
@@ -107,6 +109,15 @@ struct XmlCase {
     bool reportsProblem;
 };
 
+// Deeper than any list is written: the walk goes no further.
+std::string nestedArrays(int depth) {
+    std::string document = "<plist>";
+    for (int i = 0; i < depth; ++i) document += "<array>";
+    for (int i = 0; i < depth; ++i) document += "</array>";
+    return document + "</plist>";
+}
+const std::string kDeepArrays = nestedArrays(100000);
+
 const XmlCase kXmlCases[] = {
     {"entities_cdata_and_comments",
      "<plist><dict><key>a&amp;b</key><string>&lt;&gt;&amp;&quot;&apos; &#65;&#x4E2D; "
@@ -147,6 +158,7 @@ const XmlCase kXmlCases[] = {
      Root::Dictionary, "{}", true},
     {"unreadable_date", "<plist><dict><key>a</key><date>yesterday</date></dict></plist>", Root::Dictionary, "{}", true},
     {"unclosed_plist", "<plist><dict><key>a</key><string>1</string></dict>", Root::Dictionary, "{}", true},
+    {"nested_too_deeply", kDeepArrays.c_str(), Root::Array, "[]", true},
 };
 
 class PropertyListXml : public testing::TestWithParam<XmlCase> {};
@@ -173,6 +185,114 @@ TEST_P(PropertyListXml, KeepsTextAsWrittenAndRejectsMalformedFilesWithOneLogLine
 
 INSTANTIATE_TEST_SUITE_P(Documents, PropertyListXml, testing::ValuesIn(kXmlCases),
                          [](const testing::TestParamInfo<XmlCase>& info) { return std::string(info.param.label); });
+
+// A binary list of the given objects (each its marker byte and what follows), object 0 the
+// root; offsets are two bytes wide, references one.
+std::string binaryList(const std::vector<std::string>& objects) {
+    std::string bytes = "bplist00";
+    std::string offsets;
+    for (const std::string& object : objects) {
+        offsets += static_cast<char>(bytes.size() >> 8);
+        offsets += static_cast<char>(bytes.size());
+        bytes += object;
+    }
+    std::string trailer(32, '\0');
+    trailer[6] = 2;  // offset size
+    trailer[7] = 1;  // reference size
+    trailer[15] = static_cast<char>(objects.size());
+    trailer[30] = static_cast<char>(bytes.size() >> 8);  // where the offset table starts
+    trailer[31] = static_cast<char>(bytes.size());
+    return bytes + offsets + trailer;
+}
+
+// Twenty arrays each holding the next one twice: a million values out of 60 bytes.
+std::string doublingArrays() {
+    std::vector<std::string> objects;
+    for (char next = 1; next <= 20; ++next) objects.push_back(std::string("\xA2", 1) + next + next);
+    objects.push_back("\x51" "a");
+    return binaryList(objects);
+}
+
+// Two hundred arrays, each holding the next.
+std::string deepArrays() {
+    std::vector<std::string> objects;
+    for (int next = 1; next < 200; ++next) objects.push_back(std::string("\xA1", 1) + static_cast<char>(next));
+    objects.push_back("\xA0");
+    return binaryList(objects);
+}
+
+std::string withByte(std::string bytes, std::size_t at, char value) {
+    bytes[at] = value;
+    return bytes;
+}
+
+std::string fileText(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+struct BinaryCase {
+    std::string label;
+    std::string bytes;
+    const char* expected;  // the dictionary read
+    const char* problem;   // what the one log line says; null when the file is fine
+};
+
+std::vector<BinaryCase> binaryCases() {
+    const std::string keyValue = binaryList({"\xD1\x01\x02", "\x51k", "\x51v"});
+    using namespace std::string_literals;
+    return {
+        {"key_and_value", keyValue, R"({k: "v"})", nullptr},
+        {"utf16_pair_and_wide_integer",
+         binaryList({"\xD2\x01\x02\x03\x04", "\x51s", "\x51i", "\x63\xD8\x3D\xDE\x00\x00\x41"s,
+                     "\x14"s + std::string(15, '\0') + "\x05"}),
+         R"({s: "😀A", i: "5"})", nullptr},
+        {"nul_in_key_file", fileText(std::string(VORN_TEST_FIXTURES) + "/bad-files/nulkey.bplist"), "{}",
+         "dictionary key holds a NUL byte"},
+        {"nul_in_key", binaryList({"\xD1\x01\x02", "\x52k\0"s, "\x51v"}), "{}", "dictionary key holds a NUL byte"},
+        {"key_not_text", binaryList({"\xD1\x01\x02", "\x10\x07", "\x51v"}), "{}", "dictionary key is not a string"},
+        {"array_holding_itself", binaryList({"\xA1\x00"s}), "{}", "holds more values than it has bytes"},
+        {"nested_too_deeply", deepArrays(), "{}", "nested too deeply"},
+        {"doubling_arrays", doublingArrays(), "{}", "holds more values than it has bytes"},
+        {"reference_past_the_objects", binaryList({"\xD1\x01\x09", "\x51k"}), "{}", "object reference out of range"},
+        {"offset_past_the_objects", withByte(keyValue, keyValue.size() - 32 - 2, '\x70'), "{}",
+         "object offset out of range"},
+        {"offset_table_past_the_end", withByte(keyValue, keyValue.size() - 1, '\x7F'), "{}",
+         "offset table out of range"},
+        {"text_longer_than_the_file", binaryList({"\xD1\x01\x02", "\x51k", "\x5F\x10\x7F" "abc"}), "{}",
+         "runs past the end"},
+        {"date_not_a_number", binaryList({"\xD1\x01\x02", "\x51k", "\x33\x7F\xF8\0\0\0\0\0\0"s}), "{}",
+         "date out of range"},
+        {"unknown_kind", binaryList({"\xD1\x01\x02", "\x51k", "\x70"}), "{}", "unknown object type"},
+        {"too_short", "bplist00", "{}", "too short"},
+    };
+}
+
+class PropertyListBinary : public testing::TestWithParam<BinaryCase> {};
+
+// Every offset, count and reference of a binary list points somewhere; a file where one points
+// outside it, loops back or multiplies is refused before anything is built from it.
+TEST_P(PropertyListBinary, ReadsWellFormedListsAndRefusesDamagedOnesWithOneLineSayingWhy) {
+    const BinaryCase& c = GetParam();
+    const vorn::test::TempDir folder;
+    const std::string path = folder.file(c.label + ".plist");
+    std::ofstream(path, std::ios::binary) << c.bytes;
+    const vorn::test::LogCapture log;
+
+    const eng::Dictionary* root = eng::PropertyList::readDictionary(path);
+
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(describe(root), c.expected);
+    const int problems = c.problem ? 1 : 0;
+    EXPECT_EQ(log.lines().size(), static_cast<std::size_t>(problems)) << log.text();
+    if (c.problem) {
+        EXPECT_EQ(log.countContaining(c.problem), 1) << log.text();
+    }
+    eng::AutoreleasePool::shared().drain();
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, PropertyListBinary, testing::ValuesIn(binaryCases()),
+                         [](const testing::TestParamInfo<BinaryCase>& info) { return info.param.label; });
 
 TEST(PropertyList, RootIsAutoreleasedAndOutlivesTheDrainOnlyWhenRetained) {
     eng::AutoreleasePool::shared().drain();

@@ -79,5 +79,33 @@ TEST_F(ObjectGroupTest, GroupOffsetsMoveTheirObjects) {
     EXPECT_EQ(vorn->stringForKey("y"), "320");
 }
 
+// Numbers no map editor writes (not finite, or far beyond any map) would overflow the casts
+// that place objects and cut tiles: each owner says so once and the map still loads.
+TEST_F(ObjectGroupTest, OutOfRangeNumbersReadAsZeroOrLeaveTheTilesetUndrawnWithOneLineEach) {
+    writeScratch("odd_numbers.tmx", R"(<map width="2" height="1" tilewidth="16" tileheight="16">
+ <tileset firstgid="1" name="wide" tilewidth="inf" tileheight="16" columns="2"><image source="tiles.png"/></tileset>
+ <layer name="mapm" width="2" height="1"><data encoding="csv">1,2</data></layer>
+ <objectgroup name="door">
+  <object name="far" x="1e300" y="4" width="8" height="8"/>
+  <object name="hollow" x="4" y="4" width="nan" height="8"/>
+  <object name="fence" x="4" y="4"><polygon points="0,0 1e300,5 6,7"/></object>
+ </objectgroup>
+</map>)");
+    eng::TMXTiledMap* map = eng::TMXTiledMap::create("odd_numbers.tmx");
+    ASSERT_NE(map, nullptr);
+    const eng::TMXObjectGroup* door = map->objectGroupNamed("door");
+    for (const char* name : {"far", "hollow"}) {
+        const Dictionary* object = door->objectNamed(name);
+        ASSERT_NE(object, nullptr) << name;
+        EXPECT_EQ(object->stringForKey("x"), "0") << name;
+        EXPECT_EQ(object->stringForKey("width"), "0") << name;
+        EXPECT_EQ(log.countContaining(std::string("object \"") + name + "\" has a position or size out of range"), 1)
+            << log.text();
+    }
+    EXPECT_EQ(door->objectNamed("fence")->stringForKey("points"), "0,0") << "the outline stops at the bad point";
+    EXPECT_EQ(log.countContaining("tileset \"wide\" has a tile size"), 1) << log.text();
+    EXPECT_EQ(log.lines().size(), 3u) << log.text();
+}
+
 }  // namespace
 }  // namespace vorn::test

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -161,6 +163,22 @@ TEST_F(MapPropertiesTest, AbsentLayersGroupsAndPropertiesAnswerNone) {
     EXPECT_EQ(empty->getProperties()->count(), 0u);
 }
 
+// Class properties are read recursively too: members nested beyond 32 deep are left out.
+TEST_F(MapPropertiesTest, ClassPropertiesNestedTooDeeplyLoseTheirInnerMembersWithOneLine) {
+    std::string properties = R"(<property name="leaf" value="1"/>)";
+    for (int i = 0; i < 40; ++i) {
+        properties = R"(<property name="c)" + std::to_string(i) + R"(" type="class"><properties>)" + properties +
+                     "</properties></property>";
+    }
+    writeScratch("deep_properties.tmx", R"(<map width="1" height="1" tilewidth="16" tileheight="16"><properties>)" +
+                                            properties +
+                                            R"(</properties><layer><data encoding="csv">1</data></layer></map>)");
+    TMXTiledMap* map = TMXTiledMap::create("deep_properties.tmx");
+    ASSERT_NE(map, nullptr);
+    EXPECT_NE(map->getProperties()->dictionaryForKey("c39"), nullptr);
+    EXPECT_EQ(log.countContaining("nested more than 32 deep"), 1) << log.text();
+}
+
 // A map around one tile layer; `data` is the layer's <data> element.
 std::string mapWithData(const std::string& data, const std::string& mapAttributes = "orientation=\"orthogonal\"") {
     return "<?xml version=\"1.0\"?>\n<map " + mapAttributes +
@@ -197,8 +215,36 @@ const std::string kBadCsv = mapWithData("<data encoding=\"csv\">1,2,x,4</data>")
 const std::string kUnknownEncoding = mapWithData("<data encoding=\"hex\">01020304</data>");
 const std::string kZstd = mapWithData("<data encoding=\"base64\" compression=\"zstd\">AQAAAA==</data>");
 const std::string kCorruptZlib = mapWithData("<data encoding=\"base64\" compression=\"zlib\">AQIDBAUGBwg=</data>");
+// Five ids packed for a layer of four cells: unpacking stops at what the layer holds.
+const std::string kTooMuchZlib =
+    mapWithData(R"(<data encoding="base64" compression="zlib">eJxjZGBgYETDAABQAAY=</data>)");
 const std::string kRaggedBase64 = mapWithData("<data encoding=\"base64\">AQIDBAUG</data>");  // 6 bytes
 const std::string kNoSize = "<?xml version=\"1.0\"?><map orientation=\"orthogonal\" tilewidth=\"16\"/>";
+std::string readFixture(const std::string& name) {
+    std::ifstream file(std::string(VORN_TEST_FIXTURES) + "/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// A map whose sizes are the given attributes (the rest as in every good map).
+std::string mapSized(const std::string& sizes) {
+    return "<map " + sizes + "><layer><data encoding=\"csv\">1</data></layer></map>";
+}
+const std::string kNanWidth = mapSized(R"(width="nan" height="1" tilewidth="16" tileheight="16")");
+const std::string kInfiniteHeight = mapSized(R"(width="1" height="inf" tilewidth="16" tileheight="16")");
+const std::string kHugeTile = mapSized(R"(width="1" height="1" tilewidth="1e30" tileheight="16")");
+const std::string kHugeLayer = R"(<map width="2" height="2" tilewidth="16" tileheight="16">)"
+                               R"(<layer name="mapm" width="3e9" height="2">)"
+                               R"(<data encoding="csv">1</data></layer></map>)";
+const std::string kHugeHeightFile = readFixture("bad-files/huge-height.tmx");
+// Groups are read recursively; a file nesting them by the thousand would exhaust the stack.
+std::string nestedGroups(int depth) {
+    std::string map = R"(<map width="1" height="1" tilewidth="16" tileheight="16">)";
+    for (int i = 0; i < depth; ++i) map += "<group>";
+    map += R"(<layer><data encoding="csv">1</data></layer>)";
+    for (int i = 0; i < depth; ++i) map += "</group>";
+    return map + "</map>";
+}
+const std::string kDeepGroups = nestedGroups(100000);
 
 INSTANTIATE_TEST_SUITE_P(
     Tmx, BadMapTest,
@@ -210,7 +256,14 @@ INSTANTIATE_TEST_SUITE_P(
                       BadMap{"bad_csv", kBadCsv.c_str(), "CSV"},
                       BadMap{"hex", kUnknownEncoding.c_str(), "hex"}, BadMap{"zstd", kZstd.c_str(), "zstd"},
                       BadMap{"corrupt_zlib", kCorruptZlib.c_str(), "corrupt zlib"},
-                      BadMap{"ragged", kRaggedBase64.c_str(), "32-bit"}),
+                      BadMap{"ragged", kRaggedBase64.c_str(), "32-bit"},
+                      BadMap{"too_much_zlib", kTooMuchZlib.c_str(), "unpacks to more than the layer's 4 cells"},
+                      BadMap{"nan_width", kNanWidth.c_str(), "size out of range"},
+                      BadMap{"infinite_height", kInfiniteHeight.c_str(), "size out of range"},
+                      BadMap{"huge_tile", kHugeTile.c_str(), "size out of range"},
+                      BadMap{"huge_layer", kHugeLayer.c_str(), "with a size out of range"},
+                      BadMap{"huge_height_file", kHugeHeightFile.c_str(), "size out of range"},
+                      BadMap{"deep_groups", kDeepGroups.c_str(), "layer groups nested more than 32 deep"}),
     [](const ::testing::TestParamInfo<BadMap>& info) { return std::string(info.param.label); });
 
 struct MissingTileset {

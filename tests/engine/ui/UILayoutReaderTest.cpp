@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -11,6 +14,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace vorn::test {
 namespace {
@@ -203,6 +207,27 @@ TEST_F(UILayoutReaderTest, FieldsOfTheWrongKindAreIgnoredAndLogged) {
         EXPECT_EQ(widget->getChildrenCount(), 0);
         EXPECT_EQ(log.lines().size(), 1u);
     }
+}
+
+// Building is recursive: a layout nesting widgets by the thousand would exhaust the stack.
+TEST_F(UILayoutReaderTest, WidgetsNestedBeyondSixtyFourDeepAreLeftOutWithOneLine) {
+    constexpr int kLevels = 100000;
+    std::string json;
+    for (int i = 0; i < kLevels; ++i) json += R"({"type": "Widget", "children": [)";
+    json += "{}";
+    for (int i = 0; i < kLevels; ++i) json += "]}";
+    const LogCapture log;
+    Widget* root = UILayoutReader::widgetFromJsonString(json, "inline");
+    ASSERT_NE(root, nullptr);
+    int depth = 0;
+    for (const eng::Node* node = root; node->getChildrenCount() > 0; node = node->getChildren().front()) ++depth;
+    EXPECT_EQ(depth, 64);
+    ASSERT_EQ(log.lines().size(), 1u) << log.text();
+    EXPECT_NE(log.lines()[0].find("nested more than 64 deep"), std::string::npos) << log.lines()[0];
+
+    const TempDir folder;
+    std::ofstream(folder.file("deep.json")) << json;
+    EXPECT_TRUE(UILayoutReader::picturesOfJsonFile(folder.file("deep.json")).empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "Classes/data/GameUserInfo.h"
 #include "Classes/data/LevelManager.h"
 #include "tests/game/data/DataFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -114,6 +115,29 @@ TEST_F(LevelManagerTest, WaveScriptsListSpawnsWaveByWave) {
     EXPECT_EQ(waves[2][0].point, 4);
 
     EXPECT_TRUE(levels.readWaveScript("wave/scheme9/wave9_9.plist").empty());
+}
+
+// The table is parsed once and kept; an edit of the file, even one of the same length made at
+// once, is still seen by the next spawn.
+TEST_F(LevelManagerTest, AnEditedEnemyTableIsSeenAtTheNextRead) {
+    vorn::test::TempDir folder;
+    std::filesystem::create_directories(folder.path() / "scripts");
+    const auto writeSpeed = [&](const char* speed) {
+        std::ofstream(folder.file("scripts/enemy_datas.plist"))
+            << "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>enemy1</key><dict><key>speed</key><string>"
+            << speed << "</string></dict></dict></plist>";
+    };
+    std::vector<std::string> paths{folder.path().string()};
+    paths.insert(paths.end(), m_usualSearchPaths.paths().begin(), m_usualSearchPaths.paths().end());
+    eng::FileUtils::shared().setSearchPaths(paths);
+
+    writeSpeed("1.5");
+    EXPECT_FLOAT_EQ(levels.getEnemyData(1, 1).speed, 1.5f);
+    EXPECT_FLOAT_EQ(levels.getEnemyData(1, 1).speed, 1.5f);
+    writeSpeed("2.5");
+    EXPECT_FLOAT_EQ(levels.getEnemyData(1, 1).speed, 2.5f);
+    std::filesystem::remove(folder.file("scripts/enemy_datas.plist"));
+    EXPECT_GT(levels.getEnemyData(1, 1).maxHp, 0) << "the shipped table, found next along the search paths";
 }
 
 TEST(DataRecords, DefaultsDescribeNothingInParticular) {

@@ -123,6 +123,7 @@ TEST_F(GameWorldLayerTest, MapPropertiesStartTheirTimersOnlyWhereTheLevelAllowsT
         {"moji", 1, 6, "ink timer", 5},     {"moji", 2, 3, "ink timer", 2},    {"moji", 3, 1, "ink timer", 2},
         {"moji", 4, 1, nullptr, 0},
     };
+    m_log.includeInfo();
     for (const Case& c : cases) {
         playing(c.chapter, c.level);
         m_log.clear();

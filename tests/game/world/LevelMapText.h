@@ -20,13 +20,15 @@ struct MapObjectText {
 
 /// Writes a small level map as TMX text: a grid of tiles of one tileset ("tiles.png" beside the
 /// map), a "mapm" layer with the tiles a test sets, map properties, and the level's object groups:
-/// every one present (the "actor" group with the Vorn's two objects) unless a test drops it.
+/// every one present (the "actor" group with the Vorn's two objects, "player" with the slingshot's
+/// place centred at (240, 80)) unless a test drops it.
 class LevelMapText {
 public:
     explicit LevelMapText(int columns = 15, int rows = 25, int tileSize = 32)
         : m_columns(columns), m_rows(rows), m_tile(tileSize) {
         add("actor", {"vorn", 224, 64, 32, 32});
         add("actor", {"xueliang", 192, 96, 16, 16});
+        add("player", {"role", 208, 48, 64, 64});
     }
 
     LevelMapText& property(const std::string& name, const std::string& value) {

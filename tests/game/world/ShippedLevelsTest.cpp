@@ -6,7 +6,10 @@
 #include "Classes/data/LevelManager.h"
 #include "Classes/shell/AnimationEngine.h"
 #include "Classes/shell/GameDirector.h"
+#include "Classes/shell/GameProfileConfig.h"
+#include "Classes/shell/ProfileKeys.h"
 #include "Classes/world/GameWorldLayer.h"
+#include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "engine/tmx/TMXTiledMap.h"
 #include "tests/game/world/GoldRun.h"
@@ -27,10 +30,15 @@ protected:
 
 TEST_F(ShippedLevelsTest, EveryChapterOneLevelBuildsWithNothingMissing) {
     const LevelManager& levels = *GameDirector::sharedDirector()->getLevelManager();
+    GameProfileConfig& profile = *GameDirector::sharedDirector()->getProfileConfig();
     for (int level = 1; level <= 16; ++level) {
         const Level_Info info = levels.getLevelInfoById(1, level);
+        // The wave script follows the level the profile says is being played.
+        profile.setIntByTag(ProfileKeys::kSceneNumber.name, 1);
+        profile.setIntByTag(ProfileKeys::kGameNumber.name, level);
         GameWorldLayer* world = GameWorldLayer::createWithGame(nullptr, info);
         ASSERT_NE(world, nullptr) << info.mapPath;
+        EXPECT_GT(world->getEnemyArray()->count(), 0u) << info.mapPath << ": its first wave";
         int waypoints = 0;
         for (int road = 1; road <= GameWorldLayer::kRoadCount; ++road)
             waypoints += static_cast<int>(world->getRoad(road)->count());
