@@ -8,7 +8,9 @@
 #include "Classes/objects/Gear4FlyBirds.h"
 #include "Classes/objects/Gear4Ink.h"
 #include "Classes/objects/SpriteCrystal.h"
+#include "Classes/shell/GameDirector.h"
 #include "Classes/shell/MessageNames.h"
+#include "Classes/shell/RewardEffects.h"
 #include "Classes/world/GameWorldLayer.h"
 #include "engine/base/String.h"
 #include "engine/events/Accelerometer.h"
@@ -222,6 +224,24 @@ TEST_F(HazardsTest, BirdTimerSendsOneBirdAtATime) {
     stepSeconds(1.2);
     const float entered = bird->getBindSprite()->getPositionX();
     EXPECT_TRUE(entered == 80 || entered == 400) << entered;
+}
+
+// A wandering bird may climb off the map: it goes without paying, and the timer sends the next.
+TEST_F(HazardsTest, BirdThatLeavesTheMapGoesUnpaidAndMakesRoomForTheNext) {
+    playing(1, 5);
+    GameWorldLayer* world = build(LevelMapText());
+    ASSERT_NE(world, nullptr);
+    RewardEffects* effects = GameDirector::sharedDirector()->getEffects();
+    effects->showGoldEffectByFont(world, eng::Point(), 7, 3);
+    while (!world->getTiledMap()->getChildByTag(GameWorldLayer::kBirdTag)) world->creatFlyBirds(10);
+    eng::Node* sprite = world->getTiledMap()->getChildByTag(GameWorldLayer::kBirdTag);
+    sprite->stopAllActions();
+    sprite->setPosition(240, 2000);
+    stepFrames(2);
+    EXPECT_EQ(world->getTiledMap()->getChildByTag(GameWorldLayer::kBirdTag), nullptr);
+    EXPECT_EQ(effects->getAmount(), 7) << "nothing paid";
+    for (int tick = 0; tick < 10; ++tick) world->creatFlyBirds(10);
+    EXPECT_NE(world->getTiledMap()->getChildByTag(GameWorldLayer::kBirdTag), nullptr);
 }
 
 TEST_F(HazardsTest, BirdLessonLeadsItsFirstBirdToTheMiddle) {
