@@ -226,6 +226,27 @@ TEST_F(HazardsTest, BirdTimerSendsOneBirdAtATime) {
     EXPECT_TRUE(entered == 80 || entered == 400) << entered;
 }
 
+// The gold run's birds cross the map: from the right edge leftwards, or from the left rightwards.
+TEST_F(HazardsTest, GoldRunBirdsCrossFromTheirSide) {
+    struct Case {
+        int direction;
+        float startX;
+        bool headsLeft;
+    } const cases[] = {{1, 500, true}, {0, 0, false}};
+    for (const Case& c : cases) {
+        GameWorldLayer* world = build(LevelMapText());
+        ASSERT_NE(world, nullptr);
+        world->creatFlyBirdsMode(c.direction);
+        const std::vector<Gear4FlyBirds*> birds = childrenOf<Gear4FlyBirds>(*world->getTiledMap());
+        ASSERT_EQ(birds.size(), 1u);
+        const eng::Point start = birds[0]->getBindSprite()->getPosition();
+        EXPECT_EQ(start.x, c.startX);
+        EXPECT_TRUE(start.y >= 300 && start.y < 800) << start.y;
+        stepSeconds(1);
+        EXPECT_EQ(birds[0]->getBindSprite()->getPositionX() < start.x, c.headsLeft) << c.direction;
+    }
+}
+
 // A wandering bird may climb off the map: it goes without paying, and the timer sends the next.
 TEST_F(HazardsTest, BirdThatLeavesTheMapGoesUnpaidAndMakesRoomForTheNext) {
     playing(1, 5);
