@@ -267,6 +267,7 @@ void Gear4FlyBirds::destory() {
                                             eng::CallFunc::create([this] {
                                                 award_callback();
                                                 removeSprite();
+                                                removeBody();
                                                 removeNode();
                                             }),
                                             eng::RemoveSelf::create()}));
@@ -282,6 +283,8 @@ void Gear4FlyBirds::award_callback() {
     }
 }
 
+// Queued once, whoever asks first (the world after a hit, or the bird as it goes): a body must
+// never outlive the bird its user data names.
 void Gear4FlyBirds::removeBody() {
     if (m_body && markDestroyQueued()) m_world->destroyBody(m_body);
 }
@@ -297,5 +300,6 @@ void Gear4FlyBirds::removeNode() { removeFromParentAndCleanup(true); }
 
 void Gear4FlyBirds::kill() {
     removeSprite();
+    removeBody();
     removeNode();
 }

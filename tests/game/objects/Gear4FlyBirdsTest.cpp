@@ -74,6 +74,8 @@ TEST_F(Gear4FlyBirdsTest, ShotBirdBurstsAndPaysItsAmount) {
         stepSeconds(1);
         EXPECT_EQ(paid(), amount);
         EXPECT_EQ(m_map->getChildByTag(102), nullptr) << "the bird's sprite is gone";
+        m_world.destroyQueuedBodies();
+        EXPECT_EQ(bodies(), 0) << "and its body with it";
     }
 }
 
