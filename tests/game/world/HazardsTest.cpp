@@ -110,8 +110,10 @@ TEST_F(HazardsTest, DragOverTheBlotWipesItAndADragElsewhereDoesNot) {
         stepFrames(1);
         EXPECT_EQ(world->getInkWiped(), c.wiped ? 1 : 0) << c.what;
         EXPECT_EQ(childrenOf<Gear4Ink>(*world->getTiledMap()).empty(), c.wiped) << c.what;
-        if (!c.wiped) stepSeconds(1);
-        EXPECT_EQ(!c.wiped && ink->getBlotSprite() != nullptr, !c.wiped) << c.what << ": the blot stays";
+        if (!c.wiped) {
+            stepSeconds(1);
+            EXPECT_NE(ink->getBlotSprite(), nullptr) << c.what << ": the blot stays";
+        }
         EXPECT_EQ(lesson.texts, c.isLesson && c.wiped ? std::vector<std::string>{"showink"} : std::vector<std::string>{})
             << c.what;
     }
