@@ -144,6 +144,16 @@ TEST_F(Gear4FlyBirdsTest, WanderingHeadsAwayFromTheEdgeAndClimbsWhenLow) {
     }
 }
 
+TEST_F(Gear4FlyBirdsTest, FirstBirdOfTheGameCarriesADiamondAboveTheMiddle) {
+    Gear4FlyBirds* first = bird(200, eng::Point(0, 400));
+    first->bird_first_fly();
+    EXPECT_EQ(carried(first), "picture");
+    stepSeconds(2.1);
+    EXPECT_EQ(first->getBindSprite()->getPosition(), eng::Point(240, 650));
+    stepSeconds(6);
+    EXPECT_NE(first->getBindSprite()->getPosition(), eng::Point(240, 650)) << "it wanders after 7 s";
+}
+
 TEST_F(Gear4FlyBirdsTest, CrossingBirdGoesWithItsBodyAfterEightSeconds) {
     Gear4FlyBirds* crossing = bird(100, eng::Point(500, 400));
     crossing->run_bird_fly_actionMode0(1);
