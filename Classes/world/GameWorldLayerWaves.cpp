@@ -1,6 +1,6 @@
 // Waves, timers and the end of a level: the wave script spawns its enemies wave by wave, a
 // cleared wave brings the next, the last one wins the level, and the gold map runs on a clock.
-// Birds and ink come with their own classes; until then their timers only run.
+// The bird and ink timers are with the hazards.
 
 #include <algorithm>
 #include <cstdio>
@@ -256,14 +256,6 @@ void GameWorldLayer::time_cout_down(float /*dt*/) {
     m_gameWorldScene->set_menu_enable_false();
 }
 
-// The visitors' classes bring their rolls and records; until then each timer says once per level
-// that it runs.
-void GameWorldLayer::creatFlyBirds(float /*dt*/) { logOncePerLevel("level world: the bird timer runs (birds come later)"); }
-
-void GameWorldLayer::introduce_bird() { schedule(&GameWorldLayer::creatFlyBirds, 10.0f, 1000, 2.0f); }
-
-void GameWorldLayer::creatFlyBirdsMode(int /*direction*/) { logOncePerLevel("level world: gold-mode birds come later"); }
-
 // The log starts at the map's top edge, somewhere over the left three quarters of its width.
 void GameWorldLayer::creatGunMu(float /*dt*/) {
     const int chance = static_cast<int>(m_gunmuTime * 100);
@@ -284,13 +276,6 @@ void GameWorldLayer::creatGunMu(float /*dt*/) {
         identity.name = "gunshi";
         wall->setUserInfo(identity);
     }
-}
-
-void GameWorldLayer::showInkSchedule(float /*dt*/) { logOncePerLevel("level world: the ink timer runs (ink comes later)"); }
-
-void GameWorldLayer::firstShowInk() {
-    logOncePerLevel("level world: the ink lesson's blot comes with the ink");
-    schedule(&GameWorldLayer::showInkSchedule, 3.0f, eng::kRepeatForever, 2.0f);
 }
 
 bool GameWorldLayer::finish_game_event() {
