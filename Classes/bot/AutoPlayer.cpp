@@ -32,9 +32,14 @@ AutoPlayer::~AutoPlayer() = default;
 std::vector<InputEvent> AutoPlayer::play(int frame) {
     std::vector<InputEvent> out;
     eng::Scene* running = eng::Director::shared().getRunningScene();
-    const GameWorldScene* level = GameWorldScene::g_GameWorldScene;
+    GameWorldScene* level = GameWorldScene::g_GameWorldScene;
     if (level && isUnder(level, running)) {
-        if (std::optional<FieldSight> sight = FieldSight::of(*level)) playLevel(frame, *sight, out);
+        if (std::optional<eng::Point> card = ScreenTaps::cardToTake(level)) {
+            liftFingerIfDown(frame, out);
+            tap(frame, *card, out);
+        } else if (std::optional<FieldSight> sight = FieldSight::of(*level)) {
+            playLevel(frame, *sight, out);
+        }
         return out;
     }
     liftFingerIfDown(frame, out);
@@ -55,6 +60,12 @@ void AutoPlayer::liftFingerIfDown(int frame, std::vector<InputEvent>& out) {
 }
 
 void AutoPlayer::tapButtons(int frame, eng::Scene* running, std::vector<InputEvent>& out) {
+    const std::optional<eng::Point> button = m_tapDown ? m_tapAt : ScreenTaps::towardsNextLevel(running);
+    if (button) tap(frame, *button, out);
+}
+
+// A tap is a press in one frame and its lift in the next; then the screen gets time to answer.
+void AutoPlayer::tap(int frame, eng::Point at, std::vector<InputEvent>& out) {
     if (m_tapDown) {
         out.push_back(touch(frame, InputEvent::Kind::Up, m_tapAt));
         m_tapDown = false;
@@ -62,9 +73,7 @@ void AutoPlayer::tapButtons(int frame, eng::Scene* running, std::vector<InputEve
         return;
     }
     if (frame < m_nextActionFrame) return;
-    const std::optional<eng::Point> tap = ScreenTaps::towardsNextLevel(running);
-    if (!tap) return;
-    m_tapAt = *tap;
+    m_tapAt = at;
     m_tapDown = true;
     out.push_back(touch(frame, InputEvent::Kind::Down, m_tapAt));
 }

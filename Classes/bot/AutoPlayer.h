@@ -62,6 +62,7 @@ private:
 
     void playLevel(int frame, const FieldSight& sight, std::vector<InputEvent>& out);
     void tapButtons(int frame, eng::Scene* running, std::vector<InputEvent>& out);
+    void tap(int frame, eng::Point at, std::vector<InputEvent>& out);
     void press(int frame, const FieldSight& sight, std::vector<InputEvent>& out);
     void pull(int frame, std::vector<InputEvent>& out);
     void release(int frame, std::vector<InputEvent>& out);

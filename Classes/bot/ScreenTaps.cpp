@@ -1,5 +1,8 @@
 #include "Classes/bot/ScreenTaps.h"
 
+#include <cmath>
+
+#include "Classes/hud/Reward4Card.h"
 #include "Classes/menus/GameUIManager.h"
 #include "Classes/menus/SelectRoleLayer.h"
 #include "Classes/menus/UIMapSeclet.h"
@@ -47,6 +50,23 @@ std::optional<eng::Point> ScreenTaps::shownWidget(eng::Node* root, const std::st
     if (!widget || !isShown(*widget)) return std::nullopt;
     const eng::Size size = widget->getContentSize();
     return widget->convertToWorldSpace(eng::Point(size.width / 2, size.height / 2));
+}
+
+std::optional<eng::Point> ScreenTaps::cardToTake(eng::Node* level) {
+    std::optional<eng::Point> faceDown;
+    float fromMiddle = kScreenWidth;
+    for (eng::Node* child : level->getChildren()) {
+        const auto* card = dynamic_cast<Reward4Card*>(child);
+        if (!card || !isShown(*card)) continue;
+        const eng::Rect box = card->getBoundingBox();
+        const eng::Point centre = level->convertToWorldSpace(eng::Point(box.midX(), box.midY()));
+        if (card->isFaceUp()) return centre;
+        if (std::abs(centre.x - kScreenWidth / 2) < fromMiddle) {
+            fromMiddle = std::abs(centre.x - kScreenWidth / 2);
+            faceDown = centre;
+        }
+    }
+    return faceDown;
 }
 
 bool ScreenTaps::showsResult(eng::Scene* running) {

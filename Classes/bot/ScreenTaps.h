@@ -17,6 +17,9 @@ public:
     /// The tap that leads from the screen `running` shows towards the next level to play;
     /// empty on a screen that asks for none (the loading screen, a level, a fade).
     static std::optional<eng::Point> towardsNextLevel(eng::Scene* running);
+    /// The card to tap in the card game after a win, when the level `level` shows its cards: the
+    /// one turned face up (a tap collects it), else the middle one of those lying face down.
+    static std::optional<eng::Point> cardToTake(eng::Node* level);
     /// Whether `running` shows a level's win or fail popup.
     static bool showsResult(eng::Scene* running);
     /// The centre of the widget `name` under `root`, when it and everything above it is shown.

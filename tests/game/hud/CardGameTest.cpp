@@ -42,13 +42,6 @@ protected:
         ResultsFixture::TearDown();
     }
 
-    static void dropCard(eng::Point mapPoint) {
-        eng::Dictionary* where = eng::Dictionary::create();
-        where->setString(std::to_string(mapPoint.x), "x");
-        where->setString(std::to_string(mapPoint.y), "y");
-        eng::NotificationCenter::shared().postNotification(msg::card_reward, where);
-    }
-
     static std::vector<Reward4Card*> cards(GameWorldScene* scene) {
         std::vector<Reward4Card*> found;
         for (int i = 0; i < 3; ++i)

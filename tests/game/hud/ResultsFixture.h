@@ -9,9 +9,12 @@
 #include "Classes/hud/GameWorldScene.h"
 #include "Classes/menus/SelectRoleLayer.h"
 #include "Classes/world/GameWorldLayer.h"
+#include "Classes/shell/MessageNames.h"
+#include "engine/base/Dictionary.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TransitionFade.h"
+#include "engine/events/NotificationCenter.h"
 #include "engine/io/FileUtils.h"
 #include "engine/ui/Widget.h"
 #include "tests/game/hud/LevelSceneFixture.h"
@@ -54,6 +57,14 @@ protected:
             stepFrames(1);
         }
         return nullptr;
+    }
+
+    /// A broken wall's card dropped at a map point, as the wall drops it.
+    static void dropCard(eng::Point mapPoint) {
+        eng::Dictionary* where = eng::Dictionary::create();
+        where->setString(std::to_string(mapPoint.x), "x");
+        where->setString(std::to_string(mapPoint.y), "y");
+        eng::NotificationCenter::shared().postNotification(msg::card_reward, where);
     }
 
     /// Pops every popup scene a case before left, so the next level opens alone.

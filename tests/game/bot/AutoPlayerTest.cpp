@@ -1,0 +1,66 @@
+// The bot in a level scene, its touches handed to the game through InputFeed as the host hands
+// them: after a win with a dropped card it picks a card and collects it, which brings the win
+// popup, and with `stopAtResult` it is done once that popup shows.
+
+#include "Classes/bot/AutoPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Classes/bot/InputFeed.h"
+#include "Classes/hud/Reward4Card.h"
+#include "Classes/hud/UIPopWin.h"
+#include "engine/base/RefPtr.h"
+#include "tests/game/hud/ResultsFixture.h"
+
+namespace {
+
+using vorn::test::ResultsFixture;
+
+class AutoPlayerTest : public ResultsFixture {
+protected:
+    // Plays frames with the bot until `done` holds or `seconds` of game time have passed.
+    template <class Done>
+    bool playUntil(AutoPlayer& bot, double seconds, Done done) {
+        for (const int last = m_frame + framesFor(seconds); m_frame < last; ++m_frame) {
+            if (done()) return true;
+            for (const InputEvent& event : bot.play(m_frame)) m_feed.deliver(event);
+            stepFrames(1);
+        }
+        return done();
+    }
+
+    static std::vector<eng::RefPtr<Reward4Card>> cardsOf(GameWorldScene& scene) {
+        std::vector<eng::RefPtr<Reward4Card>> cards;
+        for (eng::Node* child : scene.getChildren())
+            if (auto* card = dynamic_cast<Reward4Card*>(child)) cards.emplace_back(card);
+        return cards;
+    }
+
+    InputFeed m_feed;
+    int m_frame = 1;
+};
+
+TEST_F(AutoPlayerTest, AfterAWinWithACardTheBotPicksOneCollectsItAndStopsAtTheWinPopup) {
+    harmlessEnemies();
+    GameWorldScene* scene = openBuiltLevel();
+    ASSERT_NE(scene, nullptr);
+    dropCard(eng::Point(200, 500));
+    AutoPlayer::Options options;
+    options.seed = 3;
+    options.stopAtResult = true;
+    AutoPlayer bot(options);
+
+    ASSERT_TRUE(playUntil(bot, 90, [&] { return !cardsOf(*scene).empty(); })) << "the level was won and the cards dealt";
+    const std::vector<eng::RefPtr<Reward4Card>> dealt = cardsOf(*scene);
+    EXPECT_FALSE(bot.isDone());
+    ASSERT_TRUE(playUntil(bot, 30, [&] { return bot.isDone(); }));
+    EXPECT_NE(shown<UIPopWin>(), nullptr);
+    int collected = 0;
+    for (const auto& card : dealt) collected += card->isChosen() && !card->canCollect() ? 1 : 0;
+    EXPECT_EQ(collected, 1);
+    EXPECT_FALSE(m_feed.isTouchDown());
+}
+
+}  // namespace
