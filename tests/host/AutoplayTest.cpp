@@ -43,31 +43,48 @@ protected:
 
 bool has(const std::string& report, const std::string& part) { return report.find(part) != std::string::npos; }
 
-TEST_F(AutoplayTest, AtFullSkillTheBotWinsTheFirstLevelsAndTheRunEndsByItself) {
-    for (const char* level : {"1-1", "1-2", "1-3"}) {
-        const std::string report = reportOf(std::string("--level ") + level + " --autoplay --seed 1" + kBound);
-        EXPECT_TRUE(has(report, "\"result\":\"won\"")) << level << ": " << report;
-        EXPECT_TRUE(has(report, std::string("\"level\":\"") + level + "\"")) << report;
-        EXPECT_FALSE(has(report, "\"frames\":20000,")) << level << " ran to the bound: " << report;
+// At full skill the bot wins the first levels; with no skill at all it loses. Either way the run
+// ends by itself at the level's result popup.
+TEST_F(AutoplayTest, TheBotPlaysALevelToItsResultPopupAndTheRunEndsThere) {
+    struct Case {
+        const char* level;
+        const char* skill;
+        const char* ending;
+    };
+    const Case cases[] = {
+        {"1-1", "1", "\"scene\":\"UIPopWin\",\"level\":\"1-1\",\"result\":\"won\""},
+        {"1-2", "1", "\"scene\":\"UIPopWin\",\"level\":\"1-2\",\"result\":\"won\""},
+        {"1-3", "1", "\"scene\":\"UIPopWin\",\"level\":\"1-3\",\"result\":\"won\""},
+        {"1-1", "0", "\"scene\":\"UIPopFaild\",\"level\":\"1-1\",\"result\":\"lost\""},
+    };
+    for (const Case& c : cases) {
+        const std::string report = reportOf(std::string("--level ") + c.level + " --autoplay --autoplay-skill " +
+                                            c.skill + " --seed 1" + kBound);
+        EXPECT_TRUE(has(report, c.ending)) << c.level << " at skill " << c.skill << ": " << report;
+        EXPECT_FALSE(has(report, "\"frames\":20000,")) << c.level << " ran to the bound: " << report;
         EXPECT_TRUE(has(report, "\"missingAssets\":0")) << report;
     }
 }
 
-// Everything the bot did is its touches: played back without the bot they come to the same end.
+// Everything the bot did is its touches: played back without the bot, for as many frames as the
+// bot's run lasted (it stopped at the result popup), they come to the same end.
 TEST_F(AutoplayTest, ARecordOfTheBotReplaysToTheSameReport) {
     const std::string played = reportOf("--level 1-2 --autoplay --autoplay-skill 0.6 --seed 5 --record '" +
                                         file("bot.txt") + "'" + kBound);
     EXPECT_FALSE(has(played, "\"shots\":0,")) << played;
-    const std::string replayed = reportOf("--level 1-2 --seed 5 --input '" + file("bot.txt") + "'" + kBound);
+    const std::size_t at = played.find("\"frames\":");
+    ASSERT_NE(at, std::string::npos) << played;
+    const std::string frames = std::to_string(std::stoi(played.substr(at + 9)));
+    const std::string replayed = reportOf("--level 1-2 --seed 5 --input '" + file("bot.txt") + "' --frames " + frames);
     EXPECT_EQ(replayed, played);
     EXPECT_EQ(reportOf("--level 1-2 --autoplay --autoplay-skill 0.6 --seed 5" + std::string(kBound)), played);
 }
 
 // From the loading screen the bot taps start, the next level on the map and the role select's
-// start, and plays the level it lands in.
-TEST_F(AutoplayTest, TheDemoWalksTheMenusIntoTheFirstLevelAndWinsIt) {
-    const std::string report = reportOf("--demo --seed 1 --frames 4000");
-    EXPECT_TRUE(has(report, "\"level\":\"1-1\",\"result\":\"won\"")) << report;
+// start, wins the level and goes on through the win popup's next level.
+TEST_F(AutoplayTest, TheDemoWalksTheMenusIntoTheFirstLevelAndGoesOnLevelByLevel) {
+    const std::string report = reportOf("--demo --seed 1 --frames 6000");
+    EXPECT_TRUE(has(report, "\"scene\":\"GameWorldScene\",\"level\":\"1-3\"")) << report;
 }
 
 }  // namespace
