@@ -13,7 +13,6 @@ constexpr float kDegrees = 180 / kPi;
 constexpr float kShortestUsefulPull = SpringBase::kShortestPull + 6;
 // The pouch's offset bends the line a little; a few rounds of correction take it out.
 constexpr int kAimRounds = 6;
-constexpr int kLeadRounds = 4;
 // A pull straight down the pouch's centre line fires nothing; a hair's turn keeps it a shot.
 constexpr float kSmallestSideways = 0.05f;
 // Pulls right at the fan's edge are kept off it, where rounding could refuse them.
@@ -80,11 +79,4 @@ std::optional<eng::Point> AimSolver::fingerFor(eng::Point target, float noiseDeg
     return finger;
 }
 
-eng::Point AimSolver::leadFor(eng::Point at, eng::Point velocity) const {
-    eng::Point ahead = at;
-    for (int round = 0; round < kLeadRounds; ++round) {
-        const float frames = lengthOf(ahead - m_rest) / kStoneSpeed;
-        ahead = at + velocity * frames;
-    }
-    return ahead;
-}
+float AimSolver::flightFrames(eng::Point to) const { return lengthOf(to - m_rest) / kStoneSpeed; }

@@ -4,7 +4,7 @@
 #include "engine/base/Geometry.h"
 
 /// Where a finger has to pull the slingshot's pouch for the stone to fly through a point, and
-/// where a walking enemy will be when the stone gets there. Design points of the screen; the
+/// how long the stone takes to get there. Design points of the screen; the
 /// pull follows the slingshot's rules a player learns: the pouch goes towards the finger up to
 /// `SpringBase::kPullLimit` from its rest, only downwards within the fan, and the stone, hanging
 /// `stoneOffset` below the pouch, flies straight from it through the pouch's rest point.
@@ -16,8 +16,8 @@ public:
     /// shaky hand), pulling as far as the screen's bottom edge lets the finger go; empty when the
     /// target lies outside the fan or below the pouch.
     std::optional<eng::Point> fingerFor(eng::Point target, float noiseDegrees = 0) const;
-    /// Where something at `at` moving `velocity` points a frame will be when a stone reaches it.
-    eng::Point leadFor(eng::Point at, eng::Point velocity) const;
+    /// Frames a stone takes from the slingshot to `to`.
+    float flightFrames(eng::Point to) const;
     /// The stone's line for a finger at `finger`: the point it starts from and its direction.
     eng::Point stoneStartFor(eng::Point finger) const;
     eng::Point flightDirectionFor(eng::Point finger) const;

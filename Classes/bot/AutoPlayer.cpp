@@ -12,6 +12,8 @@ namespace {
 
 // The first move of a touch only wakes the slingshot; it goes a point down from the press.
 const eng::Point kWakeStep(0, -1);
+// Each round of the lead moves the meeting point to where the enemy is when the stone arrives.
+constexpr int kLeadRounds = 4;
 
 bool isUnder(const eng::Node* node, const eng::Node* ancestor) {
     for (; node; node = node->getParent())
@@ -146,15 +148,22 @@ std::optional<eng::Point> AutoPlayer::aimNow() const {
     const AimSolver aim(m_rest, m_stoneOffset);
     const EnemyTracker::Track* target = chooseTarget(aim);
     if (!target) return std::nullopt;
-    const eng::Point ahead = aim.leadFor(target->at, target->velocity * static_cast<float>(m_options.skill));
-    return aim.fingerFor(ahead, static_cast<float>(m_wobble));
+    return aim.fingerFor(meetingPoint(aim, *target), static_cast<float>(m_wobble));
+}
+
+// Where the stone meets the enemy: it walks on while the stone flies. A weaker player leads less.
+eng::Point AutoPlayer::meetingPoint(const AimSolver& aim, const EnemyTracker::Track& track) const {
+    eng::Point meeting = track.at;
+    for (int round = 0; round < kLeadRounds; ++round)
+        meeting = m_tracker.ahead(track, aim.flightFrames(meeting) * static_cast<float>(m_options.skill));
+    return meeting;
 }
 
 // The enemy nearest the Vorn among those the slingshot can reach.
 const EnemyTracker::Track* AutoPlayer::chooseTarget(const AimSolver& aim) const {
     const EnemyTracker::Track* nearest = nullptr;
     for (const EnemyTracker::Track& track : m_tracker.getTracks()) {
-        if (!aim.fingerFor(aim.leadFor(track.at, track.velocity))) continue;
+        if (!aim.fingerFor(meetingPoint(aim, track))) continue;
         if (!nearest || distance(track.at, m_sight.vorn) < distance(nearest->at, m_sight.vorn)) nearest = &track;
     }
     return nearest;

@@ -2,21 +2,74 @@
 
 #include <cmath>
 
+namespace {
+
+float lengthOf(eng::Point v) { return std::hypot(v.x, v.y); }
+
+float dot(eng::Point a, eng::Point b) { return a.x * b.x + a.y * b.y; }
+
+// A trail too short to show a turn teaches nothing about the road.
+constexpr std::size_t kShortestRoad = 4;
+
+}  // namespace
+
 void EnemyTracker::see(const std::vector<FieldSight::Enemy>& enemies) {
-    std::map<const void*, std::deque<eng::Point>> history;
+    std::map<const void*, Watched> watched;
     m_tracks.clear();
     for (const FieldSight::Enemy& enemy : enemies) {
-        std::deque<eng::Point> seen;
-        if (auto before = m_history.find(enemy.id); before != m_history.end()) {
-            const eng::Point step = enemy.at - before->second.back();
-            if (std::hypot(step.x, step.y) <= kLongestStep) seen = std::move(before->second);
+        Watched seen;
+        if (auto before = m_watched.find(enemy.id); before != m_watched.end()) {
+            if (lengthOf(enemy.at - before->second.recent.back()) <= kLongestStep) {
+                seen = std::move(before->second);
+            } else {
+                keepRoad(std::move(before->second.trail));
+            }
+            m_watched.erase(before);
         }
-        seen.push_back(enemy.at);
-        if (static_cast<int>(seen.size()) > kHistoryFrames) seen.pop_front();
-        const float frames = static_cast<float>(seen.size() - 1);
-        const eng::Point velocity = frames > 0 ? (seen.back() - seen.front()) * (1 / frames) : eng::Point();
+        seen.recent.push_back(enemy.at);
+        if (static_cast<int>(seen.recent.size()) > kHistoryFrames) seen.recent.pop_front();
+        if (seen.trail.empty() || lengthOf(enemy.at - seen.trail.back()) >= kTrailStep) seen.trail.push_back(enemy.at);
+        const float frames = static_cast<float>(seen.recent.size() - 1);
+        const eng::Point velocity = frames > 0 ? (seen.recent.back() - seen.recent.front()) * (1 / frames) : eng::Point();
         m_tracks.push_back({enemy.id, enemy.at, velocity});
-        history.emplace(enemy.id, std::move(seen));
+        watched.emplace(enemy.id, std::move(seen));
     }
-    m_history = std::move(history);
+    for (auto& gone : m_watched) keepRoad(std::move(gone.second.trail));
+    m_watched = std::move(watched);
+}
+
+void EnemyTracker::keepRoad(std::vector<eng::Point> trail) {
+    if (trail.size() < kShortestRoad) return;
+    m_roads.push_back(std::move(trail));
+    if (m_roads.size() > kRoadsKept) m_roads.pop_front();
+}
+
+// The newest road that passes close by going the enemy's way, and the nearest of its points.
+const std::vector<eng::Point>* EnemyTracker::roadOf(const Track& track, std::size_t& at) const {
+    for (auto road = m_roads.rbegin(); road != m_roads.rend(); ++road) {
+        for (std::size_t i = 0; i + 1 < road->size(); ++i) {
+            const eng::Point step = (*road)[i + 1] - (*road)[i];
+            if (lengthOf(track.at - (*road)[i]) <= kOnRoad && dot(step, track.velocity) > 0) {
+                at = i;
+                return &*road;
+            }
+        }
+    }
+    return nullptr;
+}
+
+eng::Point EnemyTracker::ahead(const Track& track, float frames) const {
+    std::size_t at = 0;
+    const std::vector<eng::Point>* road = roadOf(track, at);
+    if (!road) return track.at + track.velocity * frames;
+    float left = lengthOf(track.velocity) * frames;
+    eng::Point here = track.at;
+    for (std::size_t next = at + 1; next < road->size(); ++next) {
+        const eng::Point leg = (*road)[next] - here;
+        const float length = lengthOf(leg);
+        if (length >= left) return here + leg * (left / length);
+        left -= length;
+        here = (*road)[next];
+    }
+    return here;  // the road ends at the Vorn
 }

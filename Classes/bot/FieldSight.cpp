@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Classes/bot/ScreenTaps.h"
 #include "Classes/hud/GameWorldScene.h"
 #include "Classes/objects/Gear4Vorn.h"
 #include "Classes/shot/SpringBase.h"
@@ -16,11 +17,7 @@ constexpr std::uint8_t kSolidOpacity = 200;
 // The stone hops onto the pouch; it is ready once it has landed there.
 constexpr float kOnPadTolerance = 0.5f;
 
-bool isShowing(const eng::Node& node) {
-    for (const eng::Node* at = &node; at; at = at->getParent())
-        if (!at->isVisible()) return false;
-    return node.getDisplayedOpacity() >= kSolidOpacity;
-}
+bool isShowing(const eng::Node& node) { return ScreenTaps::isDrawn(node) && node.getDisplayedOpacity() >= kSolidOpacity; }
 
 // The centre of what a node draws, on the screen.
 eng::Point centreOnScreen(const eng::Node& node) {

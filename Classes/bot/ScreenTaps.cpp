@@ -24,12 +24,6 @@ T* findIn(eng::Node* node) {
     return nullptr;
 }
 
-bool isShown(const eng::Node& node) {
-    for (const eng::Node* at = &node; at; at = at->getParent())
-        if (!at->isVisible()) return false;
-    return true;
-}
-
 bool onScreen(eng::Point point) { return point.x > 0 && point.x < kScreenWidth && point.y > 0 && point.y < kScreenHeight; }
 
 // The map shows the flag on the level after the ones passed; it is tapped once the map has
@@ -37,7 +31,7 @@ bool onScreen(eng::Point point) { return point.x > 0 && point.x < kScreenWidth &
 std::optional<eng::Point> nextLevelMark(eng::Scene* running) {
     const GameUIManager* menus = findIn<GameUIManager>(running);
     const UIMapSeclet* map = findIn<UIMapSeclet>(running);
-    if (!menus || !map || !isShown(*map) || menus->getChildByTag(GameUIManager::kLoadLayerTag)) return std::nullopt;
+    if (!menus || !map || !ScreenTaps::isDrawn(*map) || menus->getChildByTag(GameUIManager::kLoadLayerTag)) return std::nullopt;
     const eng::Point mark = map->levelMarkOnScreen(map->getPassed() + 1);
     if (!onScreen(mark)) return std::nullopt;
     return mark;
@@ -45,9 +39,15 @@ std::optional<eng::Point> nextLevelMark(eng::Scene* running) {
 
 }  // namespace
 
+bool ScreenTaps::isDrawn(const eng::Node& node) {
+    for (const eng::Node* at = &node; at; at = at->getParent())
+        if (!at->isVisible()) return false;
+    return true;
+}
+
 std::optional<eng::Point> ScreenTaps::shownWidget(eng::Node* root, const std::string& name) {
     const eng::Widget* widget = root ? eng::findWidget(root, name) : nullptr;
-    if (!widget || !isShown(*widget)) return std::nullopt;
+    if (!widget || !isDrawn(*widget)) return std::nullopt;
     const eng::Size size = widget->getContentSize();
     return widget->convertToWorldSpace(eng::Point(size.width / 2, size.height / 2));
 }
@@ -57,7 +57,7 @@ std::optional<eng::Point> ScreenTaps::cardToTake(eng::Node* level) {
     float fromMiddle = kScreenWidth;
     for (eng::Node* child : level->getChildren()) {
         const auto* card = dynamic_cast<Reward4Card*>(child);
-        if (!card || !isShown(*card)) continue;
+        if (!card || !isDrawn(*card)) continue;
         const eng::Rect box = card->getBoundingBox();
         const eng::Point centre = level->convertToWorldSpace(eng::Point(box.midX(), box.midY()));
         if (card->isFaceUp()) return centre;

@@ -22,6 +22,8 @@ public:
     static std::optional<eng::Point> cardToTake(eng::Node* level);
     /// Whether `running` shows a level's win or fail popup.
     static bool showsResult(eng::Scene* running);
+    /// Whether `node` is drawn: it and everything above it is visible.
+    static bool isDrawn(const eng::Node& node);
     /// The centre of the widget `name` under `root`, when it and everything above it is shown.
     static std::optional<eng::Point> shownWidget(eng::Node* root, const std::string& name);
 

@@ -53,15 +53,4 @@ TEST_F(AimSolverTest, PointsOutsideTheFanOrBelowThePouchAreOutOfReach) {
         EXPECT_FALSE(aim.fingerFor(target)) << target.x << "," << target.y;
 }
 
-// Something walking is met where it will be: the further off, the further ahead.
-TEST_F(AimSolverTest, TheLeadGrowsWithTheDistanceToTheTarget) {
-    const AimSolver aim(kBase, SpringBase::kLoadedOffset);
-    const eng::Point walk(2, 0);
-    const eng::Point near = aim.leadFor({240, 300}, walk) - eng::Point(240, 300);
-    const eng::Point far = aim.leadFor({240, 700}, walk) - eng::Point(240, 700);
-    EXPECT_GT(near.x, 0);
-    EXPECT_GT(far.x, 2 * near.x);
-    EXPECT_EQ(aim.leadFor({240, 700}, eng::Point()), eng::Point(240, 700));
-}
-
 }  // namespace
