@@ -79,4 +79,8 @@ std::optional<eng::Point> AimSolver::fingerFor(eng::Point target, float noiseDeg
     return finger;
 }
 
-float AimSolver::flightFrames(eng::Point to) const { return lengthOf(to - m_rest) / kStoneSpeed; }
+float AimSolver::flightFrames(eng::Point to) const {
+    const std::optional<eng::Point> finger = fingerFor(to);
+    const float pull = finger ? lengthOf(m_rest - (padFor(*finger) + m_stoneOffset)) : SpringBase::kPullLimit;
+    return lengthOf(to - m_rest) / std::min(kFastestStone, pull * kSpeedPerPullPoint);
+}

@@ -16,7 +16,7 @@ public:
     /// shaky hand), pulling as far as the screen's bottom edge lets the finger go; empty when the
     /// target lies outside the fan or below the pouch.
     std::optional<eng::Point> fingerFor(eng::Point target, float noiseDegrees = 0) const;
-    /// Frames a stone takes from the slingshot to `to`.
+    /// Frames a stone takes from the slingshot to `to`, pulled as `fingerFor` pulls for it.
     float flightFrames(eng::Point to) const;
     /// The stone's line for a finger at `finger`: the point it starts from and its direction.
     eng::Point stoneStartFor(eng::Point finger) const;
@@ -24,8 +24,10 @@ public:
     /// Whether the pull to `finger` is at full length, the pull that charges when held.
     bool isFullPull(eng::Point finger) const;
 
-    /// How fast a stone crosses the field, in points a frame, as a player comes to know it.
-    static constexpr float kStoneSpeed = 45;
+    /// How fast a stone flies, as a player comes to know it: in points a frame for each point
+    /// between the stone and the pouch's rest, up to the fastest anything flies (64 a frame).
+    static constexpr float kSpeedPerPullPoint = 0.51f;
+    static constexpr float kFastestStone = 64;
     /// The finger keeps this far from the screen's bottom edge.
     static constexpr float kBottomMargin = 4;
 
