@@ -72,7 +72,7 @@ std::optional<eng::Point> ScreenTaps::cardToTake(eng::Node* level) {
 bool ScreenTaps::showsResult(eng::Scene* running) {
     if (!running) return false;
     for (const char* button : {kNextLevelButton, kRetryButton, kCollectButton})
-        if (eng::findWidget(running, button)) return true;
+        if (shownWidget(running, button)) return true;
     return false;
 }
 

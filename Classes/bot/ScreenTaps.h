@@ -20,7 +20,7 @@ public:
     /// The card to tap in the card game after a win, when the level `level` shows its cards: the
     /// one turned face up (a tap collects it), else the middle one of those lying face down.
     static std::optional<eng::Point> cardToTake(eng::Node* level);
-    /// Whether `running` shows a level's win or fail popup.
+    /// Whether `running` shows a level's win or fail popup, its buttons up (the win's stars shown).
     static bool showsResult(eng::Scene* running);
     /// Whether `node` is drawn: it and everything above it is visible.
     static bool isDrawn(const eng::Node& node);
