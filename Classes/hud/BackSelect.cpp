@@ -2,6 +2,7 @@
 
 #include "Classes/hud/GameWorldScene.h"
 #include "Classes/hud/LayoutButtons.h"
+#include "Classes/menus/GameUIManager.h"
 #include "engine/core/Director.h"
 #include "engine/ui/UILayer.h"
 #include "engine/ui/Widget.h"
@@ -27,6 +28,7 @@ bool BackSelect::init() {
                         [this](eng::Widget*) {
                             m_answered = true;
                             GameWorldScene::g_replaceWhichScene = kBackToMenus;
+                            GameUIManager::showWhich = GameUIManager::kMapScreen;
                             eng::Director::shared().popScene();
                         },
                         unanswered);

@@ -6,6 +6,7 @@
 
 #include "Classes/data/LevelManager.h"
 #include "Classes/hud/PauseGameLayer.h"
+#include "Classes/menus/GameUIManager.h"
 #include "Classes/menus/LoadLayer.h"
 #include "Classes/objects/Effects.h"
 #include "Classes/shell/GameDirector.h"
@@ -39,7 +40,7 @@ bool GameWorldScene::g_isCanTouchBtn = true;
 bool GameWorldScene::isCanInk = true;
 eng::Point GameWorldScene::m_gGdPoint;
 eng::Point GameWorldScene::m_gDmPoint;
-GameWorldScene::SceneFactory GameWorldScene::s_menuScene = nullptr;
+GameWorldScene::SceneFactory GameWorldScene::s_menuScene = &GameUIManager::scene;
 
 namespace {
 

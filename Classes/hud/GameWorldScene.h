@@ -51,10 +51,10 @@ public:
     static eng::Point m_gGdPoint;
     static eng::Point m_gDmPoint;
 
-    /// Builds the scene the menus would stand in for, when a popup asks to go back to them.
+    /// Builds the scene a popup's request to go back to the menus leads to.
     using SceneFactory = eng::Scene* (*)();
-    /// Until the menu scene exists, the host names the screen that stands in for it (null:
-    /// requests to go back to the menus are logged and ignored).
+    /// The menu scene unless a test puts a stand-in there (null: requests to go back to the
+    /// menus are logged and ignored).
     static void setMenuSceneFactory(SceneFactory factory) { s_menuScene = factory; }
 
     bool init() override;

@@ -17,7 +17,7 @@ bool open(const LayoutButtons::Gate& gate) { return !gate || gate(); }
 }  // namespace
 
 void LayoutButtons::pulse(eng::Node* button) {
-    button->stopActionByTag(kPulseActionTag);
+    if (button->getActionByTag(kPulseActionTag)) button->stopActionByTag(kPulseActionTag);
     eng::Action* pulse = eng::Sequence::create(
         {eng::ScaleTo::create(kPulseSeconds, kPulseScale), eng::ScaleTo::create(kPulseSeconds, 1.0f)});
     pulse->setTag(kPulseActionTag);

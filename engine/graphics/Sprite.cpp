@@ -84,7 +84,10 @@ void Sprite::setDisplayFrame(SpriteFrame* frame) {
 }
 
 SpriteFrame* Sprite::getDisplayFrame() const {
-    if (!m_frame && m_texture) m_frame = SpriteFrame::create(m_texture.get(), m_rect, m_rotated, m_frameOffset, getContentSize());
+    if (!m_frame && m_texture) {
+        m_frame = SpriteFrame::create(m_texture.get(), m_rect, m_rotated, m_frameOffset, getContentSize());
+        m_ownFrame = m_frame;
+    }
     return m_frame.get();
 }
 

@@ -78,6 +78,9 @@ protected:
 private:
     RefPtr<Texture2D> m_texture;
     mutable RefPtr<SpriteFrame> m_frame;  // made lazily by getDisplayFrame when not given
+    // The frame getDisplayFrame made, kept for the sprite's life: an animation that restores it
+    // holds it by a plain pointer after showing frames of its own.
+    mutable RefPtr<SpriteFrame> m_ownFrame;
     Rect m_rect;
     bool m_rotated = false;
     Point m_frameOffset;

@@ -76,7 +76,7 @@ bool RunBench::levelExists(const LevelChoice& choice) {
     return isLevelNumber(choice.chapter, choice.level) && mapIsThere(choice.chapter, choice.level);
 }
 
-void RunBench::enterLevel(const LevelChoice& choice, eng::Scene* (*menuStandIn)()) {
+void RunBench::enterLevel(const LevelChoice& choice) {
     GameProfileConfig& profile = *GameDirector::sharedDirector()->getProfileConfig();
     LevelChoice stored = choice;
     if (choice.gold) {
@@ -86,7 +86,6 @@ void RunBench::enterLevel(const LevelChoice& choice, eng::Scene* (*menuStandIn)(
     profile.setIntByTag(ProfileKeys::kSceneNumber.name, stored.chapter);
     profile.setIntByTag(ProfileKeys::kGameNumber.name, stored.level);
     GameWorldScene::m_isGoldMode = choice.gold;
-    GameWorldScene::setMenuSceneFactory(menuStandIn);
     s_levelEntered = true;
     s_framesSinceEnd = 0;
 }

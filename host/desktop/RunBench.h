@@ -31,8 +31,8 @@ public:
     static bool levelExists(const LevelChoice& choice);
     /// Sets the game up as the map screen would before the level scene opens: the profile's
     /// chapter and level (a gold run keeps a stored level, else takes 1-1), gold mode for the
-    /// gold map, and the menus' stand-in for a level that asks to go back.
-    static void enterLevel(const LevelChoice& choice, eng::Scene* (*menuStandIn)());
+    /// gold map.
+    static void enterLevel(const LevelChoice& choice);
     /// The first scene of a `--level` run: what the cover loader loads, then the level scene.
     static eng::Scene* createLevelScene();
     /// Called once a frame: whether the level of a `--level` run ended (won, lost or out of

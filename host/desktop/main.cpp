@@ -3,26 +3,18 @@
 #include <memory>
 #include <optional>
 
-#include "Classes/shell/AnimationEngine.h"
+#include "Classes/menus/LoadingToCover.h"
 #include "Classes/shell/GameApplication.h"
 #include "Classes/shell/JavaServices.h"
 #include "Classes/world/PhysicsDebugNode.h"
 #include "engine/base/Random.h"
 #include "host/desktop/CommandLine.h"
-#include "host/desktop/DemoScene.h"
 #include "host/desktop/DesktopHost.h"
 #include "host/desktop/DesktopServices.h"
 #include "host/desktop/Gallery.h"
 #include "host/desktop/RunBench.h"
 
 namespace {
-
-// Until the loading screen exists, the engine demo is the first scene; like the loading screen,
-// building it loads the game's animation packs.
-eng::Scene* createFirstScene() {
-    AnimationEngine::sharedEngine()->loadAnimation(AnimationEngine::kGameAnimations);
-    return DemoScene::create();
-}
 
 int g_galleryPage = 1;  // --gallery-page: scene factories take no arguments
 eng::Scene* createGallery() { return Gallery::create(g_galleryPage); }
@@ -54,9 +46,9 @@ int main(int argc, char** argv) {
     JavaServices::install(std::make_unique<DesktopServices>());
 
     if (line.demo) std::printf("vorn: the autoplay bot is not available yet; running without it\n");
-    GameApplication::SceneFactory firstScene = line.gallery ? &createGallery : &createFirstScene;
+    GameApplication::SceneFactory firstScene = line.gallery ? &createGallery : &LoadingToCover::scene;
     if (level) {
-        RunBench::enterLevel(*level, &createFirstScene);
+        RunBench::enterLevel(*level);
         firstScene = &RunBench::createLevelScene;
     }
     GameApplication application(firstScene);

@@ -48,6 +48,8 @@ struct BadFile {
     const char* file;      // in tests/fixtures/bad-files
     const char* replaces;  // an asset the first frames read
     const char* line;      // what the game says about it
+    const char* flags = "";  // what brings the game to read it
+    int frames = 5;
 };
 
 const BadFile kBadFiles[] = {
@@ -58,7 +60,8 @@ const BadFile kBadFiles[] = {
     {"huge2.png", "effects/effects.png", "image (not a PNG file): effects/effects.png"},
     {"charmap-oom.bin", "effects/effects.png", "image (not a PNG file): effects/effects.png"},
     {"charmap-timeout.bin", "effects/effects.png", "image (not a PNG file): effects/effects.png"},
-    {"huge-height.tmx", "maps/xuanguan.tmx", "tile map (has a map or tile size out of range"},
+    // A level map is read when the level is built, 3 s (135 frames) after its scene shows.
+    {"huge-height.tmx", "maps/scheme1/map1_1.tmx", "tile map (has a map or tile size out of range", "--level 1-1", 140},
 };
 
 class BadAssetFileTest : public ::testing::TestWithParam<BadFile> {};
@@ -69,13 +72,14 @@ TEST_P(BadAssetFileTest, GameRunsOnAndSaysOnceWhatIsWrongWithTheFile) {
     const TempDir folder;
     plantAssets(folder.path() / "assets", c.replaces, c.file);
 
-    const ProgramRun run = runProgram(inBuildTree("host/desktop/vorn").string() + " --headless --frames 5 --assets " +
-                                      (folder.path() / "assets").string() + " --data-dir " +
-                                      (folder.path() / "data").string() + " 2>&1");
+    const std::string frames = std::to_string(c.frames);
+    const ProgramRun run = runProgram(inBuildTree("host/desktop/vorn").string() + " --headless " + c.flags +
+                                      " --frames " + frames + " --assets " + (folder.path() / "assets").string() +
+                                      " --data-dir " + (folder.path() / "data").string() + " 2>&1");
 
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(occurrences(run.output, c.line), 1) << run.output;
-    EXPECT_EQ(occurrences(run.output, "vorn: 5 frames"), 1) << run.output;
+    EXPECT_EQ(occurrences(run.output, "vorn: " + frames + " frames"), 1) << run.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, BadAssetFileTest, ::testing::ValuesIn(kBadFiles),

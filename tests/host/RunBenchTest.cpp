@@ -92,7 +92,7 @@ TEST_F(RunBenchTest, ARecordedRunReplaysToTheSameReport) {
     ASSERT_EQ(again.status, 0) << again.output;
     EXPECT_EQ(fileText(file("again.json")), fileText(file("first.json")));
     EXPECT_EQ(fileText(file("again.txt")), recording);
-    EXPECT_NE(fileText(file("first.json")).find("\"scene\":\"DemoScene\""), std::string::npos)
+    EXPECT_NE(fileText(file("first.json")).find("\"scene\":\"GameUIManager\""), std::string::npos)
         << fileText(file("first.json"));
 }
 

@@ -2,6 +2,7 @@
 // (drawn to fit the map's "line" and "lv" objects, so the map can be edited and the road
 // follows), the level mark, star ratings, ripples, the volcano smoke, the pineapple, the gold
 // plate and the chapter plaque.
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <regex>
@@ -21,16 +22,9 @@ namespace {
 using draw::kPi;
 namespace colors = screen::colors;
 
-constexpr int kTile = 32, kTileColumns = 8, kTileRows = 5;
+constexpr int kTile = 32;
 constexpr int kLevelCount = 16;
-
-// Tile ids of the tileset, in image order (row-major, 8 per row).
-enum Tile {
-  Grass, GrassTufts, Flowers, DarkGrass, Tree, Rock, Sand, Ash,
-  Water, WaterWave, GrassEdge, FlowerBush, Mushrooms, AshCrack, SandShell, Stump,
-};
-constexpr int kVolcanoFirst = 16;  // 3 x 3 tiles at columns 0..2 of rows 2..4
-constexpr int kPondFirst = 19;     // 2 x 2 tiles at columns 3..4 of rows 2..3
+constexpr double kRoadHalfWidth = 12;  // the widest stroke of a road picture, halved
 
 std::uint32_t noise(int a, int b) {
   std::uint32_t h = static_cast<std::uint32_t>(a) * 73856093u ^ static_cast<std::uint32_t>(b) * 19349663u;
@@ -39,143 +33,8 @@ std::uint32_t noise(int a, int b) {
   return h ^ (h >> 15);
 }
 
-void speckle(cairo_t* cr, double x, double y, int seed, std::uint32_t color, int count, double size) {
-  for (int i = 0; i < count; ++i) {
-    const std::uint32_t n = noise(seed, i);
-    draw::ellipse(cr, x + 3 + n % 26, y + 3 + (n >> 8) % 26, size, size * 0.7);
-    draw::fillFlat(cr, hex(color), 0.6);
-  }
-}
-
-void groundTile(cairo_t* cr, double x, double y, std::uint32_t color) {
-  cairo_rectangle(cr, x, y, kTile, kTile);
-  draw::fillFlat(cr, hex(color));
-}
-
-void drawTile(cairo_t* cr, int id, double x, double y) {
-  switch (id) {
-    case Grass: groundTile(cr, x, y, 0x78c850); speckle(cr, x, y, id, 0x68b840, 5, 2); break;
-    case GrassTufts:
-      groundTile(cr, x, y, 0x78c850);
-      for (int i = 0; i < 3; ++i) {
-        const double tx = x + 6 + i * 9, ty = y + 12 + (i % 2) * 8;
-        draw::polygon(cr, {tx - 4, ty + 6, tx - 2, ty - 4, tx, ty + 2, tx + 2, ty - 5, tx + 4, ty + 6});
-        draw::fillFlat(cr, hex(0x4a9a30));
-      }
-      break;
-    case Flowers:
-      groundTile(cr, x, y, 0x78c850);
-      for (int i = 0; i < 3; ++i) {
-        const std::uint32_t n = noise(7, i);
-        draw::star(cr, x + 6 + n % 20, y + 6 + (n >> 8) % 20, 4, 2, 5, 0);
-        draw::fillFlat(cr, hex(i % 2 ? 0xffffff : 0xffe040));
-      }
-      break;
-    case DarkGrass: groundTile(cr, x, y, 0x68b844); speckle(cr, x, y, id, 0x58a838, 6, 2.5); break;
-    case Tree:
-      groundTile(cr, x, y, 0x78c850);
-      draw::ellipse(cr, x + 16, y + 27, 10, 4);
-      draw::fillFlat(cr, hex(0x000000), 0.2);
-      cairo_rectangle(cr, x + 14, y + 18, 4, 9);
-      draw::fillFlat(cr, hex(0x7a4a20));
-      draw::puff(cr, x + 16, y + 13, 11, 10, 5, 0.3);
-      draw::fillOutlined(cr, hex(0x3a9a30), 1.2);
-      break;
-    case Rock:
-      groundTile(cr, x, y, 0x78c850);
-      draw::ellipse(cr, x + 16, y + 19, 9, 7);
-      draw::fillOutlined(cr, hex(0xa0a0a8), 1.2);
-      break;
-    case Sand: groundTile(cr, x, y, 0xf0d890); speckle(cr, x, y, id, 0xd8c070, 5, 1.5); break;
-    case Ash: groundTile(cr, x, y, 0x8a7a78); speckle(cr, x, y, id, 0x6a5a58, 6, 2.0); break;
-    case Water:
-    case WaterWave:
-      groundTile(cr, x, y, 0x4ab0f0);
-      if (id == WaterWave) {
-        cairo_move_to(cr, x + 6, y + 16);
-        cairo_curve_to(cr, x + 11, y + 11, x + 16, y + 21, x + 26, y + 16);
-        setColor(cr, hex(0xffffff), 0.7);
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
-      }
-      break;
-    case GrassEdge: groundTile(cr, x, y, 0x78c850); cairo_rectangle(cr, x, y + 24, kTile, 8); draw::fillFlat(cr, hex(0x4ab0f0)); break;
-    case FlowerBush:
-      groundTile(cr, x, y, 0x78c850);
-      draw::puff(cr, x + 16, y + 18, 11, 8, 5, 0.1);
-      draw::fillOutlined(cr, hex(0x50b040), 1.0);
-      for (int i = 0; i < 3; ++i) {
-        draw::ellipse(cr, x + 10 + i * 6, y + 15 + (i % 2) * 5, 2.5, 2.5);
-        draw::fillFlat(cr, hex(0xff6080));
-      }
-      break;
-    case Mushrooms:
-      groundTile(cr, x, y, 0x78c850);
-      for (int i = 0; i < 2; ++i) {
-        const double mx = x + 10 + i * 12, my = y + 18 - i * 4;
-        cairo_rectangle(cr, mx - 2, my, 4, 6);
-        draw::fillFlat(cr, hex(0xfff0e0));
-        cairo_arc(cr, mx, my, 6, kPi, 2 * kPi);
-        draw::fillOutlined(cr, hex(0xe84040), 1.0);
-      }
-      break;
-    case AshCrack:
-      groundTile(cr, x, y, 0x8a7a78);
-      cairo_move_to(cr, x + 4, y + 10);
-      cairo_line_to(cr, x + 14, y + 16);
-      cairo_line_to(cr, x + 12, y + 24);
-      cairo_line_to(cr, x + 26, y + 28);
-      setColor(cr, hex(0xff6020));
-      cairo_set_line_width(cr, 2.5);
-      cairo_stroke(cr);
-      break;
-    case SandShell:
-      groundTile(cr, x, y, 0xf0d890);
-      draw::ellipse(cr, x + 16, y + 16, 5, 4);
-      draw::fillOutlined(cr, hex(0xffb0a0), 1.0);
-      break;
-    case Stump:
-      groundTile(cr, x, y, 0x78c850);
-      draw::ellipse(cr, x + 16, y + 18, 8, 5);
-      draw::fillOutlined(cr, hex(0xa06a30), 1.2);
-      break;
-    default: break;
-  }
-}
-
-// Multi-tile pieces are drawn whole over their block of the tileset, on their ground.
-void drawVolcano(cairo_t* cr, double x, double y) {
-  for (int i = 0; i < 9; ++i) drawTile(cr, Ash, x + (i % 3) * kTile, y + (i / 3) * kTile);
-  draw::polygon(cr, {x + 4, y + 94, x + 34, y + 12, x + 62, y + 12, x + 92, y + 94});
-  draw::fillOutlined(cr, hex(0x7a5040), 2.0);
-  draw::ellipse(cr, x + 48, y + 13, 15, 5);
-  draw::fillOutlined(cr, hex(0xff7020), 1.5);
-  for (int side = -1; side <= 1; side += 2) {
-    cairo_move_to(cr, x + 48 + side * 8, y + 16);
-    cairo_curve_to(cr, x + 48 + side * 12, y + 40, x + 48 + side * 6, y + 55, x + 48 + side * 16, y + 75);
-  }
-  setColor(cr, hex(0xff6020));
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
-}
-
-void drawPond(cairo_t* cr, double x, double y) {
-  for (int i = 0; i < 4; ++i) drawTile(cr, Grass, x + (i % 2) * kTile, y + (i / 2) * kTile);
-  draw::ellipse(cr, x + 32, y + 32, 29, 26);
-  draw::fillOutlined(cr, hex(0x4ab0f0), 2.0);
-  draw::ellipse(cr, x + 24, y + 24, 8, 3);
-  draw::fillFlat(cr, hex(0xffffff), 0.5);
-  draw::ellipse(cr, x + 42, y + 40, 6, 4);
-  draw::fillOutlined(cr, hex(0x50c040), 1.0);
-}
-
-Canvas tileset() {
-  Canvas c(kTile * kTileColumns, kTile * kTileRows);
-  for (int id = 0; id < 16; ++id) drawTile(c.cr(), id, (id % kTileColumns) * kTile, (id / kTileColumns) * kTile);
-  drawVolcano(c.cr(), (kVolcanoFirst % kTileColumns) * kTile, (kVolcanoFirst / kTileColumns) * kTile);
-  drawPond(c.cr(), (kPondFirst % kTileColumns) * kTile, (kPondFirst / kTileColumns) * kTile);
-  return c;
-}
+// A fraction in [0, 1) from the noise.
+double unit(int a, int b) { return (noise(a, b) % 10000) / 10000.0; }
 
 // Object rectangles as the editor stores them: x, y of the top-left corner, y down.
 struct MapRect {
@@ -206,24 +65,347 @@ std::vector<MapRect> objectGroup(const std::string& map, const std::string& grou
   return rects;
 }
 
-// Road piece: a sandy trail with stepping dots from one level mark to the next, in the
-// rectangle of its "line" object.
-Canvas roadPiece(const MapRect& area, const MapRect& from, const MapRect& to) {
+struct Pt {
+  double x = 0, y = 0;
+};
+
+// One stretch of the road: the cubic from one level mark to the next.
+struct Stretch {
+  Pt p0, c1, c2, p1;
+  Pt at(double t) const {
+    const double u = 1 - t, a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+    return {a * p0.x + b * c1.x + c * c2.x + d * p1.x, a * p0.y + b * c1.y + c * c2.y + d * p1.y};
+  }
+  void path(cairo_t* cr, double dx, double dy) const {
+    cairo_move_to(cr, p0.x - dx, p0.y - dy);
+    cairo_curve_to(cr, c1.x - dx, c1.y - dy, c2.x - dx, c2.y - dy, p1.x - dx, p1.y - dy);
+  }
+  // The control points bound the curve, so this box holds the stretch and its stroke.
+  bool fitsIn(const MapRect& r) const {
+    for (const Pt& p : {p0, c1, c2, p1})
+      if (p.x - kRoadHalfWidth < r.x || p.y - kRoadHalfWidth < r.y || p.x + kRoadHalfWidth > r.x + r.width ||
+          p.y + kRoadHalfWidth > r.y + r.height)
+        return false;
+    return true;
+  }
+};
+
+// The road through the level marks in order: a Catmull-Rom curve, as tools/levelgen writes
+// the map's "line" rectangles around it.
+std::vector<Stretch> journey(const std::vector<MapRect>& marks) {
+  std::vector<Stretch> road;
+  const int n = static_cast<int>(marks.size());
+  auto centre = [&](int i) { return Pt{marks[std::clamp(i, 0, n - 1)].midX(), marks[std::clamp(i, 0, n - 1)].midY()}; };
+  for (int k = 0; k + 1 < n; ++k) {
+    const Pt before = centre(k - 1), start = centre(k), end = centre(k + 1), after = centre(k + 2);
+    road.push_back({start, {start.x + (end.x - before.x) / 6, start.y + (end.y - before.y) / 6},
+                    {end.x - (after.x - start.x) / 6, end.y - (after.y - start.y) / 6}, end});
+  }
+  return road;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The landscape of the chapter map, painted whole and cut into its tiles: four lands from the
+// top down (meadow, orchard, desert, ember fields under the volcano), a river between the first
+// two, and the road's trail through all of them so a player sees where the journey goes.
+// ---------------------------------------------------------------------------------------------
+
+struct Land {
+  double bottom;  // where the next land begins (y down), waving around it
+  std::uint32_t ground, speckle;
+};
+// Levels 1-4, 5-8, 9-12, 13-16.
+constexpr Land kLands[] = {
+    {450, 0x7ccc52, 0x68b840}, {810, 0x9ccf4e, 0x84b83c}, {1155, 0xf0d48c, 0xd8ba70}, {1e9, 0x76625c, 0x5e4c48}};
+
+double wave(double x, double base, int seed) { return base + 14 * std::sin(x / 57.0 + seed) + 6 * std::sin(x / 23.0 + 2 * seed); }
+
+int landAt(double x, double y) {
+  for (int i = 0; i < 3; ++i)
+    if (y < wave(x, kLands[i].bottom, i)) return i;
+  return 3;
+}
+
+class Landscape {
+public:
+  Landscape(int width, int height, std::vector<Stretch> road) : c_(width, height), road_(std::move(road)) {
+    for (const Stretch& s : road_)
+      for (int i = 0; i <= 24; ++i) trail_.push_back(s.at(i / 24.0));
+  }
+
+  Canvas paint() && {
+    paintGround();
+    paintRiver();
+    paintVolcano();
+    scatterDecorations();
+    paintTrail();
+    return std::move(c_);
+  }
+
+private:
+  cairo_t* cr() const { return c_.cr(); }
+  double width() const { return c_.width(); }
+  double height() const { return c_.height(); }
+
+  double distanceToRoad(double x, double y) const {
+    double best = 1e9;
+    for (const Pt& p : trail_) best = std::min(best, std::hypot(p.x - x, p.y - y));
+    return best;
+  }
+
+  void paintGround() {
+    // Each land from its top edge down to the bottom; the next one paints over from its edge.
+    for (int i = 0; i < 4; ++i) {
+      cairo_move_to(cr(), 0, height());
+      if (i == 0) {
+        cairo_line_to(cr(), 0, 0);
+        cairo_line_to(cr(), width(), 0);
+      } else {
+        for (double x = 0; x <= width(); x += 4) cairo_line_to(cr(), x, wave(x, kLands[i - 1].bottom, i - 1));
+      }
+      cairo_line_to(cr(), width(), height());
+      cairo_close_path(cr());
+      draw::fillFlat(cr(), hex(kLands[i].ground));
+    }
+    for (int i = 0; i < 2600; ++i) {
+      const double x = unit(i, 1) * width(), y = unit(i, 2) * height();
+      const int land = landAt(x, y);
+      draw::ellipse(cr(), x, y, 1.5 + unit(i, 3) * 2, 1.0 + unit(i, 4) * 1.2);
+      draw::fillFlat(cr(), hex(kLands[land].speckle), 0.55);
+    }
+    paintOrchardRows();
+  }
+
+  // Ploughed rows across the orchard, broken where the road runs.
+  void paintOrchardRows() {
+    for (double y = kLands[0].bottom + 40; y < kLands[1].bottom - 20; y += 26) {
+      for (double x = 8; x < width() - 8; x += 6) {
+        if (landAt(x, y) != 1 || distanceToRoad(x, y) < 26) continue;
+        cairo_rectangle(cr(), x, y, 4, 2.5);
+        draw::fillFlat(cr(), hex(0x7aa838), 0.6);
+      }
+    }
+  }
+
+  void paintRiver() {
+    cairo_move_to(cr(), -10, wave(-10, kLands[0].bottom, 0));
+    for (double x = -10; x <= width() + 10; x += 4) cairo_line_to(cr(), x, wave(x, kLands[0].bottom, 0));
+    cairo_set_line_cap(cr(), CAIRO_LINE_CAP_BUTT);
+    setColor(cr(), hex(0x2f7fc0));
+    cairo_set_line_width(cr(), 30);
+    cairo_stroke_preserve(cr());
+    setColor(cr(), hex(0x4ab0f0));
+    cairo_set_line_width(cr(), 24);
+    cairo_stroke(cr());
+    for (int i = 0; i < 26; ++i) {
+      const double x = 10 + i * 18.5 + unit(i, 9) * 6, y = wave(x, kLands[0].bottom, 0) + (unit(i, 10) - 0.5) * 10;
+      cairo_move_to(cr(), x - 5, y);
+      cairo_curve_to(cr(), x - 2, y - 3, x + 2, y + 3, x + 5, y);
+      setColor(cr(), hex(0xffffff), 0.7);
+      cairo_set_line_width(cr(), 1.6);
+      cairo_stroke(cr());
+    }
+  }
+
+  // The volcano at the end of the journey, its crater under the map's "yun" smoke.
+  void paintVolcano() {
+    const double cx = 370, top = 1468, bottom = height() + 10;
+    draw::polygon(cr(), {cx - 130, bottom, cx - 28, top, cx + 28, top, cx + 140, bottom});
+    draw::fillOutlined(cr(), hex(0x5a3a30), 2.5);
+    draw::polygon(cr(), {cx - 95, bottom, cx - 20, top + 8, cx - 4, top + 8, cx - 40, bottom});
+    draw::fillFlat(cr(), hex(0x7a5044), 0.8);
+    draw::ellipse(cr(), cx, top + 2, 30, 8);
+    draw::fillOutlined(cr(), hex(0xff7020), 2.0);
+    draw::glow(cr(), cx, top + 2, 40, hex(0xffa040), 0.45);
+    for (int side = -1; side <= 1; side += 2) {
+      cairo_move_to(cr(), cx + side * 10, top + 8);
+      cairo_curve_to(cr(), cx + side * 22, top + 50, cx + side * 8, top + 90, cx + side * 34, bottom);
+    }
+    setColor(cr(), hex(0xff6020));
+    cairo_set_line_width(cr(), 5);
+    cairo_stroke(cr());
+  }
+
+  bool nearVolcano(double x, double y) const { return y > 1440 && x > 220; }
+
+  void scatterDecorations() {
+    // A jittered grid: one cell in three or so holds something of its land.
+    constexpr double kCell = 38;
+    int seed = 0;
+    for (double gy = 60; gy < height() - 10; gy += kCell) {
+      for (double gx = 10; gx < width() - 10; gx += kCell, ++seed) {
+        const double x = gx + unit(seed, 5) * kCell, y = gy + unit(seed, 6) * kCell;
+        if (unit(seed, 7) > 0.42 || distanceToRoad(x, y) < 40 || nearVolcano(x, y)) continue;
+        const int land = landAt(x, y);
+        if (land == 0 && std::fabs(y - wave(x, kLands[0].bottom, 0)) < 34) continue;  // the river
+        decorate(land, x, y, noise(seed, 8));
+      }
+    }
+  }
+
+  void decorate(int land, double x, double y, std::uint32_t pick) {
+    switch (land) {
+      case 0: pick % 3 == 0 ? flowers(x, y, pick) : pick % 3 == 1 ? roundTree(x, y) : bush(x, y); break;
+      case 1: pick % 4 == 0 ? hayBale(x, y) : fruitTree(x, y, pick); break;
+      case 2: pick % 3 == 0 ? dune(x, y) : pick % 3 == 1 ? cactus(x, y) : rock(x, y, 0xc8a878); break;
+      default: pick % 2 == 0 ? lavaCrack(x, y, pick) : rock(x, y, 0x4a3a38); break;
+    }
+  }
+
+  void shadow(double x, double y, double rx) {
+    draw::ellipse(cr(), x, y, rx, rx * 0.35);
+    draw::fillFlat(cr(), hex(0x000000), 0.18);
+  }
+  void roundTree(double x, double y) {
+    shadow(x, y + 12, 12);
+    cairo_rectangle(cr(), x - 2.5, y, 5, 12);
+    draw::fillFlat(cr(), hex(0x7a4a20));
+    draw::puff(cr(), x, y - 6, 13, 12, 5, 0.3);
+    draw::fillOutlined(cr(), hex(0x3a9a30), 1.4);
+  }
+  void bush(double x, double y) {
+    shadow(x, y + 6, 11);
+    draw::puff(cr(), x, y, 12, 8, 5, 0.1);
+    draw::fillOutlined(cr(), hex(0x50b040), 1.2);
+  }
+  void flowers(double x, double y, std::uint32_t pick) {
+    for (int i = 0; i < 4; ++i) {
+      draw::star(cr(), x + (i % 2) * 9 - 4, y + (i / 2) * 8 - 4, 4, 2, 5, 0);
+      draw::fillFlat(cr(), hex((pick + i) % 3 == 0 ? 0xffffff : (pick + i) % 3 == 1 ? 0xffe040 : 0xff80a0));
+    }
+  }
+  void fruitTree(double x, double y, std::uint32_t pick) {
+    shadow(x, y + 13, 13);
+    cairo_rectangle(cr(), x - 3, y, 6, 13);
+    draw::fillFlat(cr(), hex(0x8a5a28));
+    draw::ellipse(cr(), x, y - 7, 15, 13);
+    draw::fillOutlined(cr(), hex(0x2f8a2a), 1.4);
+    const std::uint32_t fruit = pick % 2 ? 0xff4030 : 0xffa020;
+    for (int i = 0; i < 5; ++i) {
+      draw::ellipse(cr(), x - 9 + unit(pick, i) * 18, y - 14 + unit(pick, i + 7) * 13, 2.6, 2.6);
+      draw::fillFlat(cr(), hex(fruit));
+    }
+  }
+  void hayBale(double x, double y) {
+    shadow(x, y + 8, 12);
+    draw::roundRect(cr(), x - 11, y - 6, 22, 14, 4);
+    draw::fillOutlined(cr(), hex(0xe8c050), 1.2);
+    cairo_move_to(cr(), x - 11, y);
+    cairo_line_to(cr(), x + 11, y);
+    setColor(cr(), hex(0xb88a20));
+    cairo_set_line_width(cr(), 1.2);
+    cairo_stroke(cr());
+  }
+  void dune(double x, double y) {
+    cairo_move_to(cr(), x - 18, y + 4);
+    cairo_curve_to(cr(), x - 8, y - 8, x + 6, y - 8, x + 18, y + 4);
+    cairo_close_path(cr());
+    draw::fillFlat(cr(), hex(0xf8e4a8));
+    cairo_move_to(cr(), x - 18, y + 4);
+    cairo_curve_to(cr(), x - 8, y - 8, x + 6, y - 8, x + 18, y + 4);
+    setColor(cr(), hex(0xc8a060), 0.8);
+    cairo_set_line_width(cr(), 1.4);
+    cairo_stroke(cr());
+  }
+  void cactus(double x, double y) {
+    shadow(x, y + 14, 9);
+    draw::roundRect(cr(), x - 4, y - 14, 8, 28, 4);
+    draw::fillOutlined(cr(), hex(0x4a9a40), 1.2);
+    draw::roundRect(cr(), x - 12, y - 6, 6, 12, 3);
+    draw::fillOutlined(cr(), hex(0x4a9a40), 1.2);
+    draw::roundRect(cr(), x + 6, y - 10, 6, 10, 3);
+    draw::fillOutlined(cr(), hex(0x4a9a40), 1.2);
+  }
+  void rock(double x, double y, std::uint32_t color) {
+    shadow(x, y + 5, 10);
+    draw::ellipse(cr(), x, y, 10, 7);
+    draw::fillOutlined(cr(), hex(color), 1.2);
+  }
+  void lavaCrack(double x, double y, std::uint32_t pick) {
+    const double turn = unit(pick, 3) * 2 * kPi;
+    cairo_move_to(cr(), x - 12 * std::cos(turn), y - 12 * std::sin(turn));
+    cairo_line_to(cr(), x + 3 * std::sin(turn), y - 3 * std::cos(turn));
+    cairo_line_to(cr(), x + 12 * std::cos(turn), y + 12 * std::sin(turn));
+    setColor(cr(), hex(0xff6020));
+    cairo_set_line_width(cr(), 2.5);
+    cairo_stroke(cr());
+    draw::glow(cr(), x, y, 12, hex(0xff8030), 0.25);
+  }
+
+  // The whole road, walked or not, as a worn trail with footprints; the walked stretches are
+  // laid over it in bright pictures by the map select.
+  void paintTrail() {
+    cairo_set_line_cap(cr(), CAIRO_LINE_CAP_ROUND);
+    for (const Stretch& s : road_) {
+      s.path(cr(), 0, 0);
+      setColor(cr(), hex(0x6a4a20), 0.35);
+      cairo_set_line_width(cr(), 18);
+      cairo_stroke_preserve(cr());
+      setColor(cr(), hex(0xd8b070), 0.8);
+      cairo_set_line_width(cr(), 13);
+      cairo_stroke_preserve(cr());
+      const double dashes[] = {3, 9};
+      cairo_set_dash(cr(), dashes, 2, 0);
+      setColor(cr(), hex(0x8a6a3a), 0.7);
+      cairo_set_line_width(cr(), 3);
+      cairo_stroke(cr());
+      cairo_set_dash(cr(), nullptr, 0, 0);
+    }
+    paintBridges();
+  }
+
+  // Planks where the road crosses the river.
+  void paintBridges() {
+    for (std::size_t i = 1; i < trail_.size(); ++i) {
+      const Pt a = trail_[i - 1], b = trail_[i];
+      const bool aWet = a.y < wave(a.x, kLands[0].bottom, 0), bWet = b.y < wave(b.x, kLands[0].bottom, 0);
+      if (aWet == bWet) continue;
+      const double angle = std::atan2(b.y - a.y, b.x - a.x);
+      cairo_save(cr());
+      cairo_translate(cr(), (a.x + b.x) / 2, (a.y + b.y) / 2);
+      cairo_rotate(cr(), angle);
+      for (int p = -3; p <= 3; ++p) {
+        cairo_rectangle(cr(), p * 7 - 3, -17, 6, 34);
+        draw::fillOutlined(cr(), hex(0xa06a30), 1.2);
+      }
+      cairo_restore(cr());
+    }
+  }
+
+  Canvas c_;
+  std::vector<Stretch> road_;
+  std::vector<Pt> trail_;
+};
+
+std::string readText(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Map size in pixels from the map element's width, height and tile size.
+bool mapSize(const std::string& map, int& width, int& height) {
+  const std::regex mapPattern("<map\\b[^>]*>");
+  std::smatch match;
+  if (!std::regex_search(map, match, mapPattern)) return false;
+  const std::string element = match.str();
+  width = static_cast<int>(attribute(element, "width") * attribute(element, "tilewidth"));
+  height = static_cast<int>(attribute(element, "height") * attribute(element, "tileheight"));
+  return width > 0 && height > 0 && width % kTile == 0 && height % kTile == 0;
+}
+
+// A walked stretch of road, bright, in the rectangle of its "line" object.
+Canvas roadPiece(const MapRect& area, const Stretch& stretch) {
   Canvas c(std::max(1, static_cast<int>(std::lround(area.width))), std::max(1, static_cast<int>(std::lround(area.height))));
   cairo_t* cr = c.cr();
-  const double x0 = from.midX() - area.x, y0 = from.midY() - area.y, x1 = to.midX() - area.x, y1 = to.midY() - area.y;
-  // A gentle S-bend so the road does not look ruled.
-  const double bend = 0.18 * ((x1 - x0) >= 0 ? 1 : -1);
-  const double cx0 = x0 + (x1 - x0) * 0.33 - (y1 - y0) * bend, cy0 = y0 + (y1 - y0) * 0.33 + (x1 - x0) * bend;
-  const double cx1 = x0 + (x1 - x0) * 0.66 + (y1 - y0) * bend, cy1 = y0 + (y1 - y0) * 0.66 - (x1 - x0) * bend;
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_move_to(cr, x0, y0);
-  cairo_curve_to(cr, cx0, cy0, cx1, cy1, x1, y1);
+  stretch.path(cr, area.x, area.y);
   setColor(cr, hex(0x8a5a20));
-  cairo_set_line_width(cr, 18);
+  cairo_set_line_width(cr, 2 * kRoadHalfWidth);
   cairo_stroke_preserve(cr);
-  setColor(cr, hex(0xf0c870));
-  cairo_set_line_width(cr, 13);
+  setColor(cr, hex(0xf8d070));
+  cairo_set_line_width(cr, 17);
   cairo_stroke_preserve(cr);
   const double dashes[] = {1, 14};
   cairo_set_dash(cr, dashes, 2, 0);
@@ -233,21 +415,27 @@ Canvas roadPiece(const MapRect& area, const MapRect& from, const MapRect& to) {
   return c;
 }
 
-void addRoads(AssetSet& assets, const std::string& sourceAssets) {
+void addChapterMap(AssetSet& assets, const std::string& sourceAssets) {
   const std::string path = sourceAssets + "/maps/xuanguan.tmx";
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  const auto roads = objectGroup(text.str(), "line");
-  const auto levels = objectGroup(text.str(), "lv");
+  const std::string map = readText(path);
+  const auto roads = objectGroup(map, "line");
+  const auto levels = objectGroup(map, "lv");
+  int width = 0, height = 0;
+  if (!mapSize(map, width, height)) return assets.fail(path + ": needs a size in whole 32-point tiles");
   if (levels.size() != kLevelCount || roads.size() + 1 != levels.size()) {
-    assets.fail(path + ": needs " + std::to_string(kLevelCount) + " \"lv\" objects and one \"line\" object fewer (has " +
-                std::to_string(levels.size()) + " and " + std::to_string(roads.size()) + ")");
-    return;
+    return assets.fail(path + ": needs " + std::to_string(kLevelCount) +
+                       " \"lv\" objects and one \"line\" object fewer (has " + std::to_string(levels.size()) + " and " +
+                       std::to_string(roads.size()) + ")");
   }
+  const std::vector<Stretch> road = journey(levels);
   for (std::size_t k = 0; k < roads.size(); ++k) {
-    assets.writePicture("maps/UIMap/" + std::to_string(k + 1) + ".png", roadPiece(roads[k], levels[k], levels[k + 1]));
+    if (!road[k].fitsIn(roads[k]))
+      return assets.fail(path + ": \"line\" object " + std::to_string(k + 1) + " does not hold the road from level " +
+                         std::to_string(k + 1) + " to " + std::to_string(k + 2) +
+                         " (run tools/levelgen/make_chapter_map.py to refit it)");
+    assets.writePicture("maps/UIMap/" + std::to_string(k + 1) + ".png", roadPiece(roads[k], road[k]));
   }
+  writeTileset(assets, "maps/xuanguan_tiles.png", Landscape(width, height, road).paint(), kTile);
 }
 
 // The level mark every level button shows.
@@ -353,8 +541,7 @@ Canvas menuBar() {
 }  // namespace
 
 void addMapSelect(AssetSet& assets, const std::string& sourceAssets) {
-  writeTileset(assets, "maps/xuanguan_tiles.png", tileset(), kTile);
-  addRoads(assets, sourceAssets);
+  addChapterMap(assets, sourceAssets);
   assets.writePicture("maps/UIMap/star.png", levelMark());
   for (int stars = 1; stars <= 3; ++stars) assets.writePicture("Lv" + std::to_string(stars) + ".png", starRating(stars));
   assets.writePicture("maps/UIMap/d1.png", ripple());

@@ -173,5 +173,20 @@ TEST_F(GraphicsTest, MissingPicturesGiveEmptySpritesThatDrawNothing) {
     EXPECT_EQ(eng::missingAssetCount(), before + 3);
 }
 
+// A restoring animation asks a sprite of a plain picture for its frame, shows frames of its own
+// and puts the first one back: the sprite keeps that frame alive for the whole of it.
+TEST_F(GraphicsTest, ASpriteOfAPictureKeepsTheFrameItHandsOut) {
+    writeImage("still.png", 8, 8, [](int, int) { return kRed; });
+    writeImage("moving.png", 8, 8, [](int, int) { return kGreen; });
+    eng::RefPtr<eng::Sprite> sprite(eng::Sprite::create("still.png"));
+    eng::SpriteFrame* own = sprite->getDisplayFrame();
+    ASSERT_NE(own, nullptr);
+    sprite->setDisplayFrame(eng::SpriteFrame::createWithFile("moving.png"));
+    eng::AutoreleasePool::shared().drain();
+    EXPECT_GE(own->referenceCount(), 1u);
+    sprite->setDisplayFrame(own);
+    EXPECT_EQ(sprite->getTexture(), eng::TextureCache::shared().addImage("still.png"));
+}
+
 }  // namespace
 }  // namespace vorn::test

@@ -3,6 +3,7 @@
 
 #include "Classes/bot/InputFeed.h"
 #include "Classes/hud/GameWorldScene.h"
+#include "Classes/menus/GameUIManager.h"
 #include "Classes/shell/AnimationEngine.h"
 #include "Classes/shell/GameDirector.h"
 #include "Classes/shell/GameProfileConfig.h"
@@ -36,7 +37,7 @@ protected:
     }
 
     void TearDown() override {
-        GameWorldScene::setMenuSceneFactory(nullptr);
+        GameWorldScene::setMenuSceneFactory(&GameUIManager::scene);
         GameWorldScene::m_isGoldMode = false;
         GameFixture::TearDown();
     }

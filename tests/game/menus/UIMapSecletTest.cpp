@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "Classes/objects/GoldCounterLayer.h"
+#include "Classes/shell/AnimationEngine.h"
+#include "Classes/shell/RoleData.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/tmx/TMXTiledMap.h"
+#include "engine/ui/MenuItem.h"
+#include "tests/game/menus/MenusFixture.h"
+
+namespace vorn::test {
+namespace {
+
+class UIMapSecletTest : public MenusFixture {
+protected:
+    /// The map screen of a menu scene, shown as after the loading time; the game's animations
+    /// are loaded as the loading screen leaves them.
+    UIMapSeclet* openMap() {
+        AnimationEngine::sharedEngine()->loadGameAnimation();
+        runScene(GameUIManager::scene());
+        stepSeconds(GameUIManager::kLoadSeconds + 0.2);
+        return shown<UIMapSeclet>();
+    }
+
+    static eng::Node* levelMark(UIMapSeclet* map, int level) {
+        return map->getMap()->getChildByTag(UIMapSeclet::kLevelMenuTag)->getChildByTag(UIMapSeclet::kFirstLevelTag + level - 1);
+    }
+
+    /// The star rating hung on a level mark, if any (the mark's own pictures lie far below it).
+    static const eng::Sprite* rating(const eng::Node* mark) {
+        for (const eng::Node* child : mark->getChildren())
+            if (child->getZOrder() == 0)
+                if (const auto* sprite = dynamic_cast<const eng::Sprite*>(child)) return sprite;
+        return nullptr;
+    }
+
+    /// Scrolls the map so that the level's mark stands mid-screen, or as near as the map allows.
+    static void bringIntoView(UIMapSeclet* map, int level) {
+        eng::Node* tiles = map->getMap();
+        const float lowest = 800 - tiles->getContentSize().height;
+        const float markInMap = map->levelMarkOnScreen(level).y - tiles->getPositionY();
+        tiles->setPositionY(std::clamp(400 - markInMap, lowest, 0.0f));
+    }
+
+    void drag(eng::Point from, float stepY, int moves) {
+        eng::TouchDispatcher& touches = eng::TouchDispatcher::shared();
+        touches.dispatchBegan(1, from);
+        eng::Point at = from;
+        for (int i = 0; i < moves; ++i) {
+            at.y += stepY;
+            touches.dispatchMoved(1, at);
+        }
+        touches.dispatchEnded(1, at);
+        stepFrames(1);
+    }
+};
+
+// Levels up to the first one not yet won open the role select with the level stored; the
+// locked ones above refuse the tap and change nothing.
+TEST_F(UIMapSecletTest, OnlyOpenLevelsOpenTheRoleSelect) {
+    profile().setIntByTag(ProfileKeys::kOpenLevelCount.name, 3);
+    UIMapSeclet* map = openMap();
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->getPassed(), 2);
+    const struct {
+        int level;
+        bool opens;
+    } cases[] = {{1, true}, {3, true}, {4, false}, {16, false}};
+    for (const auto& c : cases) {
+        profile().setIntByTag(ProfileKeys::kGameNumber.name, 0);
+        bringIntoView(map, c.level);
+        tap(map->levelMarkOnScreen(c.level));
+        EXPECT_EQ(shown<SelectRoleLayer>() != nullptr, c.opens) << "level " << c.level;
+        EXPECT_EQ(profile().getIntByTag(ProfileKeys::kGameNumber), c.opens ? c.level : 0) << "level " << c.level;
+        if (c.opens) {
+            eng::Director::shared().popScene();
+            stepFrames(1);
+        }
+    }
+}
+
+// The map tells the story so far: the road up to the next level, the stars won, a mark over
+// the next level, grey marks after it, and the wallet (at most 999999) on the counter.
+TEST_F(UIMapSecletTest, ShowsTheRoadTravelledTheStarsAndTheWallet) {
+    profile().setIntByTag(ProfileKeys::kOpenLevelCount.name, 3);
+    profile().setIntByTag(ProfileKeys::kLevelStars.name(1), 3);
+    profile().setIntByTag(ProfileKeys::kLevelStars.name(2), 1);
+    GameDirector::sharedDirector()->getRoleData()->setRoleGoldNum(1234567);
+    GameDirector::sharedDirector()->getRoleData()->setRoleDiamondNum(-5);
+    UIMapSeclet* map = openMap();
+    ASSERT_NE(map, nullptr);
+
+    int roadPieces = 0;
+    for (const eng::Node* child : map->getMap()->getChildren())
+        if (child->getZOrder() == 0 && dynamic_cast<const eng::Sprite*>(child)) ++roadPieces;
+    EXPECT_EQ(roadPieces, 2);
+    EXPECT_NE(rating(levelMark(map, 1)), nullptr);
+    EXPECT_NE(rating(levelMark(map, 2)), nullptr);
+    EXPECT_EQ(rating(levelMark(map, 3)), nullptr);
+    EXPECT_EQ(levelMark(map, 3)->getColor(), eng::Color3B::white());
+    EXPECT_NE(levelMark(map, 4)->getColor(), eng::Color3B::white());
+
+    EXPECT_EQ(map->getGoldCounter()->getNumber(), 999999);
+    EXPECT_EQ(GameDirector::sharedDirector()->getRoleData()->getRoleDiamondNum(), 0);
+    EXPECT_EQ(eng::missingAssetCount(), 0);
+}
+
+// Dragging scrolls the map by moves of more than 4 points, never past its top or bottom edge.
+TEST_F(UIMapSecletTest, DragsScrollWithinTheMap) {
+    UIMapSeclet* map = openMap();
+    ASSERT_NE(map, nullptr);
+    eng::Node* tiles = map->getMap();
+    const float lowest = 800 - tiles->getContentSize().height;
+    ASSERT_LT(lowest, 0);
+    EXPECT_FLOAT_EQ(tiles->getPositionY(), lowest);
+
+    drag(eng::Point(20, 300), 4, 40);
+    EXPECT_FLOAT_EQ(tiles->getPositionY(), lowest) << "moves of 4 points never scroll";
+    drag(eng::Point(20, 300), 10, 5);
+    EXPECT_FLOAT_EQ(tiles->getPositionY(), lowest + 50);
+    drag(eng::Point(20, 300), 100, 30);
+    EXPECT_FLOAT_EQ(tiles->getPositionY(), 0);
+    drag(eng::Point(20, 300), -100, 30);
+    EXPECT_FLOAT_EQ(tiles->getPositionY(), lowest);
+}
+
+}  // namespace
+}  // namespace vorn::test
