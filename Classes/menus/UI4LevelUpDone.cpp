@@ -49,10 +49,12 @@ const eng::Point kBackLessonCentre(80, 620);
 GameProfileConfig& profile() { return *GameDirector::sharedDirector()->getProfileConfig(); }
 RoleData& wallet() { return *GameDirector::sharedDirector()->getRoleData(); }
 
-bool lessonStep(int step) { return profile().getBoolByTag(ProfileKeys::kIsFirstInTheWinGuide.name(step)); }
-void setLessonStep(int step, bool on) { profile().setBoolByTag(ProfileKeys::kIsFirstInTheWinGuide.name(step), on); }
+// Steps of the lesson chain after the first win: the role select leaves the first for this
+// screen; the second runs while the lesson points at the level-up button.
 constexpr int kLevelUpLesson = 1;
 constexpr int kLevelUpLessonRunning = 2;
+bool lessonStep(int step) { return profile().getBoolByTag(ProfileKeys::kIsFirstInTheWinGuide.name(step)); }
+void setLessonStep(int step, bool on) { profile().setBoolByTag(ProfileKeys::kIsFirstInTheWinGuide.name(step), on); }
 
 // The shown role, kept inside the table of roles.
 int shownRole() {
@@ -61,14 +63,16 @@ int shownRole() {
     return 0;
 }
 
-void showNumber(eng::Widget* root, const char* label, int value) {
+void showText(eng::Widget* root, const char* label, const std::string& text) {
     if (auto* atlas = eng::findWidgetAs<eng::LabelAtlasWidget>(root, label)) {
-        atlas->setStringValue(std::to_string(value));
+        atlas->setStringValue(text);
         atlas->setVisible(true);
     } else {
         eng::logOnce(std::string("layout ") + kLayout + " has no number " + label);
     }
 }
+
+void showNumber(eng::Widget* root, const char* label, int value) { showText(root, label, std::to_string(value)); }
 
 // How far `value` is along the way to `top`, in whole percent; an empty top shows an empty bar.
 void showBar(eng::Widget* root, const char* bar, float value, float top) {
@@ -146,6 +150,8 @@ void UI4LevelUpDone::showRoleIcon() {
     icon->setAnchorPoint(eng::Point(0, 0));
 }
 
+int UI4LevelUpDone::getShownLevel() const { return m_LV_ID[shownRole()]; }
+
 int UI4LevelUpDone::shownLevelAtMost15() {
     int& level = m_LV_ID[shownRole()];
     if (level > StoneRoles::kTopLevel) level = StoneRoles::kTopLevel;
@@ -167,8 +173,7 @@ void UI4LevelUpDone::showValues(int level) {
     const StoneRoles::Values next = StoneRoles::valuesAt(role, level < StoneRoles::kTopLevel ? level + 1 : StoneRoles::kTopLevel);
     char twoDigits[16];
     std::snprintf(twoDigits, sizeof twoDigits, "%02d", level);
-    if (auto* label = eng::findWidgetAs<eng::LabelAtlasWidget>(m_rootWidget, "LabelAtlas_lv_shuzi_0"))
-        label->setStringValue(twoDigits);
+    showText(m_rootWidget, "LabelAtlas_lv_shuzi_0", twoDigits);
     showNumber(m_rootWidget, "LabelAtlas_xiaohaoshu2", now.price);
     showNumber(m_rootWidget, "LabelAtlas_gongjishuzi_0", now.damage);
     showNumber(m_rootWidget, "LabelAtlas_shijianshuzi_1", wholeSeconds(now.effectSeconds));
@@ -181,7 +186,6 @@ void UI4LevelUpDone::showValues(int level) {
     showNumber(m_rootWidget, "LabelAtlas_fanweixiajishu_0", next.range);
 }
 
-// The role select's lesson leaves the first step for this screen: point at the level-up button.
 void UI4LevelUpDone::startLevelUpLesson() {
     const bool due = lessonStep(kLevelUpLesson);
     setLessonStep(kLevelUpLesson, due);
@@ -191,7 +195,8 @@ void UI4LevelUpDone::startLevelUpLesson() {
     addLessonOverlay(kLevelUpLessonCentre);
 }
 
-// The lessons' pointing overlay (tag kLessonTag) is drawn by the lessons; the steps run without it.
+// The pointing overlay itself (tag kLessonTag) comes with the lessons; until then the steps run
+// and this line says where it would point.
 void UI4LevelUpDone::addLessonOverlay(eng::Point centre) {
     eng::logInfo("upgrade screen: the lesson points at (%g, %g)", centre.x, centre.y);
 }

@@ -60,7 +60,7 @@ public:
     void update(float dt) override;
 
     /// The shown role's level, 1 to 15.
-    int getShownLevel() const { return m_LV_ID[wuQiid]; }
+    int getShownLevel() const;
     int getWalletGold() const { return m_walletGold; }
     int getUpgradeCost() const { return m_upgradeCost; }
     bool isBackLessonPending() const { return m_backLessonPending; }

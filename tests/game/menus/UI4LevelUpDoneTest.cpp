@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Classes/menus/StoneRoles.h"
 #include "Classes/menus/UI4LevelUpDone.h"
 #include "Classes/objects/GoldCounterLayer.h"
 #include "Classes/shell/AnimationEngine.h"
 #include "Classes/shell/RoleData.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/io/UserDefault.h"
@@ -39,6 +43,14 @@ protected:
     }
 
     void tapLevelUp() { tapWidget<UI4LevelUpDone>("Button_shengjianniu"); }
+
+    /// How often the level-up fanfare has been played.
+    static long fanfares() {
+        const auto& calls = static_cast<eng::SilentAudioBackend&>(eng::AudioEngine::shared().getBackend()).calls();
+        return std::count_if(calls.begin(), calls.end(), [](const std::string& call) {
+            return call.rfind("playEffect ", 0) == 0 && call.find("highscore_music_effect") != std::string::npos;
+        });
+    }
 
     static RoleData& wallet() { return *GameDirector::sharedDirector()->getRoleData(); }
     static int storedLevel(int role) { return eng::UserDefault::shared().getIntegerForKey(ProfileKeys::kStoneLevel.name(role).c_str(), 0); }
@@ -118,14 +130,16 @@ TEST_F(UI4LevelUpDoneTest, TheNextLevelCostsItsPriceFromTheModel) {
     }
 }
 
-// From 14 to 15 the show plays, 15 is stored, the next-level numbers repeat level 15's, and the
-// button rests on its top-level picture: further taps buy nothing and cost nothing.
+// From 14 to 15 the show plays with its fanfare, 15 is stored, the next-level numbers repeat
+// level 15's, and the button rests on its top-level picture: further taps buy nothing and cost
+// nothing.
 TEST_F(UI4LevelUpDoneTest, FifteenIsTheTopLevel) {
     storeLevel(0, 14);
     UI4LevelUpDone* screen = openScreen(0, 5000);
     ASSERT_NE(screen, nullptr);
     tapLevelUp();
     EXPECT_TRUE(screen->getEffectTimer()->isVisible());
+    EXPECT_EQ(fanfares(), 1);
     const int afterFirst = wallet().getRoleGoldNum();
     EXPECT_EQ(afterFirst, 5000 - 422);
     EXPECT_EQ(storedLevel(0), 15);
@@ -138,6 +152,7 @@ TEST_F(UI4LevelUpDoneTest, FifteenIsTheTopLevel) {
     tapLevelUp();
     EXPECT_EQ(storedLevel(0), 15);
     EXPECT_EQ(wallet().getRoleGoldNum(), afterFirst);
+    EXPECT_EQ(fanfares(), 1);
     EXPECT_EQ(eng::missingAssetCount(), 0);
 }
 
