@@ -75,9 +75,11 @@ int shakeAmplitude(const std::string& kind) {
 }  // namespace
 
 void GameWorldLayer::update(float dt) {
-    // Lower enemies draw in front of the ones behind them.
-    for (eng::Node* enemy : std::vector<eng::Node*>(m_enemyBatch->getChildren()))
-        enemy->setZOrder(static_cast<int>(kDepthBase - enemy->getPositionY()));
+    // Lower enemies draw in front of the ones behind them. A level whose enemy picture is
+    // missing has no batch, and no enemies either.
+    if (m_enemyBatch)
+        for (eng::Node* enemy : std::vector<eng::Node*>(m_enemyBatch->getChildren()))
+            enemy->setZOrder(static_cast<int>(kDepthBase - enemy->getPositionY()));
     destoryCollistionVector();
     m_world->step(dt, kVelocityIterations, kPositionIterations);
     BodySpriteStep::run(*m_world, m_tiledMap->getContentSize());

@@ -7,6 +7,7 @@
 #include <box2d/b2_world_callbacks.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "Classes/data/BulletSkillNames.h"
@@ -17,6 +18,8 @@
 #include "engine/graphics/LabelAtlas.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/tmx/TMXTiledMap.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/base/Dictionary.h"
 #include "tests/game/shot/ShotFixture.h"
 #include "tests/game/world/WaveFixture.h"
@@ -214,6 +217,35 @@ TEST_F(StoneHitsTest, PropsAndWallsTakeTheStoneAndOnlyAPropSpendsIt) {
         stepFrames(1);
         EXPECT_EQ(target->hits, std::vector<std::string>{c.hit});
         EXPECT_EQ(world->getPhysicsWorld()->isQueuedForDestroy(stone->getBody()), c.spent);
+    }
+}
+
+// A piercing stone goes through props but bounces off walls, with its sound; any other stone
+// bounces off both. Each is hurt either way.
+TEST_F(StoneHitsTest, APiercingStonePassesThroughPropsAndBouncesOffWalls) {
+    struct Case {
+        const char* bufeffect;
+        int kind;
+        bool bounces;
+    };
+    const Case cases[] = {{"chuantou", USERINFO_PROP, false},
+                          {"chuantou", USERINFO_WALL, true},
+                          {"normal", USERINFO_WALL, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.bufeffect) + " on " + std::to_string(c.kind));
+        GameWorldLayer* world = levelWith({{1, 1, 0}});
+        ASSERT_NE(world, nullptr);
+        TargetEntity* target = TargetEntity::place(*world, c.kind, {100, 450});
+        auto& audio = static_cast<eng::SilentAudioBackend&>(eng::AudioEngine::shared().getBackend());
+        audio.clearCalls();
+        eng::RefPtr<Stone> stone(fire(*world, c.bufeffect, 5, {100, 360}, b2Vec2(0, 1.5f)));
+        stepSeconds(1);
+        EXPECT_EQ(target->hits.size(), 1u);
+        EXPECT_EQ(stone->getBody()->GetLinearVelocity().y < 0, c.bounces);
+        const bool bounceSound = std::any_of(audio.calls().begin(), audio.calls().end(), [](const std::string& call) {
+            return call.find("bounceout") != std::string::npos;
+        });
+        EXPECT_EQ(bounceSound, c.bounces && std::string(c.bufeffect) == "chuantou");
     }
 }
 
