@@ -4,7 +4,7 @@
 
 #include "Classes/hud/BackSelect.h"
 #include "Classes/hud/GameWorldScene.h"
-#include "Classes/hud/LayoutButtons.h"
+#include "Classes/hud/PopupLayout.h"
 #include "Classes/menus/PopLayer.h"
 #include "Classes/menus/SelectRoleLayer.h"
 #include "Classes/shell/GameDirector.h"
@@ -23,7 +23,6 @@
 namespace {
 
 constexpr char kLayout[] = "ui/UI_shibai_1.json";
-constexpr int kButtonZ = 100;
 constexpr int kRestartLevel = 0;
 constexpr float kTitleWait = 1.0f;
 
@@ -33,21 +32,12 @@ GameProfileConfig& profile() { return *GameDirector::sharedDirector()->getProfil
 
 bool UIPopFaild::init() {
     if (!eng::Layer::init()) return false;
-    setContentSize(eng::Size(480, 800));
-    setAnchorPoint(eng::Point(0, 0));
-    setPosition(eng::Point(0, 0));
-    m_uiLayer = eng::UILayer::create();
-    addChild(m_uiLayer, 1);
-    m_rootWidget = m_uiLayer->addWidgetFromJsonFile(kLayout);
+    m_rootWidget = PopupLayout::load(this, kLayout, m_uiLayer);
     if (!m_rootWidget) return false;  // logged by the reader
 
-    const char* names[] = {"Button_chongxin", "Button_lv", "Button_zhucaidan"};
-    for (int i = 0; i < 3; ++i) {
-        const int tag = kRetryTag + i;
-        m_buttons[i] = LayoutButtons::bind(m_rootWidget, kLayout, names[i], tag, [this, tag](eng::Widget*) { onButton(tag); },
-                                           [this] { return m_isReady && !getChildByTag(kBackSelectTag); });
-        if (m_buttons[i]) m_buttons[i]->setZOrder(kButtonZ);
-    }
+    m_buttons = PopupLayout::bindButtons(
+        m_rootWidget, kLayout, {"Button_chongxin", "Button_lv", "Button_zhucaidan"}, kRetryTag,
+        [this](int tag) { onButton(tag); }, [this](int) { return m_isReady && !getChildByTag(kBackSelectTag); });
     showLevelNumbers();
     dropTitle();
     scheduleUpdate();

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/base/Geometry.h"
 #include "engine/core/Layer.h"
 
@@ -40,7 +42,7 @@ private:
     bool m_isReady = true;
     eng::UILayer* m_uiLayer = nullptr;
     eng::Widget* m_rootWidget = nullptr;
-    eng::Widget* m_buttons[3] = {};
+    std::vector<eng::Widget*> m_buttons;
     eng::Widget* m_title = nullptr;
     eng::Widget* m_lights[2] = {};
     eng::Point m_titlePosition;

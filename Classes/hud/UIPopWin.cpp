@@ -5,7 +5,7 @@
 
 #include "Classes/hud/BackSelect.h"
 #include "Classes/hud/GameWorldScene.h"
-#include "Classes/hud/LayoutButtons.h"
+#include "Classes/hud/PopupLayout.h"
 #include "Classes/menus/PopLayer.h"
 #include "Classes/menus/SelectRoleLayer.h"
 #include "Classes/shell/GameDirector.h"
@@ -27,7 +27,6 @@
 namespace {
 
 constexpr char kLayout[] = "ui/UI_NEW_ShengLi_1.json";
-constexpr int kButtonZ = 100;
 constexpr float kStarGrowSeconds = 0.2f;
 constexpr float kStarPauseSeconds = 0.2f;
 constexpr int kMaxStars = 3;
@@ -53,23 +52,14 @@ void showNumber(eng::Widget* root, const char* name, int value) {
 
 bool UIPopWin::init() {
     if (!eng::Layer::init()) return false;
-    setContentSize(eng::Size(480, 800));
-    setAnchorPoint(eng::Point(0, 0));
-    setPosition(eng::Point(0, 0));
-    m_uiLayer = eng::UILayer::create();
-    addChild(m_uiLayer, 1);
-    m_rootWidget = m_uiLayer->addWidgetFromJsonFile(kLayout);
+    m_rootWidget = PopupLayout::load(this, kLayout, m_uiLayer);
     if (!m_rootWidget) return false;  // logged by the reader; a popup without its buttons could never be left
     m_panel = eng::findWidget(m_rootWidget, "Panel_20");
 
     startLooks();
-    const char* names[] = {"Button_xiayiguan", "Button_chongwan", "Button_shengji", "Button_shangdian"};
-    for (int i = 0; i < 4; ++i) {
-        const int tag = kNextTag + i;
-        m_buttons[i] = LayoutButtons::bind(m_rootWidget, kLayout, names[i], tag, [this, tag](eng::Widget*) { onButton(tag); },
-                                           [this, tag] { return accepts(tag); });
-        if (m_buttons[i]) m_buttons[i]->setZOrder(kButtonZ);
-    }
+    m_buttons = PopupLayout::bindButtons(
+        m_rootWidget, kLayout, {"Button_xiayiguan", "Button_chongwan", "Button_shengji", "Button_shangdian"}, kNextTag,
+        [this](int tag) { onButton(tag); }, [this](int tag) { return accepts(tag); });
     setButton(false);
     showTaskRewards();
     profile().setBoolByTag(ProfileKeys::kIsOpenLevel.name, true);

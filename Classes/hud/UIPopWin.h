@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Layer.h"
 
 namespace eng {
@@ -56,5 +58,5 @@ private:
     eng::UILayer* m_uiLayer = nullptr;
     eng::Widget* m_rootWidget = nullptr;
     eng::Widget* m_panel = nullptr;
-    eng::Widget* m_buttons[4] = {};
+    std::vector<eng::Widget*> m_buttons;
 };
