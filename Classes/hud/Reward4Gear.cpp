@@ -62,6 +62,7 @@ bool Reward4Gear::onTouchBegan(eng::Touch* touch) { return contains(touch); }
 void Reward4Gear::onTouchEnded(eng::Touch* touch) {
     if (!contains(touch)) return;
     const Kind* kind = kindOf(m_type);
+    eng::RefPtr<Reward4Gear> self(this);  // the dispatcher still holds the touch's claimer
     if (kind) eng::NotificationCenter::shared().postNotification(kind->message, kind->text ? eng::String::create(kind->text) : nullptr);
     removeFromParentAndCleanup(true);
 }
