@@ -1,6 +1,11 @@
 #include "Classes/hud/PopupLayout.h"
 
+#include "Classes/hud/BackSelect.h"
+#include "Classes/hud/GameWorldScene.h"
 #include "Classes/hud/LayoutButtons.h"
+#include "Classes/menus/PopLayer.h"
+#include "Classes/menus/SelectRoleLayer.h"
+#include "engine/core/Director.h"
 #include "engine/core/Layer.h"
 #include "engine/ui/UILayer.h"
 #include "engine/ui/Widget.h"
@@ -29,3 +34,19 @@ std::vector<eng::Widget*> PopupLayout::bindButtons(eng::Widget* root, const std:
     }
     return buttons;
 }
+
+void PopupLayout::leaveFor(int request) {
+    GameWorldScene::g_replaceWhichScene = request;
+    eng::Director::shared().popScene();
+}
+
+void PopupLayout::openRoleSelect() {
+    SelectRoleLayer::SelectView = SelectRoleLayer::kFromLevel;
+    PopLayer::getInstance()->popScene(PopLayer::kRoleSelect);
+}
+
+void PopupLayout::askBackToMenus(eng::Layer* popup) {
+    if (BackSelect* question = BackSelect::create()) popup->addChild(question, kBackSelectZ, kBackSelectTag);
+}
+
+bool PopupLayout::isAsking(const eng::Layer* popup) { return popup->getChildByTag(kBackSelectTag) != nullptr; }

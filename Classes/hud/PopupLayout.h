@@ -24,5 +24,17 @@ public:
                                                  std::function<void(int tag)> onButton,
                                                  std::function<bool(int tag)> accepts);
 
+    /// Asks the level scene for `request` (`GameWorldScene::g_replaceWhichScene`) and closes
+    /// the popup scene; the level scene acts on its next frame.
+    static void leaveFor(int request);
+    /// Opens the role select over the popup, as asked from a level's end.
+    static void openRoleSelect();
+    /// Puts the back-to-menu question on `popup`.
+    static void askBackToMenus(eng::Layer* popup);
+    /// Whether `popup` has its back-to-menu question open.
+    static bool isAsking(const eng::Layer* popup);
+
     static constexpr int kButtonZ = 100;
+    static constexpr int kBackSelectTag = 12041;
+    static constexpr int kBackSelectZ = 2;
 };

@@ -2,11 +2,7 @@
 
 #include <string>
 
-#include "Classes/hud/BackSelect.h"
-#include "Classes/hud/GameWorldScene.h"
 #include "Classes/hud/PopupLayout.h"
-#include "Classes/menus/PopLayer.h"
-#include "Classes/menus/SelectRoleLayer.h"
 #include "Classes/shell/GameDirector.h"
 #include "Classes/shell/GameProfileConfig.h"
 #include "Classes/shell/ProfileKeys.h"
@@ -15,7 +11,6 @@
 #include "engine/actions/EaseBounceOut.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
-#include "engine/core/Director.h"
 #include "engine/ui/LabelAtlasWidget.h"
 #include "engine/ui/UILayer.h"
 #include "engine/ui/Widget.h"
@@ -37,7 +32,7 @@ bool UIPopFaild::init() {
 
     m_buttons = PopupLayout::bindButtons(
         m_rootWidget, kLayout, {"Button_chongxin", "Button_lv", "Button_zhucaidan"}, kRetryTag,
-        [this](int tag) { onButton(tag); }, [this](int) { return m_isReady && !getChildByTag(kBackSelectTag); });
+        [this](int tag) { onButton(tag); }, [this](int) { return m_isReady && !PopupLayout::isAsking(this); });
     showLevelNumbers();
     dropTitle();
     scheduleUpdate();
@@ -75,22 +70,20 @@ void UIPopFaild::dropTitle() {
 }
 
 void UIPopFaild::update(float) {
-    if (m_uiLayer) m_uiLayer->setVisible(!getChildByTag(kBackSelectTag));
+    if (m_uiLayer) m_uiLayer->setVisible(!PopupLayout::isAsking(this));
 }
 
 void UIPopFaild::onButton(int tag) {
     switch (tag) {
         case kRetryTag:
             m_isReady = false;
-            GameWorldScene::g_replaceWhichScene = kRestartLevel;
-            eng::Director::shared().popScene();
+            PopupLayout::leaveFor(kRestartLevel);
             break;
         case kRolesTag:
-            SelectRoleLayer::SelectView = SelectRoleLayer::kFromLevel;
-            PopLayer::getInstance()->popScene(PopLayer::kRoleSelect);
+            PopupLayout::openRoleSelect();
             break;
         case kMenuTag:
-            if (BackSelect* question = BackSelect::create()) addChild(question, kBackSelectZ, kBackSelectTag);
+            PopupLayout::askBackToMenus(this);
             break;
         default:
             break;

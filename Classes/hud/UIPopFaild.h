@@ -26,8 +26,6 @@ public:
     static constexpr int kRetryTag = 112;
     static constexpr int kRolesTag = 113;
     static constexpr int kMenuTag = 114;
-    static constexpr int kBackSelectTag = 12041;
-    static constexpr int kBackSelectZ = 2;
 
 protected:
     UIPopFaild() = default;

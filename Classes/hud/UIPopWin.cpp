@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "Classes/hud/BackSelect.h"
 #include "Classes/hud/GameWorldScene.h"
 #include "Classes/hud/PopupLayout.h"
-#include "Classes/menus/PopLayer.h"
-#include "Classes/menus/SelectRoleLayer.h"
 #include "Classes/shell/GameDirector.h"
 #include "Classes/shell/GameProfileConfig.h"
 #include "Classes/shell/ProfileKeys.h"
@@ -19,7 +16,6 @@
 #include "engine/actions/RotateBy.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
-#include "engine/core/Director.h"
 #include "engine/ui/LabelAtlasWidget.h"
 #include "engine/ui/UILayer.h"
 #include "engine/ui/Widget.h"
@@ -140,11 +136,11 @@ void UIPopWin::setButton(bool visible) {
 
 void UIPopWin::update(float) {
     if (m_isGuideShowing && !getChildByTag(kGuideTag)) m_isGuideShowing = false;
-    if (m_uiLayer) m_uiLayer->setVisible(!getChildByTag(kBackSelectTag));
+    if (m_uiLayer) m_uiLayer->setVisible(!PopupLayout::isAsking(this));
 }
 
 bool UIPopWin::accepts(int tag) const {
-    if (!m_isReady || m_isLeaving || getChildByTag(kBackSelectTag)) return false;
+    if (!m_isReady || m_isLeaving || PopupLayout::isAsking(this)) return false;
     return !m_isGuideShowing || tag == kUpgradeTag;
 }
 
@@ -154,22 +150,19 @@ void UIPopWin::onButton(int tag) {
             const int next = std::min(profile().getIntByTag(ProfileKeys::kGameNumber) + 1, ProfileKeys::kLastLevel);
             profile().setIntByTag(ProfileKeys::kGameNumber.name, next);
             m_isLeaving = true;
-            GameWorldScene::g_replaceWhichScene = kStoredLevel;
-            eng::Director::shared().popScene();
+            PopupLayout::leaveFor(kStoredLevel);
             break;
         }
         case kReplayTag:
             m_isLeaving = true;
-            GameWorldScene::g_replaceWhichScene = kRestartLevel;
-            eng::Director::shared().popScene();
+            PopupLayout::leaveFor(kRestartLevel);
             break;
         case kUpgradeTag:
             removeChildByTag(kGuideTag, true);
-            SelectRoleLayer::SelectView = SelectRoleLayer::kFromLevel;
-            PopLayer::getInstance()->popScene(PopLayer::kRoleSelect);
+            PopupLayout::openRoleSelect();
             break;
         case kMenuTag:
-            if (BackSelect* question = BackSelect::create()) addChild(question, kBackSelectZ, kBackSelectTag);
+            PopupLayout::askBackToMenus(this);
             break;
         default:
             break;

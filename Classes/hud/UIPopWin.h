@@ -34,8 +34,6 @@ public:
     static constexpr int kReplayTag = 102;
     static constexpr int kUpgradeTag = 103;
     static constexpr int kMenuTag = 104;
-    static constexpr int kBackSelectTag = 12041;
-    static constexpr int kBackSelectZ = 2;
     static constexpr float kFirstStarDelay = 1.0f;
 
 protected:
