@@ -7,8 +7,10 @@
 #include "Classes/shell/MessageNames.h"
 #include "Classes/shell/ProfileKeys.h"
 #include "engine/actions/CallFunc.h"
-#include "engine/actions/CallFuncN.h"
 #include "engine/actions/DelayTime.h"
+#include "engine/actions/EaseBackIn.h"
+#include "engine/actions/EaseBackOut.h"
+#include "engine/actions/ScaleTo.h"
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
@@ -104,23 +106,30 @@ void Reward4Card::collect() {
     card_fade_out();
 }
 
-// A two-sided stand-in turns in the card's place while the card itself waits hidden.
+// A two-sided stand-in turns in the card's place while the card itself waits hidden. The swell
+// goes on a holder around it: a scale run on the turning card would undo the turn's width.
 void Reward4Card::card_trun_animation(bool grow) {
     eng::Node* parent = getParent();
     if (!parent) return;
     const std::string shown = m_isFaceUp ? m_rewardImageName : kBack;
     const std::string next = m_isFaceUp ? kBack : m_rewardImageName;
     ActionTools& tools = *ActionTools::getInstance();
+    eng::Node* holder = eng::Node::create();
+    holder->setPosition(getPosition());
+    holder->setScaleX(getScaleX());
+    holder->setScaleY(getScaleY());
+    parent->addChild(holder, kFlipZ);
     eng::Node* flip = tools.createCard(shown, next);
-    flip->setPosition(getPosition());
-    flip->setScaleX(getScaleX());
-    flip->setScaleY(getScaleY());
-    parent->addChild(flip, kFlipZ);
+    holder->addChild(flip);
     setVisible(false);
+    if (grow)
+        holder->runAction(eng::Sequence::create({eng::EaseBackOut::create(eng::ScaleTo::create(0.4f, 1.5f * getScaleX())),
+                                                 eng::EaseBackIn::create(eng::ScaleTo::create(0.1f, getScaleX()))}));
     eng::RefPtr<Reward4Card> self(this);
-    flip->runAction(eng::Sequence::create({tools.cardFlip(flip, grow), eng::CallFuncN::create([self](eng::Node* done) {
+    flip->runAction(eng::Sequence::create({tools.cardFlip(flip, false), eng::DelayTime::create(grow ? 0.1f : 0.0f),
+                                           eng::CallFunc::create([self, holder] {
                                                self->card_trun_over();
-                                               self->removeNode(done);
+                                               self->removeNode(holder);
                                            })}));
 }
 

@@ -2,11 +2,7 @@
 
 #include <string>
 
-#include "Classes/hud/BackSelect.h"
-#include "Classes/hud/GameWorldScene.h"
-#include "Classes/hud/LayoutButtons.h"
-#include "Classes/menus/PopLayer.h"
-#include "Classes/menus/SelectRoleLayer.h"
+#include "Classes/hud/PopupLayout.h"
 #include "Classes/shell/GameDirector.h"
 #include "Classes/shell/GameProfileConfig.h"
 #include "Classes/shell/ProfileKeys.h"
@@ -15,7 +11,6 @@
 #include "engine/actions/EaseBounceOut.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
-#include "engine/core/Director.h"
 #include "engine/ui/LabelAtlasWidget.h"
 #include "engine/ui/UILayer.h"
 #include "engine/ui/Widget.h"
@@ -23,7 +18,6 @@
 namespace {
 
 constexpr char kLayout[] = "ui/UI_shibai_1.json";
-constexpr int kButtonZ = 100;
 constexpr int kRestartLevel = 0;
 constexpr float kTitleWait = 1.0f;
 
@@ -33,21 +27,12 @@ GameProfileConfig& profile() { return *GameDirector::sharedDirector()->getProfil
 
 bool UIPopFaild::init() {
     if (!eng::Layer::init()) return false;
-    setContentSize(eng::Size(480, 800));
-    setAnchorPoint(eng::Point(0, 0));
-    setPosition(eng::Point(0, 0));
-    m_uiLayer = eng::UILayer::create();
-    addChild(m_uiLayer, 1);
-    m_rootWidget = m_uiLayer->addWidgetFromJsonFile(kLayout);
+    m_rootWidget = PopupLayout::load(this, kLayout, m_uiLayer);
     if (!m_rootWidget) return false;  // logged by the reader
 
-    const char* names[] = {"Button_chongxin", "Button_lv", "Button_zhucaidan"};
-    for (int i = 0; i < 3; ++i) {
-        const int tag = kRetryTag + i;
-        m_buttons[i] = LayoutButtons::bind(m_rootWidget, kLayout, names[i], tag, [this, tag](eng::Widget*) { onButton(tag); },
-                                           [this] { return m_isReady && !getChildByTag(kBackSelectTag); });
-        if (m_buttons[i]) m_buttons[i]->setZOrder(kButtonZ);
-    }
+    m_buttons = PopupLayout::bindButtons(
+        m_rootWidget, kLayout, {"Button_chongxin", "Button_lv", "Button_zhucaidan"}, kRetryTag,
+        [this](int tag) { onButton(tag); }, [this](int) { return m_isReady && !PopupLayout::isAsking(this); });
     showLevelNumbers();
     dropTitle();
     scheduleUpdate();
@@ -85,22 +70,20 @@ void UIPopFaild::dropTitle() {
 }
 
 void UIPopFaild::update(float) {
-    if (m_uiLayer) m_uiLayer->setVisible(!getChildByTag(kBackSelectTag));
+    if (m_uiLayer) m_uiLayer->setVisible(!PopupLayout::isAsking(this));
 }
 
 void UIPopFaild::onButton(int tag) {
     switch (tag) {
         case kRetryTag:
             m_isReady = false;
-            GameWorldScene::g_replaceWhichScene = kRestartLevel;
-            eng::Director::shared().popScene();
+            PopupLayout::leaveFor(kRestartLevel);
             break;
         case kRolesTag:
-            SelectRoleLayer::SelectView = SelectRoleLayer::kFromLevel;
-            PopLayer::getInstance()->popScene(PopLayer::kRoleSelect);
+            PopupLayout::openRoleSelect();
             break;
         case kMenuTag:
-            if (BackSelect* question = BackSelect::create()) addChild(question, kBackSelectZ, kBackSelectTag);
+            PopupLayout::askBackToMenus(this);
             break;
         default:
             break;

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/base/Geometry.h"
 #include "engine/core/Layer.h"
 
@@ -24,8 +26,6 @@ public:
     static constexpr int kRetryTag = 112;
     static constexpr int kRolesTag = 113;
     static constexpr int kMenuTag = 114;
-    static constexpr int kBackSelectTag = 12041;
-    static constexpr int kBackSelectZ = 2;
 
 protected:
     UIPopFaild() = default;
@@ -40,7 +40,7 @@ private:
     bool m_isReady = true;
     eng::UILayer* m_uiLayer = nullptr;
     eng::Widget* m_rootWidget = nullptr;
-    eng::Widget* m_buttons[3] = {};
+    std::vector<eng::Widget*> m_buttons;
     eng::Widget* m_title = nullptr;
     eng::Widget* m_lights[2] = {};
     eng::Point m_titlePosition;

@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "Classes/hud/BackSelect.h"
 #include "Classes/hud/GameWorldScene.h"
-#include "Classes/hud/LayoutButtons.h"
-#include "Classes/menus/PopLayer.h"
-#include "Classes/menus/SelectRoleLayer.h"
+#include "Classes/hud/PopupLayout.h"
 #include "Classes/shell/GameDirector.h"
 #include "Classes/shell/GameProfileConfig.h"
 #include "Classes/shell/ProfileKeys.h"
@@ -19,7 +16,6 @@
 #include "engine/actions/RotateBy.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
-#include "engine/core/Director.h"
 #include "engine/ui/LabelAtlasWidget.h"
 #include "engine/ui/UILayer.h"
 #include "engine/ui/Widget.h"
@@ -27,7 +23,6 @@
 namespace {
 
 constexpr char kLayout[] = "ui/UI_NEW_ShengLi_1.json";
-constexpr int kButtonZ = 100;
 constexpr float kStarGrowSeconds = 0.2f;
 constexpr float kStarPauseSeconds = 0.2f;
 constexpr int kMaxStars = 3;
@@ -53,23 +48,14 @@ void showNumber(eng::Widget* root, const char* name, int value) {
 
 bool UIPopWin::init() {
     if (!eng::Layer::init()) return false;
-    setContentSize(eng::Size(480, 800));
-    setAnchorPoint(eng::Point(0, 0));
-    setPosition(eng::Point(0, 0));
-    m_uiLayer = eng::UILayer::create();
-    addChild(m_uiLayer, 1);
-    m_rootWidget = m_uiLayer->addWidgetFromJsonFile(kLayout);
+    m_rootWidget = PopupLayout::load(this, kLayout, m_uiLayer);
     if (!m_rootWidget) return false;  // logged by the reader; a popup without its buttons could never be left
     m_panel = eng::findWidget(m_rootWidget, "Panel_20");
 
     startLooks();
-    const char* names[] = {"Button_xiayiguan", "Button_chongwan", "Button_shengji", "Button_shangdian"};
-    for (int i = 0; i < 4; ++i) {
-        const int tag = kNextTag + i;
-        m_buttons[i] = LayoutButtons::bind(m_rootWidget, kLayout, names[i], tag, [this, tag](eng::Widget*) { onButton(tag); },
-                                           [this, tag] { return accepts(tag); });
-        if (m_buttons[i]) m_buttons[i]->setZOrder(kButtonZ);
-    }
+    m_buttons = PopupLayout::bindButtons(
+        m_rootWidget, kLayout, {"Button_xiayiguan", "Button_chongwan", "Button_shengji", "Button_shangdian"}, kNextTag,
+        [this](int tag) { onButton(tag); }, [this](int tag) { return accepts(tag); });
     setButton(false);
     showTaskRewards();
     profile().setBoolByTag(ProfileKeys::kIsOpenLevel.name, true);
@@ -150,11 +136,11 @@ void UIPopWin::setButton(bool visible) {
 
 void UIPopWin::update(float) {
     if (m_isGuideShowing && !getChildByTag(kGuideTag)) m_isGuideShowing = false;
-    if (m_uiLayer) m_uiLayer->setVisible(!getChildByTag(kBackSelectTag));
+    if (m_uiLayer) m_uiLayer->setVisible(!PopupLayout::isAsking(this));
 }
 
 bool UIPopWin::accepts(int tag) const {
-    if (!m_isReady || m_isLeaving || getChildByTag(kBackSelectTag)) return false;
+    if (!m_isReady || m_isLeaving || PopupLayout::isAsking(this)) return false;
     return !m_isGuideShowing || tag == kUpgradeTag;
 }
 
@@ -164,22 +150,19 @@ void UIPopWin::onButton(int tag) {
             const int next = std::min(profile().getIntByTag(ProfileKeys::kGameNumber) + 1, ProfileKeys::kLastLevel);
             profile().setIntByTag(ProfileKeys::kGameNumber.name, next);
             m_isLeaving = true;
-            GameWorldScene::g_replaceWhichScene = kStoredLevel;
-            eng::Director::shared().popScene();
+            PopupLayout::leaveFor(kStoredLevel);
             break;
         }
         case kReplayTag:
             m_isLeaving = true;
-            GameWorldScene::g_replaceWhichScene = kRestartLevel;
-            eng::Director::shared().popScene();
+            PopupLayout::leaveFor(kRestartLevel);
             break;
         case kUpgradeTag:
             removeChildByTag(kGuideTag, true);
-            SelectRoleLayer::SelectView = SelectRoleLayer::kFromLevel;
-            PopLayer::getInstance()->popScene(PopLayer::kRoleSelect);
+            PopupLayout::openRoleSelect();
             break;
         case kMenuTag:
-            if (BackSelect* question = BackSelect::create()) addChild(question, kBackSelectZ, kBackSelectTag);
+            PopupLayout::askBackToMenus(this);
             break;
         default:
             break;

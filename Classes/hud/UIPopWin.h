@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Layer.h"
 
 namespace eng {
@@ -32,8 +34,6 @@ public:
     static constexpr int kReplayTag = 102;
     static constexpr int kUpgradeTag = 103;
     static constexpr int kMenuTag = 104;
-    static constexpr int kBackSelectTag = 12041;
-    static constexpr int kBackSelectZ = 2;
     static constexpr float kFirstStarDelay = 1.0f;
 
 protected:
@@ -56,5 +56,5 @@ private:
     eng::UILayer* m_uiLayer = nullptr;
     eng::Widget* m_rootWidget = nullptr;
     eng::Widget* m_panel = nullptr;
-    eng::Widget* m_buttons[4] = {};
+    std::vector<eng::Widget*> m_buttons;
 };

@@ -12,6 +12,7 @@
 #include "Classes/objects/Gear4Vorn.h"
 #include "Classes/shell/MessageNames.h"
 #include "engine/events/NotificationCenter.h"
+#include "engine/events/TouchDispatcher.h"
 #include "engine/ui/LabelAtlasWidget.h"
 #include "engine/ui/UILayer.h"
 #include "tests/game/hud/ResultsFixture.h"
@@ -132,6 +133,46 @@ TEST_F(ResultPopupsTest, TheWinButtonsLeadOnBackOrToTheRoles) {
                 break;
         }
     }
+}
+
+// The first win of the chapter's fourth level by a player who has upgraded nothing marks the
+// upgrade lesson as due, once; a player whose first stone is upgraded skips it.
+TEST_F(ResultPopupsTest, TheFourthLevelsFirstWinCallsForTheUpgradeLesson) {
+    const struct {
+        int firstStone;
+        bool lessonDue;
+    } cases[] = {{1, true}, {2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.firstStone);
+        profile().setBoolByTag(ProfileKeys::kIsFirstWinGuide.name, true);
+        profile().setBoolByTag(ProfileKeys::kIsFirstInTheWinGuide.name(0), false);
+        profile().setBoolByTag(ProfileKeys::kIsFirstInTheWinGuide.name(1), true);
+        profile().setIntByTag(ProfileKeys::kStoneLevel.name(0), c.firstStone);
+        playing(1, 4);
+        UIPopWin* popup = winPopupWith(1);
+        ASSERT_NE(popup, nullptr);
+        waitUntilReady(popup);
+        EXPECT_TRUE(eng::findWidget(popup, "Button_shengji")->isVisible());
+        EXPECT_EQ(profile().getBoolByTag(ProfileKeys::kIsFirstWinGuide), !c.lessonDue);
+        EXPECT_EQ(profile().getBoolByTag(ProfileKeys::kIsFirstInTheWinGuide.name(0)), c.lessonDue);
+        EXPECT_EQ(profile().getBoolByTag(ProfileKeys::kIsFirstInTheWinGuide.name(1)), c.lessonDue);
+    }
+}
+
+// Next and replay are taken once: a second press on the way out asks for nothing more.
+TEST_F(ResultPopupsTest, TheWayOutIsTakenOnce) {
+    playing(1, 3);
+    UIPopWin* popup = winPopupWith(3);
+    ASSERT_NE(popup, nullptr);
+    eng::RefPtr<UIPopWin> keep(popup);
+    waitUntilReady(popup);
+    const eng::Point next = centreOf(eng::findWidget(popup, "Button_xiayiguan"));
+    for (int press = 0; press < 2; ++press) {  // both within one frame, before the popup has gone
+        eng::TouchDispatcher::shared().dispatchBegan(0, next);
+        eng::TouchDispatcher::shared().dispatchEnded(0, next);
+    }
+    stepFrames(1);
+    EXPECT_EQ(profile().getIntByTag(ProfileKeys::kGameNumber), 4) << "one level on, not two";
 }
 
 // The question's yes from the win popup goes back to the menus.

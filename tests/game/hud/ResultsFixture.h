@@ -18,6 +18,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/ui/Widget.h"
 #include "tests/game/hud/LevelSceneFixture.h"
+#include "tests/support/SceneSearch.h"
 #include "tests/support/TempDir.h"
 
 namespace vorn::test {
@@ -76,18 +77,11 @@ protected:
     /// The first node of kind T in the running scene (inside a fade too), or null.
     template <class T>
     static T* shown() {
-        eng::Scene* running = eng::Director::shared().getRunningScene();
-        if (auto* fade = dynamic_cast<eng::TransitionFade*>(running)) running = fade->getInScene();
-        return findIn<T>(running);
+        return shownNode<T>();
     }
-
     template <class T>
     static T* findIn(eng::Node* node) {
-        if (!node) return nullptr;
-        if (auto* found = dynamic_cast<T*>(node)) return found;
-        for (eng::Node* child : node->getChildren())
-            if (T* found = findIn<T>(child)) return found;
-        return nullptr;
+        return findNodeIn<T>(node);
     }
 
     static eng::Point centreOf(const eng::Node* node) {
