@@ -42,6 +42,7 @@ public:
     std::vector<InputEvent> play(int frame);
     /// With `stopAtResult`: the result popup has shown.
     bool isDone() const { return m_done; }
+    bool stopsAtResult() const { return m_options.stopAtResult; }
 
     /// Frames from one menu tap to the next, time for the screen to answer.
     static constexpr int kSettleFrames = 30;

@@ -149,7 +149,9 @@ int DesktopHost::run(eng::Application& application) {
         return 1;
     }
     int lastFrame = m_options.frames;
-    if (lastFrame < 0 && m_options.headless) {
+    // A bot that plays its level to the result ends the run itself, so it needs no frame count.
+    const bool botEndsTheRun = m_bot && m_bot->stopsAtResult();
+    if (lastFrame < 0 && m_options.headless && (m_options.screenshotFrame > 0 || !botEndsTheRun)) {
         lastFrame = m_options.screenshotFrame > 0 ? m_options.screenshotFrame : kDefaultHeadlessFrames;
     }
     const unsigned long long runStart = SDL_GetPerformanceCounter();

@@ -15,10 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Far more frames than a level of the first chapter lasts, so that a bot that stops shooting
-// ends the run as a loss or still playing instead of hanging it.
-constexpr const char* kBound = " --frames 20000 ";
-
 std::string fileText(const fs::path& path) {
     std::ifstream file(path);
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
@@ -43,8 +39,8 @@ protected:
 
 bool has(const std::string& report, const std::string& part) { return report.find(part) != std::string::npos; }
 
-// At full skill the bot wins the first levels; with no skill at all it loses. Either way the run
-// ends by itself at the level's result popup.
+// At full skill the bot wins the first levels; with no skill at all it loses. Either way the run,
+// given no frame count, ends by itself at the level's result popup.
 TEST_F(AutoplayTest, TheBotPlaysALevelToItsResultPopupAndTheRunEndsThere) {
     struct Case {
         const char* level;
@@ -58,10 +54,9 @@ TEST_F(AutoplayTest, TheBotPlaysALevelToItsResultPopupAndTheRunEndsThere) {
         {"1-1", "0", "\"scene\":\"UIPopFaild\",\"level\":\"1-1\",\"result\":\"lost\""},
     };
     for (const Case& c : cases) {
-        const std::string report = reportOf(std::string("--level ") + c.level + " --autoplay --autoplay-skill " +
-                                            c.skill + " --seed 1" + kBound);
+        const std::string report =
+            reportOf(std::string("--level ") + c.level + " --autoplay --autoplay-skill " + c.skill + " --seed 1");
         EXPECT_TRUE(has(report, c.ending)) << c.level << " at skill " << c.skill << ": " << report;
-        EXPECT_FALSE(has(report, "\"frames\":20000,")) << c.level << " ran to the bound: " << report;
         EXPECT_TRUE(has(report, "\"missingAssets\":0")) << report;
     }
 }
@@ -70,14 +65,14 @@ TEST_F(AutoplayTest, TheBotPlaysALevelToItsResultPopupAndTheRunEndsThere) {
 // bot's run lasted (it stopped at the result popup), they come to the same end.
 TEST_F(AutoplayTest, ARecordOfTheBotReplaysToTheSameReport) {
     const std::string played = reportOf("--level 1-2 --autoplay --autoplay-skill 0.6 --seed 5 --record '" +
-                                        file("bot.txt") + "'" + kBound);
+                                        file("bot.txt") + "'");
     EXPECT_FALSE(has(played, "\"shots\":0,")) << played;
     const std::size_t at = played.find("\"frames\":");
     ASSERT_NE(at, std::string::npos) << played;
     const std::string frames = std::to_string(std::stoi(played.substr(at + 9)));
     const std::string replayed = reportOf("--level 1-2 --seed 5 --input '" + file("bot.txt") + "' --frames " + frames);
     EXPECT_EQ(replayed, played);
-    EXPECT_EQ(reportOf("--level 1-2 --autoplay --autoplay-skill 0.6 --seed 5" + std::string(kBound)), played);
+    EXPECT_EQ(reportOf("--level 1-2 --autoplay --autoplay-skill 0.6 --seed 5"), played);
 }
 
 // From the loading screen the bot taps start, the next level on the map and the role select's
