@@ -33,12 +33,16 @@ AutoPlayer::~AutoPlayer() = default;
 
 std::vector<InputEvent> AutoPlayer::play(int frame) {
     std::vector<InputEvent> out;
+    if (!m_planned.empty()) {
+        for (; !m_planned.empty() && m_planned.front().frame <= frame; m_planned.pop_front()) out.push_back(m_planned.front());
+        return out;
+    }
     eng::Scene* running = eng::Director::shared().getRunningScene();
     GameWorldScene* level = GameWorldScene::g_GameWorldScene;
     if (level && isUnder(level, running)) {
         if (std::optional<eng::Point> card = ScreenTaps::cardToTake(level)) {
             liftFingerIfDown(frame, out);
-            tap(frame, *card, out);
+            touchOnce(frame, ScreenTaps::Touch{*card}, out);
         } else if (std::optional<FieldSight> sight = FieldSight::of(*level)) {
             playLevel(frame, *sight, out);
         }
@@ -62,22 +66,22 @@ void AutoPlayer::liftFingerIfDown(int frame, std::vector<InputEvent>& out) {
 }
 
 void AutoPlayer::tapButtons(int frame, eng::Scene* running, std::vector<InputEvent>& out) {
-    const std::optional<eng::Point> button = m_tapDown ? m_tapAt : ScreenTaps::towardsNextLevel(running);
-    if (button) tap(frame, *button, out);
+    if (const std::optional<ScreenTaps::Touch> next = ScreenTaps::towardsNextLevel(running)) touchOnce(frame, *next, out);
 }
 
-// A tap is a press in one frame and its lift in the next; then the screen gets time to answer.
-void AutoPlayer::tap(int frame, eng::Point at, std::vector<InputEvent>& out) {
-    if (m_tapDown) {
-        out.push_back(touch(frame, InputEvent::Kind::Up, m_tapAt));
-        m_tapDown = false;
-        m_nextActionFrame = frame + kSettleFrames;
-        return;
-    }
+// A tap is a press in one frame and its lift in the next; a drag moves in even steps between. The
+// screen then gets time to answer before the next touch.
+void AutoPlayer::touchOnce(int frame, const ScreenTaps::Touch& what, std::vector<InputEvent>& out) {
     if (frame < m_nextActionFrame) return;
-    m_tapAt = at;
-    m_tapDown = true;
-    out.push_back(touch(frame, InputEvent::Kind::Down, m_tapAt));
+    out.push_back(touch(frame, InputEvent::Kind::Down, what.at));
+    const int steps = what.dragUp == 0 ? 0 : kDragFrames;
+    eng::Point at = what.at;
+    for (int step = 1; step <= steps; ++step) {
+        at = what.at + eng::Point(0, what.dragUp * static_cast<float>(step) / static_cast<float>(steps));
+        m_planned.push_back(touch(frame + step, InputEvent::Kind::Move, at));
+    }
+    m_planned.push_back(touch(frame + steps + 1, InputEvent::Kind::Up, at));
+    m_nextActionFrame = frame + steps + 1 + kSettleFrames;
 }
 
 void AutoPlayer::playLevel(int frame, const FieldSight& sight, std::vector<InputEvent>& out) {

@@ -1,10 +1,12 @@
 #pragma once
+#include <deque>
 #include <optional>
 #include <vector>
 
 #include "Classes/bot/EnemyTracker.h"
 #include "Classes/bot/FieldSight.h"
 #include "Classes/bot/InputEvent.h"
+#include "Classes/bot/ScreenTaps.h"
 #include "engine/base/RandomStream.h"
 
 class AimSolver;
@@ -46,7 +48,7 @@ public:
 
     /// Frames from one menu tap to the next, time for the screen to answer.
     static constexpr int kSettleFrames = 30;
-    /// Frames the finger takes to drag the pouch back.
+    /// Frames the finger takes to drag the pouch back, or the chapter map along.
     static constexpr int kDragFrames = 4;
     /// Frames a full pull is held to charge (half a second and a little more).
     static constexpr int kChargeFrames = 26;
@@ -63,7 +65,7 @@ private:
 
     void playLevel(int frame, const FieldSight& sight, std::vector<InputEvent>& out);
     void tapButtons(int frame, eng::Scene* running, std::vector<InputEvent>& out);
-    void tap(int frame, eng::Point at, std::vector<InputEvent>& out);
+    void touchOnce(int frame, const ScreenTaps::Touch& what, std::vector<InputEvent>& out);
     void press(int frame, const FieldSight& sight, std::vector<InputEvent>& out);
     void pull(int frame, std::vector<InputEvent>& out);
     void release(int frame, std::vector<InputEvent>& out);
@@ -88,6 +90,6 @@ private:
     bool m_charging = false;
     double m_wobble = 0;
     bool m_done = false;
-    bool m_tapDown = false;
-    eng::Point m_tapAt;
+    /// The rest of a menu touch under way, frame by frame.
+    std::deque<InputEvent> m_planned;
 };

@@ -1,5 +1,6 @@
 #include "Classes/bot/ScreenTaps.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Classes/hud/Reward4Card.h"
@@ -14,6 +15,11 @@ namespace {
 
 constexpr float kScreenWidth = 480;
 constexpr float kScreenHeight = 800;
+// A level mark this close to the top or bottom edge is dragged further in before it is tapped.
+constexpr float kMarkMargin = 60;
+constexpr float kLongestDrag = 300;
+// Drags go down the right edge, clear of the road and its marks.
+constexpr float kDragX = 465;
 
 template <class T>
 T* findIn(eng::Node* node) {
@@ -24,17 +30,17 @@ T* findIn(eng::Node* node) {
     return nullptr;
 }
 
-bool onScreen(eng::Point point) { return point.x > 0 && point.x < kScreenWidth && point.y > 0 && point.y < kScreenHeight; }
-
-// The map shows the flag on the level after the ones passed; it is tapped once the map has
-// finished loading and the mark is on the screen.
-std::optional<eng::Point> nextLevelMark(eng::Scene* running) {
+// The map shows the flag on the level after the ones passed; its mark is tapped once the map has
+// finished loading, after a drag that brings it onto the screen when it lies beyond an edge.
+std::optional<ScreenTaps::Touch> nextLevelMark(eng::Scene* running) {
     const GameUIManager* menus = findIn<GameUIManager>(running);
     const UIMapSeclet* map = findIn<UIMapSeclet>(running);
-    if (!menus || !map || !ScreenTaps::isDrawn(*map) || menus->getChildByTag(GameUIManager::kLoadLayerTag)) return std::nullopt;
+    if (!menus || !map || !ScreenTaps::isDrawn(*map) || menus->getChildByTag(GameUIManager::kLoadLayerTag))
+        return std::nullopt;
     const eng::Point mark = map->levelMarkOnScreen(map->getPassed() + 1);
-    if (!onScreen(mark)) return std::nullopt;
-    return mark;
+    if (mark.y > kMarkMargin && mark.y < kScreenHeight - kMarkMargin) return ScreenTaps::Touch{mark};
+    const float dragUp = std::clamp(kScreenHeight / 2 - mark.y, -kLongestDrag, kLongestDrag);
+    return ScreenTaps::Touch{eng::Point(kDragX, kScreenHeight / 2 - dragUp / 2), dragUp};
 }
 
 }  // namespace
@@ -76,11 +82,12 @@ bool ScreenTaps::showsResult(eng::Scene* running) {
     return false;
 }
 
-std::optional<eng::Point> ScreenTaps::towardsNextLevel(eng::Scene* running) {
+std::optional<ScreenTaps::Touch> ScreenTaps::towardsNextLevel(eng::Scene* running) {
     if (!running) return std::nullopt;
+    auto tapOn = [](std::optional<eng::Point> at) { return at ? std::optional<Touch>(Touch{*at}) : std::nullopt; };
     for (const char* button : {kNextLevelButton, kRetryButton, kCollectButton})
-        if (auto tap = shownWidget(running, button)) return tap;
-    if (auto* roles = findIn<SelectRoleLayer>(running)) return shownWidget(roles, "Button_kaishi");
-    if (auto* menu = findIn<UIMyLayer>(running)) return shownWidget(menu, "Button_start");
+        if (auto tap = shownWidget(running, button)) return Touch{*tap};
+    if (auto* roles = findIn<SelectRoleLayer>(running)) return tapOn(shownWidget(roles, "Button_kaishi"));
+    if (auto* menu = findIn<UIMyLayer>(running)) return tapOn(shownWidget(menu, "Button_start"));
     return nextLevelMark(running);
 }

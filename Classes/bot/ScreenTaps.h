@@ -14,9 +14,16 @@ class Scene;
 /// result popups' next level or try again. Design points of the screen.
 class ScreenTaps {
 public:
-    /// The tap that leads from the screen `running` shows towards the next level to play;
-    /// empty on a screen that asks for none (the loading screen, a level, a fade).
-    static std::optional<eng::Point> towardsNextLevel(eng::Scene* running);
+    /// A finger's touch: down at `at`, dragged `dragUp` points up (down when negative), lifted.
+    struct Touch {
+        eng::Point at;
+        float dragUp = 0;
+    };
+
+    /// The touch that leads from the screen `running` shows towards the next level to play: a
+    /// tap on a button or on the map's next level, or a drag that brings that level onto the
+    /// screen; empty on a screen that asks for none (the loading screen, a level, a fade).
+    static std::optional<Touch> towardsNextLevel(eng::Scene* running);
     /// The card to tap in the card game after a win, when the level `level` shows its cards: the
     /// one turned face up (a tap collects it), else the middle one of those lying face down.
     static std::optional<eng::Point> cardToTake(eng::Node* level);
