@@ -150,7 +150,7 @@ void AutoPlayer::release(int frame, std::vector<InputEvent>& out) {
 
 std::optional<eng::Point> AutoPlayer::aimNow() const {
     const AimSolver aim(m_rest, m_stoneOffset);
-    const EnemyTracker::Track* target = chooseTarget(aim);
+    const std::optional<EnemyTracker::Track> target = chooseTarget(aim);
     if (!target) return std::nullopt;
     return aim.fingerFor(meetingPoint(aim, *target), static_cast<float>(m_wobble));
 }
@@ -163,18 +163,25 @@ eng::Point AutoPlayer::meetingPoint(const AimSolver& aim, const EnemyTracker::Tr
     return meeting;
 }
 
-// The enemy nearest the Vorn among those the slingshot can reach.
-const EnemyTracker::Track* AutoPlayer::chooseTarget(const AimSolver& aim) const {
+// The enemy nearest the Vorn among those the slingshot can reach; with no enemy on the field, the
+// prop nearest the slingshot, whose gold (and the stars of a field cleared) pays for the stone.
+std::optional<EnemyTracker::Track> AutoPlayer::chooseTarget(const AimSolver& aim) const {
     const EnemyTracker::Track* nearest = nullptr;
     for (const EnemyTracker::Track& track : m_tracker.getTracks()) {
         if (!aim.fingerFor(meetingPoint(aim, track))) continue;
         if (!nearest || distance(track.at, m_sight.vorn) < distance(nearest->at, m_sight.vorn)) nearest = &track;
     }
-    return nearest;
+    if (nearest || !m_tracker.getTracks().empty()) return nearest ? std::optional(*nearest) : std::nullopt;
+    std::optional<EnemyTracker::Track> prop;
+    for (const eng::Point at : m_sight.props) {
+        if (!aim.fingerFor(at)) continue;
+        if (!prop || distance(at, m_rest) < distance(prop->at, m_rest)) prop = EnemyTracker::Track{nullptr, at, eng::Point()};
+    }
+    return prop;
 }
 
 bool AutoPlayer::wantsCharge(eng::Point finger) const {
     const AimSolver aim(m_rest, m_stoneOffset);
-    const EnemyTracker::Track* target = chooseTarget(aim);
+    const std::optional<EnemyTracker::Track> target = chooseTarget(aim);
     return aim.isFullPull(finger) && target && distance(target->at, m_sight.vorn) >= kChargeDistance;
 }

@@ -17,8 +17,8 @@ class Scene;
 
 /// A player program. Each frame it looks at the screen as a person would (the enemies walking,
 /// the stone on the slingshot, the buttons shown) and answers with the touches a person's finger
-/// makes: press on the pouch, drag back aiming ahead of the enemy nearest the Vorn, hold a full
-/// pull to charge when there is time, let go. Between levels it taps what leads to the next one.
+/// makes: press on the pouch, drag back aiming ahead of the enemy nearest the Vorn (or, with
+/// none in reach, at the nearest prop), hold a full pull to charge when there is time, let go. Between levels it taps what leads to the next one.
 /// It never calls the game's rules; the host hands its touches to the game through InputFeed,
 /// so a recording of them replays the run. Its shaky hand and hesitation draw from a generator
 /// of its own, seeded by the run, so the same seed plays the same game.
@@ -71,7 +71,7 @@ private:
     void release(int frame, std::vector<InputEvent>& out);
     /// Where the finger aims now: ahead of the chosen enemy; empty when none can be reached.
     std::optional<eng::Point> aimNow() const;
-    const EnemyTracker::Track* chooseTarget(const AimSolver& aim) const;
+    std::optional<EnemyTracker::Track> chooseTarget(const AimSolver& aim) const;
     eng::Point meetingPoint(const AimSolver& aim, const EnemyTracker::Track& track) const;
     bool wantsCharge(eng::Point finger) const;
     void liftFingerIfDown(int frame, std::vector<InputEvent>& out);

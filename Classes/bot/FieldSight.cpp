@@ -5,8 +5,10 @@
 #include "Classes/bot/ScreenTaps.h"
 #include "Classes/hud/GameWorldScene.h"
 #include "Classes/objects/Gear4Vorn.h"
+#include "Classes/objects/Gear4Wall.h"
 #include "Classes/shot/SpringBase.h"
 #include "Classes/world/GameWorldLayer.h"
+#include "engine/base/Array.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteBatchNode.h"
 
@@ -40,6 +42,15 @@ void addEnemies(const GameWorldLayer& world, FieldSight& sight) {
     }
 }
 
+void addProps(const GameWorldLayer& world, FieldSight& sight) {
+    const eng::Array* standing = world.getGearArray();
+    for (std::size_t i = 0; standing && i < standing->count(); ++i) {
+        Gear4Wall* prop = standing->objectAtIndexAs<Gear4Wall>(i);
+        if (prop && prop->getBindSprite() && isShowing(*prop->getBindSprite()))
+            sight.props.push_back(centreOnScreen(*prop->getBindSprite()));
+    }
+}
+
 void addSlingshot(const SpringBase& slingshot, FieldSight& sight) {
     const eng::Sprite* pad = slingshot.getShotterSprite();
     sight.pad = onScreen(*pad);
@@ -57,10 +68,12 @@ void addSlingshot(const SpringBase& slingshot, FieldSight& sight) {
 
 std::optional<FieldSight> FieldSight::of(const GameWorldScene& scene) {
     const GameWorldLayer* world = scene.getWorldLayer();
-    if (!world || !world->getSpringBase() || !world->getVorn() || !world->getVorn()->getBindSprite()) return std::nullopt;
+    if (!world || !world->getSpringBase()) return std::nullopt;
     FieldSight sight;
-    sight.vorn = centreOnScreen(*world->getVorn()->getBindSprite());
     addEnemies(*world, sight);
+    addProps(*world, sight);
     addSlingshot(*world->getSpringBase(), sight);
+    Gear4Vorn* vorn = world->getVorn();
+    sight.vorn = vorn && vorn->getBindSprite() ? centreOnScreen(*vorn->getBindSprite()) : sight.pad;
     return sight;
 }

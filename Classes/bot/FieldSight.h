@@ -7,7 +7,8 @@
 class GameWorldScene;
 
 /// What a player sees of a level at one moment, in design points of the screen: the enemies
-/// walking (their sprites' centres), the Vorn and the slingshot's pouch with the stone on it.
+/// walking (their sprites' centres), the props standing, the Vorn and the slingshot's pouch with
+/// the stone on it.
 /// Read from the drawn scene graph only: a sprite that is hidden, faded out or tumbling away
 /// dead is not an enemy to shoot at, as it is not to a person.
 struct FieldSight {
@@ -18,6 +19,9 @@ struct FieldSight {
     };
 
     std::vector<Enemy> enemies;
+    /// The props and walls still standing, where their pictures are.
+    std::vector<eng::Point> props;
+    /// The Vorn, or on the gold map, which has none, the slingshot it would stand before.
     eng::Point vorn;
     /// The pouch where it is drawn now, and whether a stone lies on it ready, the pouch at rest.
     eng::Point pad;
@@ -25,7 +29,7 @@ struct FieldSight {
     /// Where the loaded stone sits relative to the pouch (it hangs a little below it).
     eng::Point stoneOffset;
 
-    /// The level of `scene` as it shows, once it is built and shows its slingshot and the Vorn;
-    /// empty before (the loading layer) or on a map without them.
+    /// The level of `scene` as it shows, once it is built and shows its slingshot; empty before
+    /// (the loading layer) or on a map without one.
     static std::optional<FieldSight> of(const GameWorldScene& scene);
 };

@@ -167,7 +167,8 @@ int DesktopHost::run(eng::Application& application) {
             for (const InputEvent& played : m_bot->play(frame)) deliver(played);
             if (m_bot->isDone()) m_quit = true;
         }
-        if (RunBench::levelRunIsOver()) m_quit = true;
+        if (RunBench::levelRunIsOver(botEndsTheRun ? RunBench::kSecondsAfterEndForTheBot : RunBench::kSecondsAfterEnd))
+            m_quit = true;
         const bool last = frame == lastFrame || m_quit;
         director.step(static_cast<float>(director.getAnimationInterval()));
         if (!m_options.noDraw || screenshotWanted(frame, last)) director.drawScene();

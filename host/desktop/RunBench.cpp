@@ -90,11 +90,11 @@ void RunBench::enterLevel(const LevelChoice& choice) {
     s_framesSinceEnd = 0;
 }
 
-bool RunBench::levelRunIsOver() {
+bool RunBench::levelRunIsOver(double secondsAfterEnd) {
     if (!s_levelEntered) return false;
     s_framesSinceEnd = levelHasEnded() ? s_framesSinceEnd + 1 : 0;
     const double interval = eng::Director::shared().getAnimationInterval();
-    return s_framesSinceEnd * interval >= kSecondsAfterEnd;
+    return s_framesSinceEnd * interval >= secondsAfterEnd;
 }
 
 eng::Scene* RunBench::createLevelScene() {

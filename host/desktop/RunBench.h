@@ -36,9 +36,12 @@ public:
     /// The first scene of a `--level` run: what the cover loader loads, then the level scene.
     static eng::Scene* createLevelScene();
     /// Called once a frame: whether the level of a `--level` run ended (won, lost or out of
-    /// time) `kSecondsAfterEnd` of frames ago, so that the run stops by itself. Always false
+    /// time) `secondsAfterEnd` of frames ago, so that the run stops by itself. Always false
     /// when no level was entered.
-    static bool levelRunIsOver();
+    static bool levelRunIsOver(double secondsAfterEnd = kSecondsAfterEnd);
     /// Long enough for the win popup (5 s after the win) to show all its stars and buttons.
     static constexpr double kSecondsAfterEnd = 8.0;
+    /// When the bot plays the level to its result popup it ends the run there; this later end
+    /// leaves it time for a card game first and still ends a level whose result never shows.
+    static constexpr double kSecondsAfterEndForTheBot = 40.0;
 };

@@ -51,7 +51,7 @@ TEST_F(AutoplayTest, TheBotPlaysALevelToItsResultPopupAndTheRunEndsThere) {
         {"1-1", "1", "\"scene\":\"UIPopWin\",\"level\":\"1-1\",\"result\":\"won\""},
         {"1-2", "1", "\"scene\":\"UIPopWin\",\"level\":\"1-2\",\"result\":\"won\""},
         {"1-3", "1", "\"scene\":\"UIPopWin\",\"level\":\"1-3\",\"result\":\"won\""},
-        {"1-1", "0", "\"scene\":\"UIPopFaild\",\"level\":\"1-1\",\"result\":\"lost\""},
+        {"1-3", "0", "\"scene\":\"UIPopFaild\",\"level\":\"1-3\",\"result\":\"lost\""},
     };
     for (const Case& c : cases) {
         const std::string report =
