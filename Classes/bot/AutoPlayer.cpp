@@ -171,13 +171,18 @@ std::optional<EnemyTracker::Track> AutoPlayer::chooseTarget(const AimSolver& aim
         if (!aim.fingerFor(meetingPoint(aim, track))) continue;
         if (!nearest || distance(track.at, m_sight.vorn) < distance(nearest->at, m_sight.vorn)) nearest = &track;
     }
-    if (nearest || !m_tracker.getTracks().empty()) return nearest ? std::optional(*nearest) : std::nullopt;
-    std::optional<EnemyTracker::Track> prop;
+    if (nearest) return *nearest;
+    if (!m_tracker.getTracks().empty()) return std::nullopt;  // the enemies coming on are waited for
+    return nearestProp(aim);
+}
+
+std::optional<EnemyTracker::Track> AutoPlayer::nearestProp(const AimSolver& aim) const {
+    std::optional<EnemyTracker::Track> nearest;
     for (const eng::Point at : m_sight.props) {
         if (!aim.fingerFor(at)) continue;
-        if (!prop || distance(at, m_rest) < distance(prop->at, m_rest)) prop = EnemyTracker::Track{nullptr, at, eng::Point()};
+        if (!nearest || distance(at, m_rest) < distance(nearest->at, m_rest)) nearest = EnemyTracker::Track{nullptr, at, eng::Point()};
     }
-    return prop;
+    return nearest;
 }
 
 bool AutoPlayer::wantsCharge(eng::Point finger) const {

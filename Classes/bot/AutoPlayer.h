@@ -72,6 +72,7 @@ private:
     /// Where the finger aims now: ahead of the chosen enemy; empty when none can be reached.
     std::optional<eng::Point> aimNow() const;
     std::optional<EnemyTracker::Track> chooseTarget(const AimSolver& aim) const;
+    std::optional<EnemyTracker::Track> nearestProp(const AimSolver& aim) const;
     eng::Point meetingPoint(const AimSolver& aim, const EnemyTracker::Track& track) const;
     bool wantsCharge(eng::Point finger) const;
     void liftFingerIfDown(int frame, std::vector<InputEvent>& out);
