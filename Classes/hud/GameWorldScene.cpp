@@ -6,6 +6,7 @@
 
 #include "Classes/data/LevelManager.h"
 #include "Classes/hud/PauseGameLayer.h"
+#include "Classes/hud/UIPopMission.h"
 #include "Classes/menus/GameUIManager.h"
 #include "Classes/menus/LoadLayer.h"
 #include "Classes/objects/Effects.h"
@@ -76,6 +77,9 @@ constexpr Observed kObserved[] = {
     {msg::lost_in_game, &GameWorldScene::lost_in_game},
     {msg::timeup, &GameWorldScene::msgNotify4TimeUp},
     {msg::show_game_scene_num, &GameWorldScene::disply_game_scene_num},
+    {msg::userguide, &GameWorldScene::userGuiderMsgNotity},
+    {msg::userguidechange, &GameWorldScene::userGuideControlChange},
+    {msg::guid3, &GameWorldScene::guid3},
 };
 
 }  // namespace
@@ -154,6 +158,8 @@ void GameWorldScene::initLoad() {
         m_lastWaveSprite->setVisible(false);
         addChild(m_lastWaveSprite, kBannerZ);
     }
+    setUpLessons();
+    scheduleOnce(&GameWorldScene::showMission, kMissionDelay);
     scheduleUpdate();
 }
 
@@ -221,6 +227,7 @@ void GameWorldScene::resumeLevel() {
 }
 
 void GameWorldScene::remuse_game(eng::Ref*) {
+    endInkLesson();
     resumeLevel();
     if (m_worldLayer) m_worldLayer->setCanTouch(true);
 }
@@ -237,6 +244,11 @@ void GameWorldScene::showPause() {
     if (!g_isCanTouchBtn) return;
     sound().play_effect(EFFECT_BUTTON);
     if (PauseGameLayer* pause = PauseGameLayer::create()) pushOverSnapshot(pause);
+}
+
+void GameWorldScene::showMission(float) {
+    if (m_isGoldMode) return;
+    if (UIPopMission* missions = UIPopMission::create()) pushOverSnapshot(missions);
 }
 
 void GameWorldScene::pushOverSnapshot(eng::Node* popup) { SnapshotTools::getInstance()->pushScene(popup); }

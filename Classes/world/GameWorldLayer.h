@@ -185,6 +185,8 @@ public:
     eng::SpriteBatchNode* getEnemyBatch() const { return m_enemyBatch.get(); }
     /// Stars of a win with the Vorn at `life` and `propsLeft` clearable objects standing.
     static int starsFor(int life, int propsLeft);
+    /// The gold a level's bonus goal 0, 1 or 2 pays the first time it is reached (0 for others).
+    static int bonusGoalGold(int goal);
 
     /// Tags and z-orders other screens and tests look up.
     static constexpr int kTimeLabelTag = 2222222;

@@ -215,6 +215,11 @@ void GameWorldLayer::payBonusGoals() {
     }
 }
 
+int GameWorldLayer::bonusGoalGold(int goal) {
+    if (goal < 0 || goal >= static_cast<int>(std::size(kBonusGoals))) return 0;
+    return kBonusGoals[goal].gold;
+}
+
 // Items used are the scene's to add.
 Gaming_Info GameWorldLayer::getGamingInfo() const {
     Gaming_Info info;
