@@ -94,6 +94,7 @@ GameWorldScene::GameWorldScene() {
     g_taskDiaNum = 0;
     g_totelGoldModeNum = 0;
     g_replaceWhichScene = -1;
+    g_isCanTouchBtn = true;  // a level left in the middle of a lesson leaves no lock behind
 }
 
 GameWorldScene::~GameWorldScene() {

@@ -41,7 +41,7 @@ protected:
 
 // The pause button, the back-to-menu button and its yes: the level gives way to the menus' stand-in.
 const char kLeaveTheLevel[] =
-    "# open the pause popup once the level is built\n"
+    "# open the pause popup once the level is built, before its mission popup\n"
     "150 down 455 775\n"
     "151 up 455 775\n"
     "170 down 240 262\n"
@@ -53,7 +53,7 @@ TEST_F(RunBenchTest, AReportSaysWhereTheRunStands) {
     const GameRun run = runGame(inData() + "--level 1-2 --seed 77 --frames 200 --report " + file("report.json"));
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(fileText(file("report.json")),
-              "{\"scene\":\"GameWorldScene\",\"level\":\"1-2\",\"result\":\"playing\",\"stars\":0,\"vornLife\":10,"
+              "{\"scene\":\"UIPopMission\",\"level\":\"1-2\",\"result\":\"playing\",\"stars\":0,\"vornLife\":10,"
               "\"wave\":1,\"waves\":3,\"kills\":0,\"shots\":0,\"goldEarned\":0,\"wallet\":0,\"frames\":200,"
               "\"seed\":77,\"missingAssets\":0}\n");
 }
@@ -62,13 +62,13 @@ TEST_F(RunBenchTest, AReportSaysWhereTheRunStands) {
 // records itself again.
 TEST_F(RunBenchTest, ARecordedRunReplaysToTheSameReport) {
     std::ofstream(file("played.txt")) << kLeaveTheLevel;
-    const GameRun first = runGame(inData() + "--level 1-1 --seed 9 --frames 260 --input " + file("played.txt") +
+    const GameRun first = runGame(inData() + "--level 1-7 --seed 9 --frames 260 --input " + file("played.txt") +
                               " --record " + file("recorded.txt") + " --report " + file("first.json"));
     ASSERT_EQ(first.status, 0) << first.output;
     const std::string recording = fileText(file("recorded.txt"));
     EXPECT_EQ(recording.rfind("# seed 9: replay with --input FILE --seed 9\n", 0), 0u) << recording;
 
-    const GameRun again = runGame(inData() + "--level 1-1 --seed 9 --frames 260 --input " + file("recorded.txt") +
+    const GameRun again = runGame(inData() + "--level 1-7 --seed 9 --frames 260 --input " + file("recorded.txt") +
                               " --record " + file("again.txt") + " --report " + file("again.json"),
                               Frames::Drawn);
     ASSERT_EQ(again.status, 0) << again.output;
