@@ -3,6 +3,10 @@
 #include <box2d/b2_edge_shape.h>
 #include <box2d/b2_fixture.h>
 
+#include "Classes/hud/DialogLayer.h"
+#include "Classes/shell/Tools4GameControl.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/EaseBounceOut.h"
 #include "Classes/hud/GameWorldScene.h"
 #include "Classes/shell/GameDirector.h"
 #include "Classes/shell/GameProfileConfig.h"
@@ -291,6 +295,17 @@ void GameWorldLayer::inkTouchEnded(eng::Node* /*ink*/, eng::Point point) {
     eng::logInfo("ink touch ended at (%.0f, %.0f)", point.x, point.y);
 }
 
-void GameWorldLayer::crystalTouchEnded() { logOncePerLevel("level world: the crystal dialog is not in this build yet"); }
+void GameWorldLayer::crystalTouchEnded() {
+    if (!m_gameWorldScene) return;
+    Tools4GameControl::sharedTools4GameControl()->operateAllSchedulerAndActions(m_gameWorldScene, OPERATE_PAUSE);
+    m_gameWorldScene->set_menu_enable_false();
+    const eng::Director& director = eng::Director::shared();
+    const eng::Point topLeft = director.getVisibleOrigin() + eng::Point(0, director.getVisibleSize().height);
+    DialogLayer* dialog = DialogLayer::createWithTag(DIALOG_CRYSTAL_OFFER, topLeft, m_tiledMap.get());
+    if (!dialog) return;
+    dialog->setPosition(topLeft);
+    m_gameWorldScene->addChild(dialog, kCrystalDialogZ);
+    dialog->runAction(eng::EaseBounceOut::create(eng::MoveTo::create(0.5f, eng::Point(0, 0))));
+}
 
 void GameWorldLayer::getWardFromCrystal(int /*award*/) {}

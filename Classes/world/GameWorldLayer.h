@@ -64,8 +64,7 @@ public:
     void inkTouchBegan(eng::Node* ink, eng::Point point) override;
     void inkTouchMoved(eng::Node* ink, eng::Point point) override;
     void inkTouchEnded(eng::Node* ink, eng::Point point) override;
-    /// The crystal was tapped: freeze the scene and bring in the crystal dialog (both come with the
-    /// crystal; until then one log line).
+    /// The crystal was tapped: the scene freezes and the crystal offer slides in from the top-left.
     void crystalTouchEnded() override;
     void getWardFromCrystal(int award) override;
     virtual float getBirdFlyTime() const { return m_birdFlyTime; }
@@ -190,6 +189,8 @@ public:
 
     /// Tags and z-orders other screens and tests look up.
     static constexpr int kTimeLabelTag = 2222222;
+    static constexpr int kCrystalDialogZ = 999;
+    static constexpr int kTimedResultZ = 999999;
     static constexpr int kTimeLabelZ = 2222222;
     static constexpr int kComboBannerTag = 331580;
     static constexpr int kComboBannerZ = 999999999;

@@ -13,6 +13,7 @@
 #include "Classes/data/MissionManager.h"
 #include "Classes/data/WaveEntry.h"
 #include "Classes/enemy/Enemy.h"
+#include "Classes/hud/DialogLayer.h"
 #include "Classes/hud/GameWorldScene.h"
 #include "Classes/objects/Gear4Vorn.h"
 #include "Classes/shell/GameDirector.h"
@@ -251,11 +252,12 @@ void GameWorldLayer::time_cout_down(float /*dt*/) {
     if (m_goldElapsed < m_goldTotalTime) return;
     unschedule(&GameWorldLayer::time_cout_down);
     setCanTouch(false);
-    // The timed map's result dialog comes with the level dialogs; the level stands still already.
     eng::logInfo("gold map: the time is up after %i s", m_goldElapsed);
     if (!m_gameWorldScene) return;
+    DialogLayer* result = DialogLayer::createWithTag(DIALOG_TIMED_MAP_RESULT, eng::Point(0, 0), m_tiledMap.get());
     Tools4GameControl::sharedTools4GameControl()->operateAllSchedulerAndActions(m_gameWorldScene, OPERATE_PAUSE);
     m_gameWorldScene->set_menu_enable_false();
+    if (result) m_gameWorldScene->addChild(result, kTimedResultZ);
 }
 
 // The visitors' classes bring their rolls and records; until then each timer says once per level
