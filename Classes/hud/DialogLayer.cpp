@@ -30,6 +30,8 @@ constexpr char kFont[] = "Thonburi";
 constexpr float kFontSize = 40;
 constexpr float kCrystalPadding = 40;
 constexpr float kResultPadding = 50;
+// Four buttons and their gaps fit across the screen at this size.
+constexpr float kResultFontSize = 22;
 constexpr float kSlideSeconds = 0.5f;
 
 GameProfileConfig& profile() { return *GameDirector::sharedDirector()->getProfileConfig(); }
@@ -38,7 +40,7 @@ void post(const char* name) { eng::NotificationCenter::shared().postNotification
 
 void playButton() { GameDirector::sharedDirector()->getSoundConfig()->play_effect(EFFECT_BUTTON); }
 
-eng::Label* text(const char* words) { return eng::Label::create(words, kFont, kFontSize); }
+eng::Label* text(const char* words, float size = kFontSize) { return eng::Label::create(words, kFont, size); }
 
 eng::Point visibleTopLeft() {
     const eng::Director& director = eng::Director::shared();
@@ -126,10 +128,10 @@ void DialogLayer::dialogRemoveFromParent() {
 // The level's missions are settled for good when its time is up: the done ones are acknowledged.
 void DialogLayer::add_ui_to_layer() {
     m_menu = eng::Menu::create({
-        eng::MenuItemLabel::create(text("重新开始"), [this](eng::MenuItem*) { btn_restart_game(); }),
-        eng::MenuItemLabel::create(text("主菜单"), [this](eng::MenuItem*) { btn_main_menu(); }),
-        eng::MenuItemLabel::create(text("弹药升级"), [this](eng::MenuItem*) { btn_armno_update(); }),
-        eng::MenuItemLabel::create(text("下一关"), [this](eng::MenuItem*) { btn_next_game(); }),
+        eng::MenuItemLabel::create(text("重新开始", kResultFontSize), [this](eng::MenuItem*) { btn_restart_game(); }),
+        eng::MenuItemLabel::create(text("主菜单", kResultFontSize), [this](eng::MenuItem*) { btn_main_menu(); }),
+        eng::MenuItemLabel::create(text("弹药升级", kResultFontSize), [this](eng::MenuItem*) { btn_armno_update(); }),
+        eng::MenuItemLabel::create(text("下一关", kResultFontSize), [this](eng::MenuItem*) { btn_next_game(); }),
     });
     m_menu->alignItemsHorizontallyWithPadding(kResultPadding);
     const eng::Director& director = eng::Director::shared();

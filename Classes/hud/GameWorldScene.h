@@ -181,7 +181,6 @@ public:
     static constexpr float kLoadDelay = 3.0f;
     static constexpr float kSwitchFadeSeconds = 0.62f;
     static constexpr float kMissionDelay = 1.0f;
-    static constexpr int kMissionPopupZ = 10;
 
 protected:
     GameWorldScene();

@@ -4,6 +4,7 @@
 
 #include "Classes/hud/GameWorldScene.h"
 #include "Classes/hud/GuideLayer.h"
+#include "Classes/menus/SelectRoleLayer.h"
 #include "Classes/shell/GameDirector.h"
 #include "Classes/shell/GameProfileConfig.h"
 #include "Classes/shell/MessageNames.h"
@@ -26,9 +27,6 @@ constexpr float kCardDelay = 3.0f;
 constexpr float kToolLessonDelay = 3.0f;
 constexpr float kWatchDelay = 2.0f;
 constexpr float kWaveWatchInterval = 0.001f;
-// What the role select stores in a slot for dapang (left) and tuhao (right).
-constexpr int kDapangSlotValue = 0;
-constexpr int kTuhaoSlotValue = 1;
 constexpr float kSlotRadius = 80;
 constexpr float kToolRadius = 50;
 constexpr int kGoldTipZ = 1000000000;
@@ -81,7 +79,7 @@ void GameWorldScene::setUpLessons() {
             schedule(&GameWorldScene::guidEvent10, kWaveWatchInterval);
             break;
         case 2:
-            profile().setIntByTag(ProfileKeys::kLeftSlot.name, kDapangSlotValue);
+            profile().setIntByTag(ProfileKeys::kLeftSlot.name, SelectRoleLayer::kDapangInSlot);
             lockForLesson();
             scheduleOnce(&GameWorldScene::event_1_2, kCardDelay);
             break;
@@ -98,7 +96,7 @@ void GameWorldScene::setUpLessons() {
             scheduleOnce(&GameWorldScene::guidEvent5, kWatchDelay);
             break;
         case 6:
-            profile().setIntByTag(ProfileKeys::kRightSlot.name, kTuhaoSlotValue);
+            profile().setIntByTag(ProfileKeys::kRightSlot.name, SelectRoleLayer::kTuhaoInSlot);
             lockForLesson();
             isCanInk = false;
             scheduleOnce(&GameWorldScene::event_1_6, kCardDelay);
