@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/base/Geometry.h"
 #include "engine/core/ColorLayer.h"
 
 namespace eng {
@@ -7,59 +6,60 @@ class Menu;
 class TMXTiledMap;
 }  // namespace eng
 
-/// Which dialog a `DialogLayer` is.
 enum DIALOGTAG {
-    DIALOG_TIMED_MAP_RESULT = 1,
-    DIALOG_CRYSTAL_OFFER = 4,
+    /// The end of a timed gold map.
+    DIALOGTAG_TIME_UP = 1,
+    /// The offer to smash the crystal.
+    DIALOGTAG_CRYSTAL = 4,
 };
 
-/// A small dialog over the level: a black veil that takes every touch, so the level below rests,
-/// with a row of text buttons over it. The crystal offer asks whether to smash the crystal
-/// (1000 gold and a diamond); the timed map's result offers a restart, the main menu, the stone
-/// upgrade and the next level.
+/// A dark sliding dialog over a frozen level: it takes every touch below its text buttons, so
+/// the level cannot be touched while it shows. The crystal offer asks whether to smash the
+/// crystal: "必须砸" lets the level go on and smashes it ("remuse_game", then
+/// "reward_from_crystal"), "再想想" only lets the level go on; either way the dialog slides back
+/// up and removes itself. The timed map's result offers the level again, the main menu, the
+/// stone upgrade and the next level; it settles the level's missions for good as it opens.
 class DialogLayer : public eng::ColorLayer {
 public:
-    /// A dialog of `tag` asked to appear at `point` over `map` (may be null); null for another tag.
+    static constexpr int kTouchPriority = -140;
+    static constexpr int kMenuTouchPriority = -141;
+    static constexpr float kSlideSeconds = 0.5f;
+
+    /// A dialog of `tag` that was asked to appear at `point` (design points); `map` may be null.
     static DialogLayer* createWithTag(DIALOGTAG tag, eng::Point point, eng::TMXTiledMap* map);
-    /// Stores the point and the map, veils the screen at opacity 200, builds the dialog's content
-    /// and takes touches.
-    virtual bool init(eng::Point point, eng::TMXTiledMap* map);
+
     bool init(DIALOGTAG tag, eng::Point point, eng::TMXTiledMap* map);
-
-    eng::TMXTiledMap* getGameMap() const { return m_gameMap; }
-    void setGameMap(eng::TMXTiledMap* map) { m_gameMap = map; }
-    DIALOGTAG getDialogTag() const { return m_dialogTag; }
-    eng::Menu* getMenu() const { return m_menu; }
-
-    // The crystal offer's answers: smash it (the level resumes and the crystal pays), or not.
+    void dialogRemoveFromParent();
+    /// "必须砸" and "再想想" of the crystal offer.
     void btn_get_crystal();
     void btn_contimue_game();
-    // The timed map's result: play it again, the main menu, the stone upgrade, the next level.
+    /// The timed map's result: its row of buttons, and what each does.
+    void add_ui_to_layer();
     void btn_restart_game();
     void btn_main_menu();
     void btn_armno_update();
+    /// The next level ("tag4thenumofgame" + 1, at most 16) in a new level scene.
     void btn_next_game();
-    void add_ui_to_layer();
-    /// Slides back to the top-left corner and goes.
-    void dialogRemoveFromParent();
 
+    DIALOGTAG getDialogTag() const { return m_dialogTag; }
+    eng::Menu* getMenu() const { return m_menu; }
+    eng::TMXTiledMap* getGameMap() const { return m_gameMap; }
+    void setGameMap(eng::TMXTiledMap* map) { m_gameMap = map; }
+
+    /// Every touch that reaches the dialog is taken.
     bool onTouchBegan(eng::Touch* touch) override;
 
-    static constexpr int kTouchPriority = -140;
-    static constexpr int kMenuTouchPriority = -141;
-    static constexpr unsigned char kVeilOpacity = 200;
-
-protected:
+private:
     DialogLayer() = default;
     template <class T, class... Args>
     friend T* eng::createAutoreleased(Args&&... args);
 
-private:
     void addCrystalOffer();
-    void leaveAfterAnswer();
+    /// Plays the button sound, stops the buttons and slides the dialog away.
+    void leave();
 
-    DIALOGTAG m_dialogTag = DIALOG_CRYSTAL_OFFER;
+    DIALOGTAG m_dialogTag = DIALOGTAG_CRYSTAL;
     eng::Point m_position;
-    eng::TMXTiledMap* m_gameMap = nullptr;
-    eng::Menu* m_menu = nullptr;
+    eng::TMXTiledMap* m_gameMap = nullptr;  // the level's, not owned
+    eng::Menu* m_menu = nullptr;            // a child
 };

@@ -3,10 +3,6 @@
 #include <box2d/b2_edge_shape.h>
 #include <box2d/b2_fixture.h>
 
-#include "Classes/hud/DialogLayer.h"
-#include "Classes/shell/Tools4GameControl.h"
-#include "engine/actions/MoveTo.h"
-#include "engine/actions/EaseBounceOut.h"
 #include "Classes/hud/GameWorldScene.h"
 #include "Classes/shell/GameDirector.h"
 #include "Classes/shell/GameProfileConfig.h"
@@ -263,49 +259,3 @@ eng::Point GameWorldLayer::tileCoordForPosition(eng::Point mapPoint) const {
     return eng::Point(static_cast<float>(static_cast<int>(mapPoint.x / tile.width)),
                       static_cast<float>(static_cast<int>((mapHeight - mapPoint.y) / tile.height)));
 }
-
-bool GameWorldLayer::isTileCanPutHeidong(eng::Point mapPoint) {
-    const eng::Rect grid(eng::Point(0, 0), m_tiledMap->getContentSize());
-    if (!m_mapLayer || !grid.containsPoint(mapPoint)) return false;
-    const eng::Point tile = tileCoordForPosition(mapPoint);
-    if (m_mapLayer->tileGIDAt(tile) == 0) return false;
-    // The black hole itself comes with the hazards; until then a set tile is refused as well.
-    logOncePerLevel("level world: the black hole is not in this build yet");
-    return false;
-}
-
-void GameWorldLayer::set_zhongli_false(eng::Ref* /*object*/) {
-    setAccelerometerEnabled(false);
-    if (m_gameWorldScene) m_gameWorldScene->setTouchEnabled(true);
-}
-
-void GameWorldLayer::reward_from_crystal(eng::Ref* /*object*/) {
-    logOncePerLevel("level world: the crystal is not in this build yet");
-}
-
-void GameWorldLayer::inkTouchBegan(eng::Node* /*ink*/, eng::Point point) {
-    eng::logInfo("ink touch began at (%.0f, %.0f)", point.x, point.y);
-}
-
-void GameWorldLayer::inkTouchMoved(eng::Node* /*ink*/, eng::Point point) {
-    eng::logInfo("ink touch moved to (%.0f, %.0f)", point.x, point.y);
-}
-
-void GameWorldLayer::inkTouchEnded(eng::Node* /*ink*/, eng::Point point) {
-    eng::logInfo("ink touch ended at (%.0f, %.0f)", point.x, point.y);
-}
-
-void GameWorldLayer::crystalTouchEnded() {
-    if (!m_gameWorldScene) return;
-    Tools4GameControl::sharedTools4GameControl()->operateAllSchedulerAndActions(m_gameWorldScene, OPERATE_PAUSE);
-    m_gameWorldScene->set_menu_enable_false();
-    const eng::Director& director = eng::Director::shared();
-    const eng::Point topLeft = director.getVisibleOrigin() + eng::Point(0, director.getVisibleSize().height);
-    DialogLayer* dialog = DialogLayer::createWithTag(DIALOG_CRYSTAL_OFFER, topLeft, m_tiledMap.get());
-    if (!dialog) return;
-    dialog->setPosition(topLeft);
-    m_gameWorldScene->addChild(dialog, kCrystalDialogZ);
-    dialog->runAction(eng::EaseBounceOut::create(eng::MoveTo::create(0.5f, eng::Point(0, 0))));
-}
-
-void GameWorldLayer::getWardFromCrystal(int /*award*/) {}
