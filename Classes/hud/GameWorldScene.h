@@ -126,8 +126,8 @@ public:
     bool endStoneLesson(int slot);
     /// The ink of level 5's lesson is gone (from `remuse_game`): true when that ended a lesson.
     bool endInkLesson();
-    /// The shake button takes taps again (the item bar's; nothing until it is there).
-    void enableShakeButton();
+    /// The shake button takes taps or not (the item bar's; nothing until it is there).
+    void setShakeButtonEnabled(bool enabled);
     /// The lesson overlay now shown, or null.
     GuideLayer* getGuideLayer() const;
     bool isStone1LessonPending() const { return m_guideStone1Pending; }

@@ -32,16 +32,16 @@ constexpr float kToolRadius = 50;
 constexpr int kGoldTipZ = 1000000000;
 const eng::Point kScreenMiddle(240, 400);
 
-// Which lessons run today. The others teach controls and things that join the level later (the
-// stone cards and slots, the shake button, the birds, the ink): until then their levels play
-// without them, and their "firstGuid" flag stays set so that they show once they can.
+// Which lessons run today. The others teach controls that join the level with the item bar and
+// the cards (the stone cards and slots, the shake button): until then their levels play without
+// them, and their "firstGuid" flag stays set so that they show once they can.
 bool lessonSubjectInGame(int level) {
     switch (level) {
         case 1: return true;   // the slingshot's pull and charge
         case 2: return false;  // dapang: its card and the left slot
         case 3: return false;  // the shake button
-        case 4: return false;  // the birds
-        case 5: return false;  // the ink
+        case 4: return true;   // the birds
+        case 5: return true;   // the ink
         case 6: return false;  // tuhao: its card and the right slot
         default: return false;
     }
@@ -93,6 +93,7 @@ void GameWorldScene::setUpLessons() {
             break;
         case 5:
             lockForLesson();
+            setShakeButtonEnabled(false);
             scheduleOnce(&GameWorldScene::guidEvent5, kWatchDelay);
             break;
         case 6:
@@ -159,7 +160,7 @@ eng::Point GameWorldScene::slingshotPoint() const {
 // The item bar's slots and shake counter stand here once the bar is in the level.
 eng::Point GameWorldScene::slotPoint(int slot) const { return eng::Point(slot == 0 ? 40.0f : 440.0f, 200); }
 eng::Point GameWorldScene::shakeCountPoint() const { return eng::Point(440, 120); }
-void GameWorldScene::enableShakeButton() {}
+void GameWorldScene::setShakeButtonEnabled(bool) {}
 
 GuideLayer* GameWorldScene::getGuideLayer() const { return dynamic_cast<GuideLayer*>(getChildByTag(GuideLayer::kTag)); }
 
@@ -222,7 +223,7 @@ void GameWorldScene::userGuideControlChange(eng::Ref* object) {
     if (object && m_worldLayer) GuideLayer::releaseEnemiesOneByOne(m_worldLayer.get());
 }
 
-void GameWorldScene::guid3(eng::Ref*) { enableShakeButton(); }
+void GameWorldScene::guid3(eng::Ref*) { setShakeButtonEnabled(true); }
 
 void GameWorldScene::endTappedLesson(bool& pending) {
     pending = false;
@@ -246,7 +247,7 @@ bool GameWorldScene::endStoneLesson(int slot) {
     if (!m_guideStone2Pending || !isLessonLevel(6)) return false;
     isCanInk = true;
     endTappedLesson(m_guideStone2Pending);
-    enableShakeButton();
+    setShakeButtonEnabled(true);
     return true;
 }
 
@@ -255,7 +256,7 @@ bool GameWorldScene::endInkLesson() {
     endTappedLesson(m_guideInkPending);
     post(msg::cantouch);
     post(msg::ItemEnableOK);
-    enableShakeButton();
+    setShakeButtonEnabled(true);
     if (m_worldLayer) m_worldLayer->setCanTouch(true);
     return true;
 }

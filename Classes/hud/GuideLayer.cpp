@@ -200,7 +200,7 @@ void GuideLayer::canAll() {
     post(msg::ItemEnableOK);
     GameWorldScene* scene = GameWorldScene::g_GameWorldScene;
     if (!scene) return;
-    scene->enableShakeButton();
+    scene->setShakeButtonEnabled(true);
     if (GameWorldLayer* world = scene->getWorldLayer()) {
         world->setCanTouch(true);
         releaseEnemies(world);

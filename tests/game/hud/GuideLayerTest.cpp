@@ -74,6 +74,11 @@ protected:
         m_feed.deliver(InputEvent{0, InputEvent::Kind::Up, back.x, back.y});
         stepFrames(1);
     }
+    /// Steps until the scene shows a lesson overlay, at most `seconds`.
+    GuideLayer* awaitLesson(GameWorldScene* scene, double seconds) {
+        for (double waited = 0; waited < seconds && !overlayOf(scene); waited += 0.1) stepSeconds(0.1);
+        return overlayOf(scene);
+    }
     int shots(GameWorldScene* scene) const { return scene->getWorldLayer()->getSpringBase()->getShotCount(); }
 };
 
@@ -178,6 +183,56 @@ TEST_F(GuideLayerTest, ALessonSeenIsNeverShownAgain) {
     EXPECT_EQ(haltedEnemies(again), 0);
     pull(again, 0.1f);
     EXPECT_EQ(shots(again), 1);
+}
+
+// The first play of level 4 holds the slingshot until the first bird has flown to the middle and
+// its lesson has closed by itself; then everything answers again.
+TEST_F(GuideLayerTest, TheFirstBirdOfLevelFourBringsItsLessonAndThenFreesThePlayer) {
+    playing(1, 4);
+    profile().setBoolByTag(ProfileKeys::kFirstGuide.name(4), true);
+    GameWorldScene* scene = openPlayingLevel();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_FALSE(GameWorldScene::g_isCanTouchBtn);
+    pull(scene, 0.1f);
+    EXPECT_EQ(shots(scene), 0);
+    GuideLayer* guide = awaitLesson(scene, 15);
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->getGuideInfo().type, 4);
+    EXPECT_EQ(guide->getGuideInfo().centre, eng::Point(240, 400));
+    stepSeconds(GuideLayer::kShrinkSeconds + GuideLayer::kBirdLessonSeconds + 0.1);
+    EXPECT_EQ(overlayOf(scene), nullptr);
+    EXPECT_TRUE(GameWorldScene::g_isCanTouchBtn);
+    EXPECT_EQ(haltedEnemies(scene), 0);
+    pull(scene, 0.1f);
+    EXPECT_EQ(shots(scene), 1);
+}
+
+// The first play of level 5 freezes the level on its first ink blot; wiping it ends the lesson,
+// and the level and every control run again.
+TEST_F(GuideLayerTest, WipingTheFirstInkOfLevelFiveEndsItsLesson) {
+    playing(1, 5);
+    profile().setBoolByTag(ProfileKeys::kFirstGuide.name(5), true);
+    GameWorldScene* scene = openPlayingLevel();
+    ASSERT_NE(scene, nullptr);
+    GuideLayer* guide = awaitLesson(scene, 10);
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->getGuideInfo().type, 5);
+    EXPECT_TRUE(scene->isInkLessonPending());
+    const eng::Point ink = guide->getGuideInfo().centre;
+    m_feed.deliver(InputEvent{0, InputEvent::Kind::Down, ink.x - 60, ink.y});
+    stepFrames(1);
+    for (float x = -60; x <= 60; x += 10) {
+        m_feed.deliver(InputEvent{0, InputEvent::Kind::Move, ink.x + x, ink.y});
+        stepFrames(1);
+    }
+    m_feed.deliver(InputEvent{0, InputEvent::Kind::Up, ink.x + 60, ink.y});
+    stepFrames(1);
+    EXPECT_EQ(overlayOf(scene), nullptr);
+    EXPECT_FALSE(scene->isInkLessonPending());
+    EXPECT_TRUE(GameWorldScene::g_isCanTouchBtn);
+    stepSeconds(1);
+    pull(scene, 0.1f);
+    EXPECT_EQ(shots(scene), 1);
 }
 
 // The bird lesson closes by itself after about 4.25 s and frees everything; a step of another
