@@ -74,6 +74,12 @@ protected:
         m_feed.deliver(InputEvent{0, InputEvent::Kind::Up, back.x, back.y});
         stepFrames(1);
     }
+    /// Chapter 1's level played for the first time, its mission popup confirmed.
+    GameWorldScene* openFirstPlay(int level) {
+        playing(1, level);
+        profile().setBoolByTag(ProfileKeys::kFirstGuide.name(level), true);
+        return openPlayingLevel();
+    }
     /// Steps until the scene shows a lesson overlay, at most `seconds`.
     GuideLayer* awaitLesson(GameWorldScene* scene, double seconds) {
         for (double waited = 0; waited < seconds && !overlayOf(scene); waited += 0.1) stepSeconds(0.1);
@@ -188,9 +194,7 @@ TEST_F(GuideLayerTest, ALessonSeenIsNeverShownAgain) {
 // The first play of level 4 holds the slingshot until the first bird has flown to the middle and
 // its lesson has closed by itself; then everything answers again.
 TEST_F(GuideLayerTest, TheFirstBirdOfLevelFourBringsItsLessonAndThenFreesThePlayer) {
-    playing(1, 4);
-    profile().setBoolByTag(ProfileKeys::kFirstGuide.name(4), true);
-    GameWorldScene* scene = openPlayingLevel();
+    GameWorldScene* scene = openFirstPlay(4);
     ASSERT_NE(scene, nullptr);
     EXPECT_FALSE(GameWorldScene::g_isCanTouchBtn);
     pull(scene, 0.1f);
@@ -210,9 +214,7 @@ TEST_F(GuideLayerTest, TheFirstBirdOfLevelFourBringsItsLessonAndThenFreesThePlay
 // The first play of level 5 freezes the level on its first ink blot; wiping it ends the lesson,
 // and the level and every control run again.
 TEST_F(GuideLayerTest, WipingTheFirstInkOfLevelFiveEndsItsLesson) {
-    playing(1, 5);
-    profile().setBoolByTag(ProfileKeys::kFirstGuide.name(5), true);
-    GameWorldScene* scene = openPlayingLevel();
+    GameWorldScene* scene = openFirstPlay(5);
     ASSERT_NE(scene, nullptr);
     GuideLayer* guide = awaitLesson(scene, 10);
     ASSERT_NE(guide, nullptr);
