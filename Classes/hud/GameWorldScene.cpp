@@ -6,6 +6,7 @@
 
 #include "Classes/data/LevelManager.h"
 #include "Classes/hud/PauseGameLayer.h"
+#include "Classes/hud/UIPopFaild.h"
 #include "Classes/hud/UIPopMission.h"
 #include "Classes/menus/GameUIManager.h"
 #include "Classes/menus/LoadLayer.h"
@@ -77,6 +78,7 @@ constexpr Observed kObserved[] = {
     {msg::lost_in_game, &GameWorldScene::lost_in_game},
     {msg::timeup, &GameWorldScene::msgNotify4TimeUp},
     {msg::show_game_scene_num, &GameWorldScene::disply_game_scene_num},
+    {msg::card_reward, &GameWorldScene::addcard},
     {msg::userguide, &GameWorldScene::userGuiderMsgNotity},
     {msg::userguidechange, &GameWorldScene::userGuideControlChange},
     {msg::guid3, &GameWorldScene::guid3},
@@ -216,8 +218,9 @@ void GameWorldScene::unregister_messages() {
 }
 
 void GameWorldScene::lost_in_game(eng::Ref*) {
+    if (m_isLost) return;  // the time running out and the Vorn falling show one popup
     m_isLost = true;
-    eng::logInfo("level %s lost (the fail popup comes later)", getLevelName().c_str());
+    if (UIPopFaild* popup = UIPopFaild::create()) pushOverSnapshot(popup);
 }
 
 void GameWorldScene::msgNotify4TimeUp(eng::Ref* object) { lost_in_game(object); }

@@ -2,6 +2,7 @@
 // enemies, lights up the one control to use and lets it alone work until the player has used it.
 #include <string>
 
+#include "Classes/hud/CardIntroLayer.h"
 #include "Classes/hud/GameWorldScene.h"
 #include "Classes/hud/GuideLayer.h"
 #include "Classes/menus/SelectRoleLayer.h"
@@ -32,17 +33,17 @@ constexpr float kToolRadius = 50;
 constexpr int kGoldTipZ = 1000000000;
 const eng::Point kScreenMiddle(240, 400);
 
-// Which lessons run today. The others teach controls that join the level with the item bar and
-// the cards (the stone cards and slots, the shake button): until then their levels play without
-// them, and their "firstGuid" flag stays set so that they show once they can.
+// Which lessons run today. The others end with a tap on a control of the item bar (the stone
+// slots, the shake button): until the bar is in the level their levels play without them, and
+// their "firstGuid" flag stays set so that they show once they can.
 bool lessonSubjectInGame(int level) {
     switch (level) {
         case 1: return true;   // the slingshot's pull and charge
-        case 2: return false;  // dapang: its card and the left slot
+        case 2: return false;  // dapang: its card, then the left slot
         case 3: return false;  // the shake button
         case 4: return true;   // the birds
         case 5: return true;   // the ink
-        case 6: return false;  // tuhao: its card and the right slot
+        case 6: return false;  // tuhao: its card, then the right slot
         default: return false;
     }
 }
@@ -138,15 +139,22 @@ void GameWorldScene::guidEvent5(float) {
     if (m_worldLayer) m_worldLayer->firstShowInk();
 }
 
-void GameWorldScene::event_1_2(float) { showStoneCard("card/card_renwu_dapang.png", 0); }
-void GameWorldScene::event_1_6(float) { showStoneCard("card/card_renwu_tuhao.png", 1); }
+void GameWorldScene::event_1_2(float) { showStoneCard("card/card_renwu_dapang.png", CardIntroLayer::kDapangStone); }
+void GameWorldScene::event_1_6(float) { showStoneCard("card/card_renwu_tuhao.png", CardIntroLayer::kTuhaoStone); }
 
-// The card introduction (the result cards' layer) shows the stone and, when it leaves, reveals
-// the slot and posts the slot's lesson step. It joins here with the cards.
+// When the card leaves, the card layer reveals the slot and posts the slot's lesson step.
 void GameWorldScene::showStoneCard(const char* picture, int valueTag) {
     if (m_worldLayer) GuideLayer::haltEnemies(m_worldLayer.get());
     set_menu_enable_false();
-    eng::logInfo("level %s: the card of %s (value %d) comes with the cards", getLevelName().c_str(), picture, valueTag);
+    CardIntro intro;
+    intro.pictures[0] = picture;
+    intro.caption = "大胖一个牛X的怪物";
+    CardIntroLayer* card = CardIntroLayer::createCardIntroLayer(intro);
+    if (!card) return;
+    card->setValueTag(static_cast<CardIntroLayer::ExValueTag>(valueTag));
+    card->setPosition(eng::Point(0, 0));
+    card->setAnchorPoint(eng::Point(0, 0));
+    addChild(card, GuideLayer::kZ);
 }
 
 eng::Point GameWorldScene::slingshotPoint() const {
