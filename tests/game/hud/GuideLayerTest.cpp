@@ -151,7 +151,8 @@ TEST_F(GuideLayerTest, TheHoldLessonEndsOnlyWithAChargedShot) {
 // The back key does nothing to a lesson, and the app going to the background and back leaves it
 // where it stood: the pull still ends it, and the player is never left locked.
 TEST_F(GuideLayerTest, ALessonOutlivesTheBackKeyAndTheBackground) {
-    GameApplication app;
+    GameApplication app([] { return eng::Scene::create(); });
+    ASSERT_TRUE(app.run());  // launched, so that it can go to the background
     GameWorldScene* scene = openPullLesson();
     ASSERT_NE(scene, nullptr);
     ASSERT_NE(overlayOf(scene), nullptr);
@@ -160,8 +161,10 @@ TEST_F(GuideLayerTest, ALessonOutlivesTheBackKeyAndTheBackground) {
     const eng::Point base = slingshot(scene);
     m_feed.deliver(InputEvent{0, InputEvent::Kind::Down, base.x, base.y});
     m_feed.deliver(InputEvent{0, InputEvent::Kind::Background, 0, 0});
+    EXPECT_FALSE(eng::Director::shared().isAnimating());
     stepFrames(3);
     m_feed.deliver(InputEvent{0, InputEvent::Kind::Foreground, 0, 0});
+    EXPECT_TRUE(eng::Director::shared().isAnimating());
     stepSeconds(1);
     ASSERT_NE(overlayOf(scene), nullptr);
     EXPECT_EQ(shots(scene), 0);
