@@ -266,6 +266,24 @@ TEST_F(UI4LevelUpDoneTest, TheLessonLetsOneButtonActAtATime) {
     EXPECT_EQ(GameUIManager::showWhich, GameUIManager::kMapScreen);
 }
 
+// With the gold for it, the lesson's level-up buys the level and the overlay moves on to the
+// back button, which takes it away.
+TEST_F(UI4LevelUpDoneTest, TheLessonsOverlayMovesFromTheLevelUpToTheBackButton) {
+    profile().setBoolByTag(ProfileKeys::kIsFirstInTheWinGuide.name(1), true);
+    UI4LevelUpDone* screen = openScreen(0, 1000);
+    ASSERT_NE(screen, nullptr);
+    const auto lessonAt = [screen](eng::Point centre) {
+        const auto* guide = dynamic_cast<const GuideLayer*>(screen->getChildByTag(UI4LevelUpDone::kLessonTag));
+        return guide && guide->getGuideInfo().centre == centre && guide->getScaleX() == UI4LevelUpDone::kLessonScaleX;
+    };
+    EXPECT_TRUE(lessonAt(eng::Point(350, 210)));
+    tapLevelUp();
+    EXPECT_EQ(storedLevel(0), 2);
+    EXPECT_TRUE(lessonAt(eng::Point(80, 620)));
+    tapWidget<UI4LevelUpDone>("Button_fanhuianniu");
+    EXPECT_EQ(screen->getChildByTag(UI4LevelUpDone::kLessonTag), nullptr);
+}
+
 // The arrows climb 5 points a tick and start again from below at 700.
 TEST_F(UI4LevelUpDoneTest, ArrowsClimbAndWrapAround) {
     UI4LevelUpDone* screen = openScreen(0, 0);
