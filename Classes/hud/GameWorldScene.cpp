@@ -96,7 +96,9 @@ GameWorldScene::GameWorldScene() {
     g_taskDiaNum = 0;
     g_totelGoldModeNum = 0;
     g_replaceWhichScene = -1;
-    g_isCanTouchBtn = true;  // a level left in the middle of a lesson leaves no lock behind
+    // A level left in the middle of a lesson leaves no lock behind.
+    g_isCanTouchBtn = true;
+    isCanInk = true;
 }
 
 GameWorldScene::~GameWorldScene() {

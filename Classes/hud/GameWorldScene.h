@@ -100,9 +100,6 @@ public:
     void setUpLessons();
     /// Level 1, 5 s in: the pull lesson.
     void guidEvent1(float dt);
-    /// Level 2 after its card, and level 6 after its card: the lessons of the two stone slots.
-    void guidEvent2(float dt);
-    void guidEvent6(float dt);
     /// Level 3: the shake lesson. Level 4: the birds come in. Level 5: the first ink blot.
     void guidEvent3(float dt);
     void guidEvent4(float dt);

@@ -125,8 +125,6 @@ void GameWorldScene::guidEvent10(float) {
 }
 
 void GameWorldScene::guidEvent11(float) { post(msg::userguide, "pullandhold"); }
-void GameWorldScene::guidEvent2(float) { post(msg::userguide, "show_dapang"); }
-void GameWorldScene::guidEvent6(float) { post(msg::userguide, "showtuhao"); }
 void GameWorldScene::guidEvent3(float) { post(msg::userguide, "click_tools"); }
 
 // The first bird flies to the middle and posts the bird lesson itself.

@@ -240,6 +240,41 @@ TEST_F(GuideLayerTest, WipingTheFirstInkOfLevelFiveEndsItsLesson) {
     EXPECT_EQ(shots(scene), 1);
 }
 
+// The lessons that a tap on the item bar ends: each tap ends only its own level's lesson, once,
+// and lets the enemies walk on at once; the tuhao slot also lets ink and birds come again.
+TEST_F(GuideLayerTest, AnItemTapEndsOnlyItsOwnLevelsLessonOnce) {
+    struct Case {
+        int level;
+        const char* step;
+        int type;
+        bool (*tap)(GameWorldScene*);
+    };
+    const Case cases[] = {
+        {2, "show_dapang", 3, [](GameWorldScene* s) { return s->endStoneLesson(0); }},
+        {3, "click_tools", 2, [](GameWorldScene* s) { return s->endShakeLesson(); }},
+        {6, "showtuhao", 6, [](GameWorldScene* s) { return s->endStoneLesson(1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        playing(1, c.level);
+        GameWorldScene* scene = openPlayingLevel();
+        ASSERT_NE(scene, nullptr);
+        GameWorldScene::isCanInk = false;
+        post(msg::userguide, c.step);
+        ASSERT_NE(overlayOf(scene), nullptr);
+        EXPECT_EQ(overlayOf(scene)->getGuideInfo().type, c.type);
+        EXPECT_FALSE(GameWorldScene::g_isCanTouchBtn);
+        EXPECT_FALSE(scene->endInkLesson()) << "another level's lesson";
+        ASSERT_TRUE(c.tap(scene));
+        EXPECT_EQ(overlayOf(scene), nullptr);
+        EXPECT_TRUE(GameWorldScene::g_isCanTouchBtn);
+        EXPECT_EQ(haltedEnemies(scene), 0);
+        EXPECT_EQ(GameWorldScene::isCanInk, c.level == 6);
+        EXPECT_FALSE(c.tap(scene)) << "the tap works as usual from now on";
+        GameWorldScene::isCanInk = true;
+    }
+}
+
 // The bird lesson closes by itself after about 4.25 s and frees everything; a step of another
 // name only gives the HUD menu back.
 TEST_F(GuideLayerTest, TheBirdLessonEndsByItselfAndUnknownStepsOnlyFreeTheMenu) {
