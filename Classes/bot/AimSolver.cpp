@@ -46,6 +46,11 @@ eng::Point AimSolver::padFor(eng::Point finger) const {
 
 eng::Point AimSolver::stoneStartFor(eng::Point finger) const { return padFor(finger); }
 
+eng::Point AimSolver::fullPullFinger() const {
+    const eng::Point direction = along(-SpringBase::kFanLow - kFanMargin);
+    return m_rest + direction * (SpringBase::kPullLimit + 1);
+}
+
 eng::Point AimSolver::flightDirectionFor(eng::Point finger) const {
     const eng::Point d = m_rest - (padFor(finger) + m_stoneOffset);
     return d * (1 / lengthOf(d));

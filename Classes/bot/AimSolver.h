@@ -21,6 +21,9 @@ public:
     /// The stone's line for a finger at `finger`: the point it starts from and its direction.
     eng::Point stoneStartFor(eng::Point finger) const;
     eng::Point flightDirectionFor(eng::Point finger) const;
+    /// A finger at full pull that stays on the screen: down the fan's edge, where the pull can
+    /// be longest.
+    eng::Point fullPullFinger() const;
     /// Whether the pull to `finger` is at full length, the pull that charges when held.
     bool isFullPull(eng::Point finger) const;
 

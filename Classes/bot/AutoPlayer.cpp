@@ -40,9 +40,11 @@ std::vector<InputEvent> AutoPlayer::play(int frame) {
     eng::Scene* running = eng::Director::shared().getRunningScene();
     GameWorldScene* level = GameWorldScene::g_GameWorldScene;
     if (level && isUnder(level, running)) {
-        if (std::optional<eng::Point> card = ScreenTaps::cardToTake(level)) {
+        std::optional<eng::Point> tap = ScreenTaps::lessonTap(level);
+        if (!tap) tap = ScreenTaps::cardToTake(level);
+        if (tap) {
             liftFingerIfDown(frame, out);
-            touchOnce(frame, ScreenTaps::Touch{*card}, out);
+            touchOnce(frame, ScreenTaps::Touch{*tap}, out);
         } else if (std::optional<FieldSight> sight = FieldSight::of(*level)) {
             playLevel(frame, *sight, out);
         }
@@ -53,8 +55,9 @@ std::vector<InputEvent> AutoPlayer::play(int frame) {
         m_done = true;
         return out;
     }
-    const bool betweenLevels = ScreenTaps::showsResult(running);
-    if (m_options.walkMenus || betweenLevels) tapButtons(frame, running, out);
+    // The level's own popups are part of playing it: its missions before, its result after.
+    const bool levelAsks = ScreenTaps::showsResult(running) || ScreenTaps::showsMissions(running);
+    if (m_options.walkMenus || levelAsks) tapButtons(frame, running, out);
     return out;
 }
 
@@ -86,6 +89,7 @@ void AutoPlayer::touchOnce(int frame, const ScreenTaps::Touch& what, std::vector
 
 void AutoPlayer::playLevel(int frame, const FieldSight& sight, std::vector<InputEvent>& out) {
     m_sight = sight;
+    m_heldPullLesson = ScreenTaps::lessonAsksForAHeldPull(GameWorldScene::g_GameWorldScene);
     m_tracker.see(sight.enemies);
     ++m_stateFrames;
     switch (m_state) {
@@ -129,7 +133,7 @@ void AutoPlayer::pull(int frame, std::vector<InputEvent>& out) {
         return;
     }
     if (m_state == Hand::Dragging) {
-        m_charging = m_hasAim && wantsCharge(m_finger);
+        m_charging = m_heldPullLesson || (m_hasAim && wantsCharge(m_finger));
         m_state = Hand::Holding;
         m_stateFrames = 0;
     }
@@ -150,6 +154,7 @@ void AutoPlayer::release(int frame, std::vector<InputEvent>& out) {
 
 std::optional<eng::Point> AutoPlayer::aimNow() const {
     const AimSolver aim(m_rest, m_stoneOffset);
+    if (m_heldPullLesson) return aim.fullPullFinger();
     const std::optional<EnemyTracker::Track> target = chooseTarget(aim);
     if (!target) return std::nullopt;
     return aim.fingerFor(meetingPoint(aim, *target), static_cast<float>(m_wobble));

@@ -55,8 +55,8 @@ public:
     /// Frames between seeing the stone ready and pressing, at full skill.
     static constexpr int kReactionFrames = 2;
     /// At skill 0: the largest wobble of the aim (degrees, either way) and the longest wait.
-    static constexpr double kWorstAimDegrees = 14;
-    static constexpr int kLongestHesitation = 90;
+    static constexpr double kWorstAimDegrees = 25;
+    static constexpr int kLongestHesitation = 135;
     /// An enemy further than this from the Vorn leaves time for a charged shot.
     static constexpr float kChargeDistance = 260;
 
@@ -89,6 +89,8 @@ private:
     eng::Point m_finger;
     bool m_hasAim = false;
     bool m_charging = false;
+    /// The lesson of the held pull shows: any full pull held to the charge will do.
+    bool m_heldPullLesson = false;
     double m_wobble = 0;
     bool m_done = false;
     /// The rest of a menu touch under way, frame by frame.

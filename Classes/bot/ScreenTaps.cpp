@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Classes/hud/GuideLayer.h"
 #include "Classes/hud/Reward4Card.h"
 #include "Classes/menus/GameUIManager.h"
 #include "Classes/menus/SelectRoleLayer.h"
@@ -43,7 +44,34 @@ std::optional<ScreenTaps::Touch> nextLevelMark(eng::Scene* running) {
     return ScreenTaps::Touch{eng::Point(kDragX, kScreenHeight / 2 - dragUp / 2), dragUp};
 }
 
+// The lessons by their kind: the slingshot's pull and held pull, and the birds to watch.
+constexpr int kPullLesson = 0;
+constexpr int kHeldPullLesson = 1;
+constexpr int kBirdLesson = 4;
+
+const GuideLayer* drawnLesson(eng::Node* root) {
+    const GuideLayer* lesson = findIn<GuideLayer>(root);
+    return lesson && ScreenTaps::isDrawn(*lesson) ? lesson : nullptr;
+}
+
 }  // namespace
+
+std::optional<eng::Point> ScreenTaps::lessonTap(eng::Node* root) {
+    const GuideLayer* lesson = drawnLesson(root);
+    if (!lesson) return std::nullopt;
+    const GuideInfo info = lesson->getGuideInfo();
+    if (info.type == kPullLesson || info.type == kHeldPullLesson || info.type == kBirdLesson) return std::nullopt;
+    // The overlay lies on what it teaches (the chapter map's scrolls with the map); a spot off
+    // the screen is brought on by the map's own drag first.
+    const eng::Point spot = lesson->convertToWorldSpace(info.centre);
+    if (spot.x < 0 || spot.x > kScreenWidth || spot.y < 0 || spot.y > kScreenHeight) return std::nullopt;
+    return spot;
+}
+
+bool ScreenTaps::lessonAsksForAHeldPull(eng::Node* root) {
+    const GuideLayer* lesson = drawnLesson(root);
+    return lesson && lesson->getGuideInfo().type == kHeldPullLesson;
+}
 
 bool ScreenTaps::isDrawn(const eng::Node& node) {
     for (const eng::Node* at = &node; at; at = at->getParent())
@@ -82,10 +110,13 @@ bool ScreenTaps::showsResult(eng::Scene* running) {
     return false;
 }
 
+bool ScreenTaps::showsMissions(eng::Scene* running) { return running && shownWidget(running, kMissionStartButton); }
+
 std::optional<ScreenTaps::Touch> ScreenTaps::towardsNextLevel(eng::Scene* running) {
     if (!running) return std::nullopt;
+    if (const std::optional<eng::Point> lesson = lessonTap(running)) return Touch{*lesson};
     auto tapOn = [](std::optional<eng::Point> at) { return at ? std::optional<Touch>(Touch{*at}) : std::nullopt; };
-    for (const char* button : {kNextLevelButton, kRetryButton, kCollectButton})
+    for (const char* button : {kNextLevelButton, kRetryButton, kCollectButton, kMissionStartButton})
         if (auto tap = shownWidget(running, button)) return Touch{*tap};
     if (auto* roles = findIn<SelectRoleLayer>(running)) return tapOn(shownWidget(roles, "Button_kaishi"));
     if (auto* menu = findIn<UIMyLayer>(running)) return tapOn(shownWidget(menu, "Button_start"));

@@ -21,14 +21,21 @@ public:
     };
 
     /// The touch that leads from the screen `running` shows towards the next level to play: a
-    /// tap on a button or on the map's next level, or a drag that brings that level onto the
+    /// tap on a button (the mission popup's start among them) or on the map's next level, or a drag that brings that level onto the
     /// screen; empty on a screen that asks for none (the loading screen, a level, a fade).
     static std::optional<Touch> towardsNextLevel(eng::Scene* running);
     /// The card to tap in the card game after a win, when the level `level` shows its cards: the
     /// one turned face up (a tap collects it), else the middle one of those lying face down.
     static std::optional<eng::Point> cardToTake(eng::Node* level);
+    /// Where the lesson overlay drawn under `root` lights the control to tap, when it shows one
+    /// to tap (not the slingshot's lessons, which ask for a shot, nor the birds, only watched).
+    static std::optional<eng::Point> lessonTap(eng::Node* root);
+    /// Whether the lesson overlay drawn under `root` asks for a full pull held until it charges.
+    static bool lessonAsksForAHeldPull(eng::Node* root);
     /// Whether `running` shows a level's win or fail popup, its buttons up (the win's stars shown).
     static bool showsResult(eng::Scene* running);
+    /// Whether `running` shows the mission popup a level opens with, waiting for its start.
+    static bool showsMissions(eng::Scene* running);
     /// Whether `node` is drawn: it and everything above it is visible.
     static bool isDrawn(const eng::Node& node);
     /// The centre of the widget `name` under `root`, when it and everything above it is shown.
@@ -38,4 +45,6 @@ public:
     static constexpr const char* kNextLevelButton = "Button_xiayiguan";
     static constexpr const char* kRetryButton = "Button_chongxin";
     static constexpr const char* kCollectButton = "Button_lingqu";
+    /// The mission popup's start, which sets the level going.
+    static constexpr const char* kMissionStartButton = "Button_renwuqueren";
 };

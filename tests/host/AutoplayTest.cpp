@@ -78,7 +78,7 @@ TEST_F(AutoplayTest, ARecordOfTheBotReplaysToTheSameReport) {
 // From the loading screen the bot taps start, the next level on the map and the role select's
 // start, wins the level and goes on through the win popup's next level.
 TEST_F(AutoplayTest, TheDemoWalksTheMenusIntoTheFirstLevelAndGoesOnLevelByLevel) {
-    const std::string report = reportOf("--demo --seed 1 --frames 6000");
+    const std::string report = reportOf("--demo --seed 1 --frames 8000");
     EXPECT_TRUE(has(report, "\"scene\":\"GameWorldScene\",\"level\":\"1-3\"")) << report;
 }
 

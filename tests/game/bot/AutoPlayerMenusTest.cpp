@@ -1,6 +1,7 @@
 // The bot on the screens before a level, driven through InputFeed from the loading screen: it
-// finds the next level to play on the chapter map, dragging the map along when that level lies
-// off the screen, and starts it from the role select.
+// follows the map's first-time hint to level 1, finds the next level to play on the chapter map,
+// dragging the map along when that level lies off the screen, and starts it from the role select
+// (through its lesson, where the role select has one).
 
 #include "Classes/bot/AutoPlayer.h"
 
@@ -18,6 +19,8 @@ class AutoPlayerMenusTest : public MenusFixture {};
 TEST_F(AutoPlayerMenusTest, TheDemoOpensTheNextLevelToPlayWhereverItLiesOnTheMap) {
     for (const int passed : {0, 3, 9, 15}) {
         profile().setIntByTag(ProfileKeys::kOpenLevelCount.name, passed + 1);
+        // A level won at all: the map's first-time hint over level 1 is past.
+        profile().setBoolByTag(ProfileKeys::kIsOpenLevel.name, passed > 0);
         // A new start of the game, as the fixture makes one.
         GameUIManager::showWhich = GameUIManager::kMapScreen;
         SelectRoleLayer::SelectView = -1;

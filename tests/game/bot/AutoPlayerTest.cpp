@@ -8,7 +8,6 @@
 
 #include <vector>
 
-#include "Classes/bot/InputFeed.h"
 #include "Classes/hud/Reward4Card.h"
 #include "Classes/hud/UIPopWin.h"
 #include "engine/base/RefPtr.h"
@@ -38,7 +37,6 @@ protected:
         return cards;
     }
 
-    InputFeed m_feed;
     int m_frame = 1;
 };
 
