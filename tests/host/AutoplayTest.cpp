@@ -62,17 +62,19 @@ TEST_F(AutoplayTest, TheBotPlaysALevelToItsResultPopupAndTheRunEndsThere) {
 }
 
 // Everything the bot did is its touches: played back without the bot, for as many frames as the
-// bot's run lasted (it stopped at the result popup), they come to the same end.
+// bot's run lasted (it stopped at the result popup), they come to the same end. (A run whose win
+// brings the card game is not taken here: without the bot the run bench ends such a run 8 s
+// after the win, before the cards are done.)
 TEST_F(AutoplayTest, ARecordOfTheBotReplaysToTheSameReport) {
-    const std::string played = reportOf("--level 1-2 --autoplay --autoplay-skill 0.6 --seed 5 --record '" +
+    const std::string played = reportOf("--level 1-2 --autoplay --autoplay-skill 0.6 --seed 3 --record '" +
                                         file("bot.txt") + "'");
     EXPECT_FALSE(has(played, "\"shots\":0,")) << played;
     const std::size_t at = played.find("\"frames\":");
     ASSERT_NE(at, std::string::npos) << played;
     const std::string frames = std::to_string(std::stoi(played.substr(at + 9)));
-    const std::string replayed = reportOf("--level 1-2 --seed 5 --input '" + file("bot.txt") + "' --frames " + frames);
+    const std::string replayed = reportOf("--level 1-2 --seed 3 --input '" + file("bot.txt") + "' --frames " + frames);
     EXPECT_EQ(replayed, played);
-    EXPECT_EQ(reportOf("--level 1-2 --autoplay --autoplay-skill 0.6 --seed 5"), played);
+    EXPECT_EQ(reportOf("--level 1-2 --autoplay --autoplay-skill 0.6 --seed 3"), played);
 }
 
 // From the loading screen the bot taps start, the next level on the map and the role select's
