@@ -700,3 +700,15 @@ void Enemy::changeNum(eng::Ref* object) {
 void Enemy::changeType(eng::Ref* object) {
     if (const auto* text = dynamic_cast<eng::String*>(object)) m_bulletType = text->intValue();
 }
+
+void Enemy::freezeByItem(bool frozen) {
+    m_isFrozen = frozen;
+    if (frozen) {
+        pauseSchedulerAndActions();
+        if (m_mySprite) m_mySprite->pauseSchedulerAndActions();
+    } else {
+        resumeSchedulerAndActions();
+        if (m_mySprite) m_mySprite->resumeSchedulerAndActions();
+    }
+    if (m_iceOverlay) m_iceOverlay->setVisible(frozen);
+}

@@ -146,6 +146,10 @@ public:
     bool isDashing() const { return m_isDashing; }
     bool isHalted() const { return m_isHalted; }
 
+    /// The ice item: held in place with its schedulers and actions paused and the ice overlay
+    /// shown, or all of it undone.
+    void freezeByItem(bool frozen);
+
     // Message handlers: the broadcast piercing count, and the kind of the killing projectile.
     void changeNum(eng::Ref* object);
     void changeType(eng::Ref* object);

@@ -76,6 +76,9 @@ constexpr Observed kObserved[] = {
     {msg::lost_in_game, &GameWorldScene::lost_in_game},
     {msg::timeup, &GameWorldScene::msgNotify4TimeUp},
     {msg::show_game_scene_num, &GameWorldScene::disply_game_scene_num},
+    {msg::skill_yao_1_yao, &GameWorldScene::skill_huangdong},
+    {msg::ItemEnableOK, &GameWorldScene::setItemEnableOK},
+    {msg::ItemEnableFalse, &GameWorldScene::setItemEnableFalse},
 };
 
 }  // namespace
@@ -147,6 +150,7 @@ void GameWorldScene::initLoad() {
     buildWorld();
     register_messages();
     startClouds();
+    schedule(&GameWorldScene::updateSpringBase, 1.0f / 60);
     setAnchorPoint(eng::Point(0, 0));
     setPosition(eng::Point(0, 0));
     m_lastWaveSprite = eng::Sprite::create("last_wave.png");
@@ -155,6 +159,7 @@ void GameWorldScene::initLoad() {
         addChild(m_lastWaveSprite, kBannerZ);
     }
     scheduleUpdate();
+    init_BuyBtnMenu();
 }
 
 void GameWorldScene::buildWorld() {
@@ -176,7 +181,17 @@ std::string GameWorldScene::getLevelName() const {
     return std::to_string(m_levelInfo.chapterIdx) + "-" + std::to_string(m_levelInfo.levelIdx);
 }
 
-void GameWorldScene::update(float) { switchScene(); }
+void GameWorldScene::update(float) {
+    showCounts();
+    if (m_isdouble) beginDoubleGoldPeriod();
+    switchScene();
+}
+
+// A level under a gold-mode run, a popup or a pause is the level again when it is back on top.
+void GameWorldScene::onEnter() {
+    eng::Layer::onEnter();
+    g_GameWorldScene = this;
+}
 
 void GameWorldScene::switchScene() {
     const int request = g_replaceWhichScene;

@@ -12,6 +12,7 @@ namespace eng {
 class LabelAtlas;
 class Menu;
 class MenuItem;
+class MenuItemSprite;
 class Node;
 class Ref;
 class Scene;
@@ -23,7 +24,8 @@ class SpriteBatchNode;
 /// shown, in one frame), then the level world with the HUD over it (gold, waves, the pause
 /// button, drifting clouds, banners). It answers the level's messages and switches to the next
 /// scene when a popup asks for it through `g_replaceWhichScene`. Design points, 480×800.
-/// The item bar, the boosters, the lessons and the missions are not part of it yet.
+/// The item bar and the boosters are built here too (GameWorldSceneItems.cpp,
+/// GameWorldSceneBoosters.cpp); the lessons and the missions are not part of it yet.
 class GameWorldScene : public ClassSingleton<GameWorldScene> {
 public:
     /// The level scene constructed last (cleared when it goes); popups reach the level through it.
@@ -70,6 +72,7 @@ public:
 
     /// The scene switch a popup asked for (`g_replaceWhichScene`).
     void update(float dt) override;
+    void onEnter() override;
 
     void register_messages();
     void unregister_messages();
@@ -106,6 +109,47 @@ public:
     void remove_from_parent(eng::Node* node);
     void kill_node2(eng::Node* node);
 
+    // The item bar (GameWorldSceneItems.cpp): four tools and two special-stone slots in the HUD
+    // menu. A tool with no count left does nothing; using one lowers its stored count.
+    /// Freezes every enemy on stage for 10 s (`canMove` thaws them); the ice button rests meanwhile.
+    void bing_dong();
+    void canMove(float dt = 0);
+    /// Shows the shake prompt and arms the world layer's shake for 5 s (`guidYYDel`).
+    void skill_huangdong(eng::Ref* object = nullptr);
+    void set_accelerometer_enabled(eng::Node* prompt);
+    void guidYYDel(float dt = 0);
+    /// A heart flies from its button to the Vorn's life number and gives 3 life.
+    void add_heart_logic(bool fromHeartButton);
+    void add_heart_callback();
+    /// Loads the slot's stone into the slingshot (`m_selectedSlot`).
+    void change_stone();
+    /// The waiting picture of stone `kind` (0, 4, 6) into `*out`, replacing it in its slot item.
+    void change_button_image_by_idx(int kind, eng::Sprite** out);
+    /// Every 1/60 s: the slots grey while the wallet cannot pay them, and a special stone that can
+    /// no longer be paid goes back into its slot.
+    void updateSpringBase(float dt);
+    /// Every 3 s: the next tool pulses.
+    void updateAC(float dt);
+    /// "ItemEnableOK" / "ItemEnableFalse": both stone slots take taps again, or stop.
+    void setItemEnableOK(eng::Ref* object);
+    void setItemEnableFalse(eng::Ref* object);
+    /// Stored count of the tool of `tag` (a count key read the first time is given 2).
+    int toolCount(int tag) const;
+
+    // Boosters (GameWorldSceneBoosters.cpp): double gold for 30 s, and a 20-s gold-mode run.
+    virtual void init_BuyBtnMenu();
+    void menu_callbackD(eng::MenuItem* sender);
+    void menu_callbackgold(eng::MenuItem* sender);
+    /// What the explanation popup's OK button starts.
+    void startDoubleGold();
+    void startGoldMode();
+    void timeCountDown(float dt);
+    void timeCountDownGoldMode(float dt);
+    void popGlod();
+    bool isDoubleGoldRunning() const { return m_isdoubleGold; }
+    eng::LabelAtlas* getDoubleGoldLabel() const { return m_doubleGoldLabel; }
+    eng::LabelAtlas* getGoldModeLabel() const { return m_goldModeLabel; }
+
     GameWorldLayer* getWorldLayer() const { return m_worldLayer.get(); }
     int getGoldNum() const { return m_goldNum; }
     /// The wave the HUD shows and the number of waves of the level.
@@ -131,6 +175,17 @@ public:
     static constexpr int kCloudZ = 999;
     static constexpr int kBannerZ = 99999999;
     static constexpr int kClearUpZ = 99999;
+    static constexpr int kSlot1Tag = 15;
+    static constexpr int kShakeTag = 17;
+    static constexpr int kRandomTag = 18;
+    static constexpr int kSlot2Tag = 19;
+    static constexpr int kHeartTag = 211;
+    static constexpr int kIceTag = 331600;
+    static constexpr int kShakePromptTag = 180;
+    static constexpr int kShakePromptZ = 9999999;
+    static constexpr int kItemCountZ = 21;
+    /// What the mystery tool costs when none is left.
+    static constexpr int kRandomPrice = 2000;
     static constexpr float kLoadDelay = 3.0f;
     static constexpr float kSwitchFadeSeconds = 0.62f;
 
@@ -159,6 +214,71 @@ private:
     // scheduled once.
     void fly_cloud_often(float dt);
     void fly_cloud_seldom(float dt);
+
+    // Item bar helpers (GameWorldSceneItems.cpp).
+    void addItemBar();
+    eng::MenuItemSprite* addItem(const char* picture, bool isFrame, int tag);
+    void placeTools();
+    void placeTool(eng::MenuItemSprite* item, eng::LabelAtlas* label, int place);
+    void addStoneSlots();
+    void addSlot(int shownKind, eng::Point position, eng::LabelAtlas** costLabel, eng::Sprite** costBg,
+                 eng::Sprite** free, eng::Point labelLift);
+    void showSlot(int tag, int content);
+    void tapTool(int tag);
+    bool useTool(int tag);
+    void tapRandom();
+    void tapSlot(int tag);
+    int costOfKind(int kind) const;
+    void greySlot(eng::MenuItemSprite* slot, int shownKind);
+    void setToolEnabled(eng::MenuItemSprite* item, bool enabled);
+    eng::MenuItemSprite* toolItem(int tag) const;
+    eng::LabelAtlas* toolLabel(int tag) const;
+    void showCounts();
+
+    eng::MenuItemSprite* m_shakeItem = nullptr;
+    eng::MenuItemSprite* m_heartItem = nullptr;
+    eng::MenuItemSprite* m_iceItem = nullptr;
+    eng::MenuItemSprite* m_randomItem = nullptr;
+    eng::MenuItemSprite* m_slot1Item = nullptr;
+    eng::MenuItemSprite* m_slot2Item = nullptr;
+    eng::LabelAtlas* m_shakeCountLabel = nullptr;
+    eng::LabelAtlas* m_heartCountLabel = nullptr;
+    eng::LabelAtlas* m_iceCountLabel = nullptr;
+    eng::LabelAtlas* m_randomCountLabel = nullptr;
+    eng::Point m_firstSlotPos;
+    int m_dapangCost = 0;
+    int m_tuhaoCost = 0;
+    int m_slot1Kind = 4;
+    int m_slot2Kind = 6;
+    int m_slot1LoadKind = 4;
+    int m_slot2LoadKind = 6;
+    int m_leftContent = -9;
+    int m_rightContent = -9;
+    eng::Point m_slot1Pos{280, 70};
+    eng::Point m_slot2Pos{400, 70};
+    eng::LabelAtlas* m_slot1CostLabel = nullptr;
+    eng::LabelAtlas* m_slot2CostLabel = nullptr;
+    eng::Sprite* m_slot1CostBg = nullptr;
+    eng::Sprite* m_slot2CostBg = nullptr;
+    eng::Sprite* m_slot1Free = nullptr;
+    eng::Sprite* m_slot2Free = nullptr;
+    int m_selectedSlot = 0;
+    int m_pendingSwapSlot = -1;
+    bool m_isRolling = false;
+    int m_rolledItem = 0;
+    int m_pulseIndex = 0;
+
+    // Booster helpers (GameWorldSceneBoosters.cpp).
+    void beginDoubleGoldPeriod();
+    eng::MenuItemSprite* addBooster(const char* picture, eng::Point position, const char* glowFormat,
+                                    eng::Point glowPosition, eng::Sprite** glow, void (GameWorldScene::*tap)(eng::MenuItem*));
+    eng::MenuItemSprite* m_doubleGoldItem = nullptr;
+    eng::LabelAtlas* m_doubleGoldLabel = nullptr;
+    eng::Sprite* m_doubleGoldGlow = nullptr;
+    eng::MenuItemSprite* m_goldModeItem = nullptr;
+    eng::LabelAtlas* m_goldModeLabel = nullptr;
+    eng::Sprite* m_goldModeGlow = nullptr;
+    eng::Menu* m_boosterMenu = nullptr;
 
     Level_Info m_levelInfo;
     eng::RefPtr<GameWorldLayer> m_worldLayer;
