@@ -145,6 +145,7 @@ public:
     bool canBeHurt() const { return m_canBeHurt; }
     bool isDashing() const { return m_isDashing; }
     bool isHalted() const { return m_isHalted; }
+    bool isFrozen() const { return m_isFrozen; }
 
     /// The ice item: held in place with its schedulers and actions paused and the ice overlay
     /// shown, or all of it undone.

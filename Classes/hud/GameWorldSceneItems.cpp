@@ -212,7 +212,9 @@ eng::MenuItemSprite* GameWorldScene::addItem(const char* name, bool isFrame, int
 // Which tools a player has: on a level's first play by the chapter and level, afterwards by the
 // highest level reached. Tools stand left to right from the first place.
 void GameWorldScene::placeTools() {
-    const bool firstPlay = profile().getBoolByTag(ProfileKeys::kFirstGuide.name(m_level));
+    const std::string firstPlayKey = ProfileKeys::kFirstGuide.name(m_level);
+    const bool firstPlay =
+        profile().getBoolByTag(ProfileKeys::BoolKey{firstPlayKey.c_str(), ProfileKeys::kFirstGuide.defaultValue});
     int reached = 0;
     if (firstPlay) {
         const bool later = m_chapter > 1;
@@ -286,7 +288,7 @@ void GameWorldScene::showSlot(int tag, int content) {
     if (!slot || content == ProfileKeys::kNoStone) return;
     slot->setVisible(true);
     if (eng::Sprite* costBg = tag == kSlot1Tag ? m_slot1CostBg : m_slot2CostBg) costBg->setVisible(true);
-    if (eng::Sprite* yunda = eng::Sprite::create("actor_yunda.png")) {
+    if (eng::Sprite* yunda = eng::Sprite::createWithSpriteFrameName("actor_yunda.png")) {
         yunda->setPosition(slot->getPosition() - eng::Point(0, 50));
         addChild(yunda, kHudMenuZ - 1);
     }
