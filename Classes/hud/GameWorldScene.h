@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "Classes/data/Level_Info.h"
@@ -136,6 +137,13 @@ public:
     /// Stored count of the tool of `tag` (a count key read the first time is given 2).
     int toolCount(int tag) const;
 
+    // Item reveals of the first plays (GameWorldSceneReveals.cpp): a cloud burst, then the item.
+    void daoju_visible();
+    void daoju_visible2();
+    void daoju_visible3();
+    void stone_visible();
+    void stone_2_visible();
+
     // Boosters (GameWorldSceneBoosters.cpp): double gold for 30 s, and a 20-s gold-mode run.
     virtual void init_BuyBtnMenu();
     void menu_callbackD(eng::MenuItem* sender);
@@ -267,6 +275,13 @@ private:
     bool m_isRolling = false;
     int m_rolledItem = 0;
     int m_pulseIndex = 0;
+
+    // Reveal helpers (GameWorldSceneReveals.cpp).
+    void scheduleItemReveal();
+    void runAfter(float seconds, std::function<void()> step);
+    void cloudBurst(eng::Point where);
+    void revealTool(eng::MenuItemSprite* item, eng::LabelAtlas* label, eng::Point where, bool enabled);
+    void shiftTool(eng::MenuItemSprite* item, eng::LabelAtlas* label);
 
     // Booster helpers (GameWorldSceneBoosters.cpp).
     void beginDoubleGoldPeriod();

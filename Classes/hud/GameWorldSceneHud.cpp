@@ -81,6 +81,7 @@ void GameWorldScene::menu_callback(eng::MenuItem* sender) {
 void GameWorldScene::init_ui() {
     addGoldDisplay();
     addWaveDisplay();
+    scheduleItemReveal();
 }
 
 void GameWorldScene::addGoldDisplay() {

@@ -285,7 +285,7 @@ void GameWorldScene::addSlot(int shownKind, eng::Point position, eng::LabelAtlas
 
 void GameWorldScene::showSlot(int tag, int content) {
     eng::MenuItemSprite* slot = tag == kSlot1Tag ? m_slot1Item : m_slot2Item;
-    if (!slot || content == ProfileKeys::kNoStone) return;
+    if (!slot || slot->isVisible() || content == ProfileKeys::kNoStone) return;
     slot->setVisible(true);
     if (eng::Sprite* costBg = tag == kSlot1Tag ? m_slot1CostBg : m_slot2CostBg) costBg->setVisible(true);
     if (eng::Sprite* yunda = eng::Sprite::createWithSpriteFrameName("actor_yunda.png")) {

@@ -103,6 +103,30 @@ TEST_F(ItemBarTest, ShowsTheToolsTheLevelHasReached) {
     }
 }
 
+// The first plays of levels 3, 9 and 12 bring their new tools in a few seconds after the level
+// is built; the tools already there make room to the right.
+TEST_F(ItemBarTest, AFirstPlayRevealsItsNewToolsBesideTheOldOnes) {
+    using GWS = GameWorldScene;
+    struct Case {
+        int level;
+        std::vector<int> leftToRight;
+    };
+    const Case cases[] = {
+        {3, {GWS::kShakeTag}},
+        {9, {GWS::kHeartTag, GWS::kShakeTag}},
+        {12, {GWS::kIceTag, GWS::kHeartTag, GWS::kShakeTag, GWS::kRandomTag}},
+    };
+    for (const Case& c : cases) {
+        open(1, c.level);
+        const std::set<int> before = shownTools();
+        stepSeconds(4);
+        EXPECT_EQ(shownTools(), std::set<int>(c.leftToRight.begin(), c.leftToRight.end())) << c.level;
+        EXPECT_LT(before.size(), c.leftToRight.size()) << c.level;
+        for (std::size_t i = 1; i < c.leftToRight.size(); ++i)
+            EXPECT_LT(item(c.leftToRight[i - 1])->getPositionX(), item(c.leftToRight[i])->getPositionX()) << c.level;
+    }
+}
+
 TEST_F(ItemBarTest, ANewPlayerHasTwoOfEachTool) {
     open(1, 13);
     for (int tag : kTools) {
