@@ -31,10 +31,12 @@ bool GuidePopLayer::init() {
     if (eng::Widget* picture = eng::findWidget(root, "ImageView_shuangbei")) picture->setVisible(doubleGold);
     if (eng::Widget* picture = eng::findWidget(root, "ImageView_jianqian")) picture->setVisible(!doubleGold);
     if (eng::Widget* board = eng::findWidget(root, "ImageView_xiabg")) {
-        const eng::Size size = board->getContentSize();
+        // An eighth of the board in from its left edge, so the text stays on a board narrower
+        // than the screen.
+        const eng::Rect box = board->getBoundingBox();
         if (eng::Label* text = eng::Label::create(doubleGold ? kDoubleGoldText : kGoldModeText, "Arial", 20)) {
             text->setAnchorPoint(eng::Point(0, 0.5f));
-            text->setPosition(size.width / 8, board->getPositionY() + size.height / 4);
+            text->setPosition(box.minX() + box.size.width / 8, board->getPositionY() + box.size.height / 4);
             addChild(text, 1);
         }
     }
