@@ -17,6 +17,7 @@
 #include "Classes/shell/RewardEffects.h"
 #include "Classes/shell/SoundConfig.h"
 #include "Classes/shell/Tools4GameControl.h"
+#include "Classes/objects/Gear4ElectrifiedWire.h"
 #include "Classes/objects/StarNode.h"
 #include "Classes/world/Door.h"
 #include "Classes/world/GameWorldLayer.h"
@@ -597,7 +598,8 @@ void Enemy::destory() {
 void Enemy::stopPolls() {
     unscheduleUpdate();
     for (auto poll : {&Enemy::enemy_speed_up, &Enemy::showBlowLogic, &Enemy::change_enemy_zorder_schedule,
-                      &Enemy::enemy_under_ground, &Enemy::change_can_shoot_logic, &Enemy::movment_recovery_schedule}) {
+                      &Enemy::enemy_under_ground, &Enemy::change_can_shoot_logic, &Enemy::movment_recovery_schedule,
+                      &Enemy::attack_ware}) {
         if (isScheduled(poll)) unschedule(poll);
     }
 }
@@ -699,6 +701,25 @@ void Enemy::changeNum(eng::Ref* object) {
 
 void Enemy::changeType(eng::Ref* object) {
     if (const auto* text = dynamic_cast<eng::String*>(object)) m_bulletType = text->intValue();
+}
+
+void Enemy::stop_running(Gear4ElectrifiedWire* wire, bool attack) {
+    m_isMoving = false;
+    m_isWireStopped = true;
+    if (!attack || !wire) return;
+    m_wire = wire;
+    schedule(&Enemy::attack_ware, 1.0f);
+}
+
+void Enemy::attack_ware(float /*dt*/) {
+    if (m_wire && !m_wire->isWireDead()) {
+        m_wire->hurt();
+        return;
+    }
+    m_isWireStopped = false;
+    m_isMoving = true;
+    m_wire = nullptr;
+    unschedule(&Enemy::attack_ware);
 }
 
 void Enemy::freezeByItem(bool frozen) {

@@ -4,6 +4,7 @@
 
 #include "Classes/data/EnemyDATA.h"
 #include "Classes/objects/GearEnity.h"
+#include "Classes/objects/WireStoppable.h"
 #include "engine/base/Geometry.h"
 
 class b2Body;
@@ -31,7 +32,7 @@ enum ENEMY_EVENT_MESSAGE {
 /// the wave loader activates it, becomes hittable once it has left the star markers, walks its
 /// road waypoint by waypoint at `speed` points per frame, passes through linked doors, may dash
 /// or hide under ground, and at the end of the road hurts the Vorn and dies in place.
-class Enemy : public GearEnity {
+class Enemy : public GearEnity, public WireStoppable {
 public:
     /// Z of the sprite in the batch; the walk then sets it from the sprite's height on the map.
     static constexpr int kSpriteZ = 20;
@@ -155,6 +156,13 @@ public:
     void changeNum(eng::Ref* object);
     void changeType(eng::Ref* object);
 
+    // The electrified wire's hold.
+    bool isWireStopped() const override { return m_isWireStopped; }
+    /// The enemy stands at the wire; with `attack` it strikes the wire once a second
+    /// (`attack_ware`) until the wire breaks, then walks on.
+    void stop_running(Gear4ElectrifiedWire* wire, bool attack) override;
+    void attack_ware(float dt);
+
 private:
     Enemy() = default;
 
@@ -243,6 +251,7 @@ private:
     bool m_isFrozen = false;
     bool m_isStunned = false;
     bool m_isWireStopped = false;
+    Gear4ElectrifiedWire* m_wire = nullptr;  // lives in the map as long as the enemy
     int m_dotDamage = 0;
     int m_bulletType = 0;
     int m_attackNum = 0;

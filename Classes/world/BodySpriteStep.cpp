@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "Classes/objects/Gear4Wall.h"
 #include "Classes/objects/GearEnity.h"
 #include "Classes/world/PhysicsUnits.h"
 #include "Classes/world/PhysicsWorld.h"
@@ -30,11 +31,25 @@ bool hasLeftMap(const eng::Sprite& sprite, eng::Size map) {
            at.y < -size.height;
 }
 
+// A rolling log whose body has gone below the map's bottom edge: it rolled past unhit.
+Gear4Wall* logRolledOff(b2Body& body, GearEnity* entity) {
+    auto* log = dynamic_cast<Gear4Wall*>(entity);
+    if (!log || body.GetType() != b2_staticBody || log->getRollingMark() != Gear4Wall::kRollingMark ||
+        log->getUserInfo().kind != USERINFO_ROLLING_LOG)
+        return nullptr;
+    return physics::toPoints(body.GetPosition()).y < 0 ? log : nullptr;
+}
+
 }  // namespace
 
 void BodySpriteStep::run(PhysicsWorld& world, eng::Size mapSize) {
     for (b2Body* body = world.getWorld().GetBodyList(); body; body = body->GetNext()) {
         GearEnity* entity = GearEnityLink::of(*body);
+        if (Gear4Wall* log = logRolledOff(*body, entity)) {
+            log->destory(true);
+            world.destroyBody(body);
+            continue;
+        }
         eng::Sprite* sprite = entity ? entity->getBindSprite() : nullptr;
         if (!sprite) continue;
         if (body->GetType() == b2_dynamicBody)

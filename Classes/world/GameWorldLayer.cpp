@@ -259,38 +259,3 @@ eng::Point GameWorldLayer::tileCoordForPosition(eng::Point mapPoint) const {
     return eng::Point(static_cast<float>(static_cast<int>(mapPoint.x / tile.width)),
                       static_cast<float>(static_cast<int>((mapHeight - mapPoint.y) / tile.height)));
 }
-
-bool GameWorldLayer::isTileCanPutHeidong(eng::Point mapPoint) {
-    const eng::Rect grid(eng::Point(0, 0), m_tiledMap->getContentSize());
-    if (!m_mapLayer || !grid.containsPoint(mapPoint)) return false;
-    const eng::Point tile = tileCoordForPosition(mapPoint);
-    if (m_mapLayer->tileGIDAt(tile) == 0) return false;
-    // The black hole itself comes with the hazards; until then a set tile is refused as well.
-    logOncePerLevel("level world: the black hole is not in this build yet");
-    return false;
-}
-
-void GameWorldLayer::set_zhongli_false(eng::Ref* /*object*/) {
-    setAccelerometerEnabled(false);
-    if (m_gameWorldScene) m_gameWorldScene->setTouchEnabled(true);
-}
-
-void GameWorldLayer::reward_from_crystal(eng::Ref* /*object*/) {
-    logOncePerLevel("level world: the crystal is not in this build yet");
-}
-
-void GameWorldLayer::inkTouchBegan(eng::Node* /*ink*/, eng::Point point) {
-    eng::logInfo("ink touch began at (%.0f, %.0f)", point.x, point.y);
-}
-
-void GameWorldLayer::inkTouchMoved(eng::Node* /*ink*/, eng::Point point) {
-    eng::logInfo("ink touch moved to (%.0f, %.0f)", point.x, point.y);
-}
-
-void GameWorldLayer::inkTouchEnded(eng::Node* /*ink*/, eng::Point point) {
-    eng::logInfo("ink touch ended at (%.0f, %.0f)", point.x, point.y);
-}
-
-void GameWorldLayer::crystalTouchEnded() { logOncePerLevel("level world: the crystal dialog is not in this build yet"); }
-
-void GameWorldLayer::getWardFromCrystal(int /*award*/) {}

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/data/DamageType.h"
+#include "Classes/data/ENTIY_DATA.h"
 #include "Classes/data/Gaming_Info.h"
 #include "Classes/data/Level_Info.h"
 #include "Classes/objects/CrystalEndDelegate.h"
@@ -16,11 +17,14 @@
 class b2Body;
 struct EnemyDATA;
 class GameWorldScene;
+class Gear4FlyBirds;
 struct WaveEntry;
 class Gear4Vorn;
+struct ENTIY_DATA;
 class MapObject;
 class MyContractListener;
 class PhysicsWorld;
+struct PropRow;
 class SpringBase;
 
 namespace eng {
@@ -39,7 +43,8 @@ class TMXTiledMap;
 ///
 /// The operations are split by concern over several sources: set-up, input and teardown in
 /// GameWorldLayer.cpp, the map-object loaders in GameWorldLayerLoaders.cpp, the frame step and the
-/// contacts in GameWorldLayerStep.cpp, the waves, timers and end of level in GameWorldLayerWaves.cpp.
+/// contacts in GameWorldLayerStep.cpp, the waves, timers and end of level in GameWorldLayerWaves.cpp,
+/// the ink, birds, crystal and black hole in GameWorldLayerHazards.cpp.
 class GameWorldLayer : public eng::Layer, public InKTouchDelegate, public CrystalEndDelegate {
 public:
     /// Life the Vorn had at the end of the last level; 10 again whenever a layer is built.
@@ -64,8 +69,8 @@ public:
     void inkTouchBegan(eng::Node* ink, eng::Point point) override;
     void inkTouchMoved(eng::Node* ink, eng::Point point) override;
     void inkTouchEnded(eng::Node* ink, eng::Point point) override;
-    /// The crystal was tapped: freeze the scene and bring in the crystal dialog (both come with the
-    /// crystal; until then one log line).
+    /// The crystal was tapped: the level freezes, its menu stops, and the offer to smash the
+    /// crystal slides in.
     void crystalTouchEnded() override;
     void getWardFromCrystal(int award) override;
     virtual float getBirdFlyTime() const { return m_birdFlyTime; }
@@ -115,14 +120,26 @@ public:
 
     /// The tile (column, row from the top) under a map point; may lie outside the grid.
     eng::Point tileCoordForPosition(eng::Point mapPoint) const;
-    /// Drops a black hole at a map point if the "mapm" tile there is set; false (nothing changes)
-    /// on an empty tile, outside the grid, or on a map without that layer. Until the black hole is
-    /// in the game a set tile is refused too, with one log line.
+
+    // Hazards: ink, birds, the crystal and the black hole (GameWorldLayerHazards.cpp).
+    /// Drops a black hole at a map point if the "mapm" tile there is set: it goes into the map
+    /// (tag 791), the tilt steers it and the scene takes no touches until it has gone. False
+    /// (nothing changes) on an empty tile, outside the grid, or on a map without that layer.
     bool isTileCanPutHeidong(eng::Point mapPoint);
     /// The black hole has gone: accelerometer off, the scene takes touches again.
     void set_zhongli_false(eng::Ref* object);
     /// Observer of "reward_from_crystal": the crystal's collect animation.
     void reward_from_crystal(eng::Ref* object);
+    /// A random value in [low, high) other than `avoid`.
+    float genearteRandomPoint(float high, float low, float avoid);
+    /// The gold a timer's bird carries for a roll of 0..9998: 100, a bomb of -200, or 200.
+    static int flyBirdAmount(int roll);
+    /// Counts an ink blot the player wiped.
+    void countInkWiped() { ++m_inkWiped; }
+    int getInkWiped() const { return m_inkWiped; }
+    /// The bird lesson still waits for its first bird.
+    bool isFirstBirdGuide() const { return m_isFirstBirdGuide; }
+    void setFirstBirdGuide(bool waiting) { m_isFirstBirdGuide = waiting; }
 
     // Map objects (GameWorldLayerLoaders.cpp). Each walks its group in map order; a missing group
     // or an unreadable object is logged once naming the map and the object, and counted as a
@@ -136,6 +153,17 @@ public:
     void load_road_jiantou();
     /// Award kind of a drop id: 1..12 give 2..13, anything else 0.
     static int getAwardTypebyId(int dropId);
+
+    // What a prop broken by its own damage (a blast, an area stone) books with the level, and the
+    // diamonds picked up; a TNT barrel counts among the gifts. Direct hits are the frame step's.
+    void addGiftBroken() { ++m_liwuBroken; }
+    void addWallBroken() { ++m_wallBroken; }
+    void addPlaneBroken() { ++m_feijiBroken; }
+    /// One clearable object fewer; the count left after it (stars and the clear-up banner read it).
+    int collactorBroken() { return --m_collactorLeft; }
+    /// `gear` no longer stands: it leaves the gear array.
+    void removeStandingGear(eng::Ref* gear) { m_gearArray->removeObject(gear); }
+    void addDiamondsPicked(int amount) { m_diamondsPicked += amount; }
 
     // Frame step and contacts (GameWorldLayerStep.cpp).
     void update(float dt) override;
@@ -166,11 +194,15 @@ public:
     void enemyKilled();
     Gaming_Info getGamingInfo() const;
     void time_cout_down(float dt);
+    /// The bird timer: mostly a bird, never two at once (this and the bird lesson, the gold run's
+    /// crossing birds and the ink timer and lesson are in GameWorldLayerHazards.cpp).
     void creatFlyBirds(float dt);
     void introduce_bird();
     void creatFlyBirdsMode(int direction);
     void creatGunMu(float dt);
+    /// The ink timer: a blot at a fresh place with the map's chance, while the scene allows ink.
     void showInkSchedule(float dt);
+    /// The ink lesson's blot in the middle of the screen, then the ink timer.
     void firstShowInk();
     bool finish_game_event();
     void game_over_pop();
@@ -195,6 +227,9 @@ public:
     static constexpr int kCrystalZ = 11111;
     static constexpr int kBlackHoleTag = 791;
     static constexpr int kBlackHoleZ = 19;
+    /// The scene's prompt to drop a black hole, gone once one is dropped.
+    static constexpr int kBlackHolePromptTag = 790;
+    static constexpr int kBirdTag = 102;
     static constexpr int kEnemyBatchZ = 9999;
     static constexpr int kWaypointZ = 100000;
     static constexpr int kRoadArrowZ = 12;
@@ -218,13 +253,24 @@ private:
     // Loader helpers (GameWorldLayerLoaders.cpp).
     /// The group `name` of the map, or null: a map without it is reported once per level.
     eng::TMXObjectGroup* requireGroup(const std::string& name);
-    /// Logs once per level and name that the object's entity is not in the game yet.
-    void skipObject(const std::string& group, const std::string& name);
     /// Writes `line` as an info line the first time this level asks for it.
     void logOncePerLevel(const std::string& line);
     void chainRoads();
     void linkDoors();
     void addRoadArrow(const MapObject& object);
+    /// A wall or prop of `row`, counted with this level and standing in the gear array.
+    void addWall(const ENTIY_DATA& record, const PropRow& row);
+    void addWire(const MapObject& object);
+    void addCrystal(const MapObject& object);
+    void addThunderCloud(const ENTIY_DATA& record);
+
+    // Hazard helpers (GameWorldLayerHazards.cpp).
+    /// Whether the "mapm" tile under a map point is set; false outside the grid.
+    bool hasBlackHoleTile(eng::Point mapPoint) const;
+    void steerBlackHole(const eng::Acceleration& acceleration);
+    /// A bird of the timers' record carrying `amount` from `start`, known to the world as a bird.
+    Gear4FlyBirds* createBird(int amount, eng::Point start);
+    void dropInk(eng::Point screenPoint, bool isLesson);
 
     // Wave and end-of-level helpers (GameWorldLayerWaves.cpp).
     void spawnEnemy(const WaveEntry& entry, float delay);

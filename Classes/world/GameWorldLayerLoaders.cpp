@@ -1,10 +1,16 @@
 // The loaders that turn a level map's object groups into roads, doors, markers and entities.
 
 #include "Classes/data/ENTIY_DATA.h"
+#include "Classes/hud/GameWorldScene.h"
+#include "Classes/objects/Gear4ElectrifiedWire.h"
+#include "Classes/objects/Gear4FlyBirds.h"
 #include "Classes/objects/Gear4Vorn.h"
+#include "Classes/objects/Gear4Wall.h"
+#include "Classes/objects/SpriteCrystal.h"
 #include "Classes/objects/StarNode.h"
 #include "Classes/objects/SunchineNode.h"
 #include "Classes/shell/AnimationEngine.h"
+#include "Classes/shell/MessageNames.h"
 #include "Classes/world/Door.h"
 #include "Classes/world/GameWorldLayer.h"
 #include "Classes/world/MapObject.h"
@@ -14,6 +20,7 @@
 #include "engine/actions/RepeatForever.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
+#include "engine/events/NotificationCenter.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/tmx/TMXObjectGroup.h"
 #include "engine/tmx/TMXTiledMap.h"
@@ -59,11 +66,6 @@ eng::TMXObjectGroup* GameWorldLayer::requireGroup(const std::string& name) {
     if (!group && m_reportedOnce.insert("group " + name).second)
         eng::reportMissingAsset("object group \"" + name + "\" of a level map", m_tiledMap->getFileName());
     return group;
-}
-
-void GameWorldLayer::skipObject(const std::string& group, const std::string& name) {
-    logOncePerLevel(m_tiledMap->getFileName() + ": \"" + name + "\" of \"" + group +
-                    "\" is skipped, it is not in the game yet");
 }
 
 void GameWorldLayer::logOncePerLevel(const std::string& line) {
@@ -132,7 +134,8 @@ void GameWorldLayer::loadGear() {
     if (isGoldMode()) return;
     forEachObject(requireGroup("gear"), m_tiledMap->getFileName(), [this](const MapObject& object) {
         const std::string name = object.name();
-        if (name == "ware" || name == "shuijing") skipObject("gear", name);
+        if (name == "ware") addWire(object);
+        if (name == "shuijing") addCrystal(object);
     });
     ENTIY_DATA vorn;
     vorn.animationName = "vorn_normal_animation";
@@ -153,9 +156,24 @@ void GameWorldLayer::loadCollactor() {
                 eng::reportMissingAsset("prop the level knows", m_tiledMap->getFileName() + " (" + object.describe() + ")");
             return;
         }
-        PropTable::recordFor(object, *row);  // reads, and reports, the object's numbers
-        skipObject("collactor", name);
+        const ENTIY_DATA record = PropTable::recordFor(object, *row);  // reads, and reports, the object's numbers
+        if (row->isCloud)
+            addThunderCloud(record);
+        else
+            addWall(record, *row);
     });
+}
+
+void GameWorldLayer::addWall(const ENTIY_DATA& record, const PropRow& row) {
+    Gear4Wall* wall = Gear4Wall::createWithTiledMap(record, m_tiledMap.get(), m_world.get());
+    if (!wall) return;
+    wall->setGameWorldLayer(this);
+    GameUserInfo identity;
+    identity.kind = row.kind;
+    identity.name = row.recordName;
+    wall->setUserInfo(identity);
+    wall->setGoldLabelPoint(GameWorldScene::m_gGdPoint);
+    m_gearArray->addObject(wall);
 }
 
 void GameWorldLayer::load_road_jiantou() {
@@ -177,6 +195,33 @@ void GameWorldLayer::addRoadArrow(const MapObject& object) {
     arrow->setPosition(object.centre());
     if (eng::Animate* turn = AnimationEngine::sharedEngine()->getAnimateByName("road_sign_anim"))
         arrow->runAction(eng::RepeatForever::create(turn));
+}
+
+void GameWorldLayer::addWire(const MapObject& object) {
+    ENTIY_DATA record;
+    record.animationName = "elecware_anim";
+    record.imageName = "elec_ware_anim1.png";
+    record.hp = 100;
+    record.position = object.centre();
+    // The layer's own enemy array, which every wave refills: the wire always sees the living.
+    Gear4ElectrifiedWire* wire = Gear4ElectrifiedWire::createWithTiledMap(record, m_tiledMap.get(), m_enemyArray.get());
+    if (wire && object.flag("rotation")) wire->getBindSprite()->setRotation(90);
+}
+
+void GameWorldLayer::addCrystal(const MapObject& object) {
+    eng::NotificationCenter::shared().addObserver(this, [this](eng::Ref* sender) { reward_from_crystal(sender); },
+                                                  msg::reward_from_crystal);
+    SpriteCrystal* crystal = SpriteCrystal::creatWithPositionInTiledMap();
+    crystal->setCrystalTouchEndDelegate(this);
+    m_tiledMap->addChild(crystal, kCrystalZ, kCrystalTag);
+    crystal->setPosition(object.centre());
+}
+
+void GameWorldLayer::addThunderCloud(const ENTIY_DATA& record) {
+    Gear4FlyBirds* cloud = Gear4FlyBirds::createWithTiledMap(record, m_tiledMap.get(), m_world.get());
+    if (!cloud) return;
+    cloud->setUserInfo(GameUserInfo());
+    m_gearArray->addObject(cloud);
 }
 
 int GameWorldLayer::getAwardTypebyId(int dropId) { return PropTable::awardTypeForDrop(dropId); }

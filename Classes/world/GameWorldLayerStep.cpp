@@ -56,4 +56,7 @@ void GameWorldLayer::kill_sprite(eng::Node* node) {
     if (node) node->removeFromParentAndCleanup(true);
 }
 
-void GameWorldLayer::didAccelerate(const eng::Acceleration& /*acceleration*/) {}
+// The shake item comes with the items.
+void GameWorldLayer::didAccelerate(const eng::Acceleration& acceleration) {
+    if (m_accelMode == 2) steerBlackHole(acceleration);
+}

@@ -1,6 +1,6 @@
 // Waves, timers and the end of a level: the wave script spawns its enemies wave by wave, a
 // cleared wave brings the next, the last one wins the level, and the gold map runs on a clock.
-// Birds, rolling logs and ink come with their own classes; until then their timers only run.
+// The bird and ink timers are with the hazards.
 
 #include <algorithm>
 #include <cstdio>
@@ -15,6 +15,7 @@
 #include "Classes/enemy/Enemy.h"
 #include "Classes/hud/GameWorldScene.h"
 #include "Classes/objects/Gear4Vorn.h"
+#include "Classes/objects/Gear4Wall.h"
 #include "Classes/shell/GameDirector.h"
 #include "Classes/shell/GameProfileConfig.h"
 #include "Classes/shell/MessageNames.h"
@@ -31,6 +32,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/base/String.h"
 #include "engine/core/Director.h"
 #include "engine/core/Layer.h"
@@ -39,6 +41,7 @@
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/io/FileUtils.h"
+#include "engine/tmx/TMXTiledMap.h"
 
 namespace {
 
@@ -253,23 +256,26 @@ void GameWorldLayer::time_cout_down(float /*dt*/) {
     m_gameWorldScene->set_menu_enable_false();
 }
 
-// The visitors' classes bring their rolls and records; until then each timer says once per level
-// that it runs.
-void GameWorldLayer::creatFlyBirds(float /*dt*/) { logOncePerLevel("level world: the bird timer runs (birds come later)"); }
-
-void GameWorldLayer::introduce_bird() { schedule(&GameWorldLayer::creatFlyBirds, 10.0f, 1000, 2.0f); }
-
-void GameWorldLayer::creatFlyBirdsMode(int /*direction*/) { logOncePerLevel("level world: gold-mode birds come later"); }
-
+// The log starts at the map's top edge, somewhere over the left three quarters of its width.
 void GameWorldLayer::creatGunMu(float /*dt*/) {
-    logOncePerLevel("level world: the rolling-log timer runs (rolling logs come later)");
-}
-
-void GameWorldLayer::showInkSchedule(float /*dt*/) { logOncePerLevel("level world: the ink timer runs (ink comes later)"); }
-
-void GameWorldLayer::firstShowInk() {
-    logOncePerLevel("level world: the ink lesson's blot comes with the ink");
-    schedule(&GameWorldLayer::showInkSchedule, 3.0f, eng::kRepeatForever, 2.0f);
+    const int chance = static_cast<int>(m_gunmuTime * 100);
+    if (chance <= 0 || eng::random::next() % 100 >= chance) return;
+    ENTIY_DATA log;
+    log.imageName = "gunmuanim";
+    log.kind = USERINFO_ROLLING_LOG;
+    log.awardType = 1;
+    log.dropId = -1;
+    log.hp = 0;
+    log.awardNum = static_cast<int>(eng::random::fraction() * 9999) % 4 != 0 ? 200 : 100;
+    const eng::Size frame = eng::Sprite::createWithSpriteFrameName("gunmu01.png")->getContentSize();
+    const float across = static_cast<float>(eng::random::fraction() * 7 + 1);
+    log.position = eng::Point(across * frame.width / 2, m_tiledMap->getContentSize().height - frame.height / 2);
+    if (Gear4Wall* wall = Gear4Wall::createWithTiledMap(log, m_tiledMap.get(), m_world.get())) {
+        GameUserInfo identity;
+        identity.kind = USERINFO_ROLLING_LOG;
+        identity.name = "gunshi";
+        wall->setUserInfo(identity);
+    }
 }
 
 bool GameWorldLayer::finish_game_event() {

@@ -44,6 +44,11 @@ int MapObject::wholeNumber(const std::string& key) const {
     return std::atoi(value.c_str());
 }
 
+bool MapObject::flag(const std::string& key) const {
+    const std::string value = text(key);
+    return !value.empty() && value != "0" && value != "false";
+}
+
 std::string MapObject::describe() const {
     const eng::Point at = centre();
     char where[64];

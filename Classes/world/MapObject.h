@@ -23,6 +23,8 @@ public:
     std::string text(const std::string& key) const;
     /// Leading-digits conversion; a missing property reads 0.
     int wholeNumber(const std::string& key) const;
+    /// False when missing, empty, "0" or "false"; true for anything else.
+    bool flag(const std::string& key) const;
     /// "name at (x, y)", for log lines about this object.
     std::string describe() const;
 

@@ -54,6 +54,8 @@ public:
     /// The part of the design screen that is visible, and where it starts.
     Size getVisibleSize() const;
     Point getVisibleOrigin() const;
+    /// The visible part of the design screen as one rectangle (its origin and size above).
+    Rect getVisibleRect() const { return Rect(getVisibleOrigin(), getVisibleSize()); }
     /// The pixels the design screen covers in the window (or surface): the window less its bars.
     void setFrameSize(Size windowPixels) { m_frameSize = windowPixels; }
     Size getFrameSize() const { return m_frameSize; }

@@ -10,26 +10,13 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "tests/game/objects/ObjectsFixture.h"
+#include "tests/game/objects/PostRecorder.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
 
 constexpr double kHurtSeconds = 0.4;
 const eng::Point kVornCentre(240, 208);
-
-/// Counts the posts of one message while it lives.
-class PostCounter {
-public:
-    explicit PostCounter(const std::string& name) : m_name(name) {
-        eng::NotificationCenter::shared().addObserver(this, [this](eng::Ref*) { ++m_count; }, name);
-    }
-    ~PostCounter() { eng::NotificationCenter::shared().removeObserver(this, m_name); }
-    int count() const { return m_count; }
-
-private:
-    std::string m_name;
-    int m_count = 0;
-};
 
 /// A handler below the Vorn that takes every touch, to see which ones fall through.
 struct LowerHandler : eng::TouchDelegate {
@@ -127,7 +114,7 @@ TEST_F(Gear4VornTest, EachLifeShowsItsFormAfterTheHurtAnimation) {
     for (const Case& c : cases) {
         SCOPED_TRACE("damage " + std::to_string(c.damage));
         Gear4Vorn* vorn = makeVorn();
-        PostCounter flashes(msg::vorn_texiao);
+        vorn::test::PostRecorder flashes(msg::vorn_texiao);
         vorn->damage(c.damage);
         EXPECT_EQ(lifeText(), std::to_string(10 - c.damage)) << "the number changes at once";
         EXPECT_FALSE(shows(vorn, c.frame));
@@ -160,7 +147,7 @@ TEST_F(Gear4VornTest, TheWarningOfLifeThreeStaysWhenFallingToOne) {
 
 TEST_F(Gear4VornTest, TwoHitsInOneFrameBothCountAndFlashOnce) {
     Gear4Vorn* vorn = makeVorn();
-    PostCounter flashes(msg::vorn_texiao);
+    vorn::test::PostRecorder flashes(msg::vorn_texiao);
     vorn->damage(1);
     vorn->damage(2);
     EXPECT_EQ(lifeText(), "7");
@@ -171,7 +158,7 @@ TEST_F(Gear4VornTest, TwoHitsInOneFrameBothCountAndFlashOnce) {
 
 TEST_F(Gear4VornTest, TheLossIsPostedOnceAndTheNumberNeverStaysNegative) {
     Gear4Vorn* vorn = makeVorn();
-    PostCounter losses(msg::lost_in_game);
+    vorn::test::PostRecorder losses(msg::lost_in_game);
     vorn->damage(13);
     EXPECT_EQ(lifeText(), "-3");
     stepFrames(1);

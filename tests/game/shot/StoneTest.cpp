@@ -69,7 +69,9 @@ TEST_F(StoneTest, AMultiShotSendsPlainCompanionsFromFixedOffsetsOnParallelFlight
     std::vector<eng::Point> starts;
     for (Stone* each : stones) {
         starts.push_back(physics::toPoints(each->getBody()->GetPosition()) - eng::Point(240, 300));
-        if (each != stone) EXPECT_EQ(each->getUserInfo().bulletInfo.skill, BULLET_SKILL_NORMAL);
+        if (each != stone) {
+            EXPECT_EQ(each->getUserInfo().bulletInfo.skill, BULLET_SKILL_NORMAL);
+        }
     }
     std::sort(starts.begin(), starts.end(), [](eng::Point a, eng::Point b) { return a.x < b.x; });
     const std::vector<eng::Point> expected{{-200, -150}, {-100, -100}, {0, 0}};

@@ -119,7 +119,7 @@ TEST_F(GameWorldLayerTest, MapPropertiesStartTheirTimersOnlyWhereTheLevelAllowsT
     };
     const Case cases[] = {
         {"bird", 1, 4, nullptr, 0},         {"bird", 1, 5, "bird timer", 10},  {"bird", 2, 1, "bird timer", 10},
-        {"gunmu", 1, 1, "rolling-log timer", 10},                              {"moji", 1, 5, nullptr, 0},
+        {"moji", 1, 5, nullptr, 0},
         {"moji", 1, 6, "ink timer", 5},     {"moji", 2, 3, "ink timer", 2},    {"moji", 3, 1, "ink timer", 2},
         {"moji", 4, 1, nullptr, 0},
     };
@@ -131,7 +131,7 @@ TEST_F(GameWorldLayerTest, MapPropertiesStartTheirTimersOnlyWhereTheLevelAllowsT
         ASSERT_NE(world, nullptr);
         const std::string label = std::string(c.property) + " in " + std::to_string(c.chapter) + "-" +
                                   std::to_string(c.level);
-        const char* anyTimer[] = {"bird timer", "rolling-log timer", "ink timer"};
+        const char* anyTimer[] = {"bird timer", "ink timer"};
         if (!c.timerLine) {
             stepSeconds(12);
             for (const char* line : anyTimer) EXPECT_FALSE(m_log.anyContaining(line)) << label;

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/objects/Gear4FlyBirds.h"
 #include "Classes/objects/Gear4Vorn.h"
+#include "Classes/objects/Gear4Wall.h"
 #include "Classes/objects/StarNode.h"
 #include "Classes/objects/SunchineNode.h"
 #include "Classes/world/Door.h"
@@ -175,6 +177,21 @@ TEST_F(MapObjectLoadersTest, EveryCollactorObjectCountsTowardsClearingTheLevel) 
     EXPECT_EQ(world->getCollactorTotal(), 5);
     EXPECT_EQ(world->getCollactorLeft(), 5);
     EXPECT_FALSE(world->getGamingInfo().isClearAllGear);
+    // The walls, props and the thunder cloud stand in map order with their identities; only the
+    // walls and props know the world layer.
+    const std::pair<int, const char*> identities[] = {{101, "wall"}, {100, "liwu"}, {100, ""}, {100, "TNT"}};
+    ASSERT_EQ(world->getGearArray()->count(), std::size(identities));
+    for (std::size_t i = 0; i < std::size(identities); ++i) {
+        auto* entity = world->getGearArray()->objectAtIndexAs<GearEnity>(i);
+        ASSERT_NE(entity, nullptr);
+        EXPECT_EQ(entity->getUserInfo().kind, identities[i].first);
+        EXPECT_EQ(entity->getUserInfo().name, identities[i].second);
+        if (auto* wall = dynamic_cast<Gear4Wall*>(entity)) {
+            EXPECT_EQ(wall->getGameWorldLayer(), world);
+        }
+    }
+    EXPECT_NE(dynamic_cast<Gear4FlyBirds*>(world->getGearArray()->objectAtIndexAs<GearEnity>(2)), nullptr);
+    EXPECT_EQ(world->getGearArray()->objectAtIndexAs<Gear4Wall>(0)->getLife(), 5);
     EXPECT_TRUE(m_log.anyContaining("prop the level knows: maps/test.tmx (flowerpot at (208, 16))")) << m_log.text();
     EXPECT_EQ(eng::missingAssetCount(), 1);
 
@@ -182,18 +199,6 @@ TEST_F(MapObjectLoadersTest, EveryCollactorObjectCountsTowardsClearingTheLevel) 
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(empty->getCollactorTotal(), 0);
     EXPECT_EQ(empty->getCollactorLeft(), 0);
-}
-
-TEST_F(MapObjectLoadersTest, SkippedObjectsAreLoggedOncePerName) {
-    GameWorldLayer* world = build(LevelMapText()
-                                      .add("collactor", {"qiang", 0, 0, 32, 32})
-                                      .add("collactor", {"qiang", 64, 0, 32, 32})
-                                      .add("gear", {"ware", 0, 100, 32, 32})
-                                      .add("gear", {"ware", 64, 100, 32, 32}));
-    ASSERT_NE(world, nullptr);
-    EXPECT_EQ(m_log.countContaining("\"qiang\" of \"collactor\" is skipped"), 1) << m_log.text();
-    EXPECT_EQ(m_log.countContaining("\"ware\" of \"gear\" is skipped"), 1) << m_log.text();
-    EXPECT_EQ(eng::missingAssetCount(), 0);
 }
 
 // A "collactor" object read into its record, through the same reader the loaders use.
