@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/bot/RunReport.h"
 #include "Classes/enemy/Enemy.h"
 #include "Classes/hud/GameWorldScene.h"
 #include "Classes/hud/UIPopGoldWin.h"
@@ -272,7 +273,11 @@ TEST_F(ItemBarTest, TheFirstBoosterTapExplainsItFirst) {
     stepFrames(2);
     EXPECT_FALSE(profile().getBoolByTag(ProfileKeys::kIsDoubleGoldGuide));
     EXPECT_FALSE(GameWorldScene::m_isdouble) << "the explanation's OK button starts it";
-    EXPECT_EQ(eng::Director::shared().getSceneCount(), 2);
+    ASSERT_EQ(eng::Director::shared().getSceneCount(), 2);
+    tap(eng::Point(240, 230));  // its OK button
+    stepFrames(2);
+    EXPECT_EQ(eng::Director::shared().getSceneCount(), 1);
+    EXPECT_TRUE(m_scene->isDoubleGoldRunning());
 }
 
 // The result of a gold-mode run shows what the wallet gained since the run began, never a loss,
@@ -315,7 +320,11 @@ TEST_F(ItemBarTest, AGoldRunLastsTwentySecondsAndEndsInItsResult) {
     stepFrames(2);
     EXPECT_FALSE(GameWorldScene::m_isGoldMode);
     EXPECT_EQ(eng::Director::shared().getSceneCount(), 2) << "the level and the result above it";
-    EXPECT_EQ(GameWorldScene::g_GameWorldScene == level || GameWorldScene::g_GameWorldScene == nullptr, true);
+    EXPECT_EQ(RunReport::screenName(eng::Director::shared().getRunningScene()), "UIPopGoldWin");
+    tap(eng::Point(240, 160));  // collect
+    stepFrames(2);
+    EXPECT_EQ(eng::Director::shared().getSceneCount(), 1);
+    EXPECT_EQ(GameWorldScene::g_GameWorldScene, level) << "the level the run was started from is back";
 }
 
 }  // namespace
