@@ -4,6 +4,7 @@
 
 #include "Classes/data/Level_Info.h"
 #include "Classes/hud/ClassSingleton.h"
+#include "Classes/shell/ProfileKeys.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
 
@@ -285,6 +286,7 @@ private:
 
     // Booster helpers (GameWorldSceneBoosters.cpp).
     void beginDoubleGoldPeriod();
+    void tapBooster(const ProfileKeys::BoolKey& explainKey, int guideId, void (GameWorldScene::*start)());
     eng::MenuItemSprite* addBooster(const char* picture, eng::Point position, const char* glowFormat,
                                     eng::Point glowPosition, eng::Sprite** glow, void (GameWorldScene::*tap)(eng::MenuItem*));
     eng::MenuItemSprite* m_doubleGoldItem = nullptr;

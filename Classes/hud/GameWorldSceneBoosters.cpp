@@ -117,24 +117,22 @@ eng::MenuItemSprite* GameWorldScene::addBooster(const char* picture, eng::Point 
 }
 
 void GameWorldScene::menu_callbackD(eng::MenuItem*) {
-    GameDirector::sharedDirector()->getSoundConfig()->play_effect(EFFECT_BUTTON);
-    if (!profile().getBoolByTag(ProfileKeys::kIsDoubleGoldGuide)) {
-        startDoubleGold();
-        return;
-    }
-    profile().setBoolByTag(ProfileKeys::kIsDoubleGoldGuide.name, false);
-    GuidePopLayer::guideId = GuidePopLayer::kDoubleGold;
-    PopLayer::getInstance()->popScene(PopLayer::kBoosterHelp);
+    tapBooster(ProfileKeys::kIsDoubleGoldGuide, GuidePopLayer::kDoubleGold, &GameWorldScene::startDoubleGold);
 }
 
 void GameWorldScene::menu_callbackgold(eng::MenuItem*) {
+    tapBooster(ProfileKeys::kIsGoldModeGuide, GuidePopLayer::kGoldMode, &GameWorldScene::startGoldMode);
+}
+
+// A booster's first tap opens its explanation, whose OK button starts it; later taps start it.
+void GameWorldScene::tapBooster(const ProfileKeys::BoolKey& explainKey, int guideId, void (GameWorldScene::*start)()) {
     GameDirector::sharedDirector()->getSoundConfig()->play_effect(EFFECT_BUTTON);
-    if (!profile().getBoolByTag(ProfileKeys::kIsGoldModeGuide)) {
-        startGoldMode();
+    if (!profile().getBoolByTag(explainKey)) {
+        (this->*start)();
         return;
     }
-    profile().setBoolByTag(ProfileKeys::kIsGoldModeGuide.name, false);
-    GuidePopLayer::guideId = GuidePopLayer::kGoldMode;
+    profile().setBoolByTag(explainKey.name, false);
+    GuidePopLayer::guideId = guideId;
     PopLayer::getInstance()->popScene(PopLayer::kBoosterHelp);
 }
 

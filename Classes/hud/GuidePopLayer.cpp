@@ -2,9 +2,9 @@
 
 #include "Classes/hud/GameWorldScene.h"
 #include "Classes/hud/LayoutButtons.h"
+#include "Classes/menus/MenuScreens.h"
 #include "engine/core/Director.h"
 #include "engine/graphics/Label.h"
-#include "engine/ui/UILayer.h"
 #include "engine/ui/Widget.h"
 
 int GuidePopLayer::guideId = GuidePopLayer::kDoubleGold;
@@ -19,12 +19,7 @@ constexpr char kGoldModeText[] = "捡钱：在捡钱模式里，金币源源不�
 
 bool GuidePopLayer::init() {
     if (!eng::Layer::init()) return false;
-    setContentSize(eng::Size(480, 800));
-    setAnchorPoint(eng::Point(0, 0));
-    setPosition(eng::Point(0, 0));
-    eng::UILayer* ui = eng::UILayer::create();
-    addChild(ui);
-    eng::Widget* root = ui->addWidgetFromJsonFile(kLayout);
+    eng::Widget* root = MenuScreens::addLayout(this, kLayout);
     if (!root) return false;  // logged by the reader; without its button the popup could never close
 
     const bool doubleGold = guideId == kDoubleGold;

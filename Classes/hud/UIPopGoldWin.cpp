@@ -5,11 +5,11 @@
 
 #include "Classes/hud/GameWorldScene.h"
 #include "Classes/hud/LayoutButtons.h"
+#include "Classes/menus/MenuScreens.h"
 #include "Classes/shell/GameDirector.h"
 #include "Classes/shell/RoleData.h"
 #include "engine/core/Director.h"
 #include "engine/ui/LabelAtlasWidget.h"
-#include "engine/ui/UILayer.h"
 #include "engine/ui/Widget.h"
 
 namespace {
@@ -25,12 +25,7 @@ int UIPopGoldWin::goldWon() {
 
 bool UIPopGoldWin::init() {
     if (!eng::Layer::init()) return false;
-    setContentSize(eng::Size(480, 800));
-    setAnchorPoint(eng::Point(0, 0));
-    setPosition(eng::Point(0, 0));
-    eng::UILayer* ui = eng::UILayer::create();
-    addChild(ui);
-    eng::Widget* root = ui->addWidgetFromJsonFile(kLayout);
+    eng::Widget* root = MenuScreens::addLayout(this, kLayout);
     if (!root) return false;  // logged by the reader; without its button the popup could never close
 
     m_shownGold = goldWon();
