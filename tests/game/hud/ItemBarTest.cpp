@@ -19,7 +19,9 @@
 #include "engine/events/NotificationCenter.h"
 #include "engine/graphics/LabelAtlas.h"
 #include "engine/ui/Menu.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/ui/MenuItem.h"
+#include "engine/ui/MenuItemSprite.h"
 #include "tests/game/hud/LevelSceneFixture.h"
 
 namespace {
@@ -235,13 +237,20 @@ TEST_F(ItemBarTest, AStoneSlotSwapsStonesAndTakesBackWhatCannotBePaid) {
     ASSERT_NE(slingshot, nullptr);
     ASSERT_TRUE(item(GameWorldScene::kSlot1Tag)->isVisible());
     ASSERT_EQ(slingshot->getBulletType(), 0);
+    auto slotLooksGrey = [this] {
+        auto* slot = dynamic_cast<eng::MenuItemSprite*>(item(GameWorldScene::kSlot1Tag));
+        return dynamic_cast<eng::Sprite*>(slot->getNormalImage())->isGrey();
+    };
+    EXPECT_FALSE(slotLooksGrey());
     tapItem(GameWorldScene::kSlot1Tag);
     EXPECT_EQ(slingshot->getBulletType(), 4);
     stepSeconds(2);  // reloaded
     ASSERT_TRUE(slingshot->isLoaded());
+    EXPECT_TRUE(item(GameWorldScene::kSlot1Tag)->isEnabled());
     eng::NotificationCenter::shared().postNotification(msg::gold_num_tag, eng::String::create("-500"));
     stepFrames(2);
     EXPECT_EQ(slingshot->getBulletType(), 0) << "the dapang stone went back into its slot";
+    EXPECT_TRUE(slotLooksGrey()) << "the wallet cannot pay the stone the slot shows";
 }
 
 TEST_F(ItemBarTest, DoubleGoldDoublesOnlyWhatIsEarnedDuringItsPeriod) {
