@@ -229,6 +229,8 @@ private:
     eng::MenuItemSprite* addItem(const char* picture, bool isFrame, int tag);
     void placeTools();
     void placeTool(eng::MenuItemSprite* item, eng::LabelAtlas* label, int place);
+    /// Tools stand in places one ice button wide.
+    static eng::Size toolPlaceSize();
     void addStoneSlots();
     void addSlot(int shownKind, eng::Point position, eng::LabelAtlas** costLabel, eng::Sprite** costBg,
                  eng::Sprite** free, eng::Point labelLift);

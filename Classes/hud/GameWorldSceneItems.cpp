@@ -92,19 +92,19 @@ eng::MenuItemSprite* makeItem(const char* name, bool isFrame) {
     return eng::MenuItemSprite::create(normal, pressed, disabled);
 }
 
-struct StonePicture {
+struct PictureOf {
     const char* name;
-    int kind;
+    int id;
 };
-constexpr StonePicture kWaitPictures[] = {
+constexpr PictureOf kWaitPictures[] = {
     {"stone_baobao_wait.png", kPlainKind},
     {"stone_dapang_wait01.png", kDapangKind},
     {"stone_tuhao_wait.png", kTuhaoKind},
 };
 
 const char* waitPictureOf(int kind) {
-    for (const StonePicture& stone : kWaitPictures)
-        if (stone.kind == kind) return stone.name;
+    for (const PictureOf& stone : kWaitPictures)
+        if (stone.id == kind) return stone.name;
     return nullptr;
 }
 
@@ -239,8 +239,7 @@ void GameWorldScene::placeTools() {
 
 void GameWorldScene::placeTool(eng::MenuItemSprite* item, eng::LabelAtlas* label, int place) {
     if (!item) return;
-    eng::Sprite* ice = eng::Sprite::create(kIcePicture);
-    const eng::Size size = ice ? ice->getContentSize() : item->getContentSize();
+    const eng::Size size = toolPlaceSize();
     const eng::Point position((2 * place + 1) * size.width / 2, size.height / 2);
     item->setPosition(position);
     item->setVisible(true);
@@ -292,6 +291,11 @@ void GameWorldScene::showSlot(int tag, int content) {
         yunda->setPosition(slot->getPosition() - eng::Point(0, 50));
         addChild(yunda, kHudMenuZ - 1);
     }
+}
+
+eng::Size GameWorldScene::toolPlaceSize() {
+    eng::Sprite* ice = eng::Sprite::create(kIcePicture);
+    return ice ? ice->getContentSize() : eng::Size();
 }
 
 int GameWorldScene::toolCount(int tag) const {
@@ -389,7 +393,7 @@ void GameWorldScene::tapRandom() {
         wallet().setRoleGoldNum(m_goldNum);
         showGold();
     }
-    static constexpr StonePicture kRolledPictures[] = {
+    static constexpr PictureOf kRolledPictures[] = {
         {"shake_icon.png", kRolledShake}, {kIcePicture, kRolledIce}, {"heart_icon.png", kRolledHeart}};
     if (!m_isRolling) {
         m_isRolling = true;

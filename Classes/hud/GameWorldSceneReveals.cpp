@@ -29,11 +29,6 @@ eng::Size burstSize() {
     return burst ? burst->getContentSize() : eng::Size();
 }
 
-eng::Size toolSize() {
-    eng::Sprite* ice = eng::Sprite::create("bdBtn.png");
-    return ice ? ice->getContentSize() : eng::Size();
-}
-
 }  // namespace
 
 void GameWorldScene::scheduleItemReveal() {
@@ -77,7 +72,7 @@ void GameWorldScene::revealTool(eng::MenuItemSprite* item, eng::LabelAtlas* labe
 
 // The tools already shown make room: one tool width to the right, bouncing.
 void GameWorldScene::shiftTool(eng::MenuItemSprite* item, eng::LabelAtlas* label) {
-    const eng::Point right(toolSize().width, 0);
+    const eng::Point right(toolPlaceSize().width, 0);
     for (eng::Node* node : {static_cast<eng::Node*>(item), static_cast<eng::Node*>(label)})
         if (node) node->runAction(eng::EaseBounceOut::create(eng::MoveBy::create(kStep, right)));
 }
@@ -104,7 +99,7 @@ void GameWorldScene::daoju_visible3() {
         cloudBurst(m_firstSlotPos);
         runAfter(kStep, [this] {
             revealTool(m_iceItem, m_iceCountLabel, m_firstSlotPos, true);
-            const eng::Point fourth = m_firstSlotPos + eng::Point(3 * toolSize().width, 0);
+            const eng::Point fourth = m_firstSlotPos + eng::Point(3 * toolPlaceSize().width, 0);
             runAfter(kStep, [this, fourth] {
                 cloudBurst(fourth);
                 runAfter(kStep, [this, fourth] { revealTool(m_randomItem, m_randomCountLabel, fourth, true); });
