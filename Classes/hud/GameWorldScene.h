@@ -263,8 +263,6 @@ private:
     int m_slot2Kind = 6;
     int m_slot1LoadKind = 4;
     int m_slot2LoadKind = 6;
-    int m_leftContent = -9;
-    int m_rightContent = -9;
     eng::Point m_slot1Pos{280, 70};
     eng::Point m_slot2Pos{400, 70};
     eng::LabelAtlas* m_slot1CostLabel = nullptr;

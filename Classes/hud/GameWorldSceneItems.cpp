@@ -7,6 +7,7 @@
 #include "Classes/data/Bullet.h"
 #include "Classes/enemy/Enemy.h"
 #include "Classes/hud/GameWorldScene.h"
+#include "Classes/menus/UI4LevelUp.h"
 #include "Classes/objects/Gear4Vorn.h"
 #include "Classes/shell/GameDirector.h"
 #include "Classes/shell/GameProfileConfig.h"
@@ -152,16 +153,16 @@ void GameWorldScene::addItemBar() {
         const char* key = countKeyOf(tag);
         profile().setIntByTag(key, profile().getIntByTag(ProfileKeys::IntKey{key, ProfileKeys::kHudItemDefault}));
     }
-    m_leftContent = profile().getIntByTag(ProfileKeys::kLeftSlot);
-    m_rightContent = profile().getIntByTag(ProfileKeys::kRightSlot);
+    UI4LevelUp::Lid = profile().getIntByTag(ProfileKeys::kLeftSlot);
+    UI4LevelUp::Rid = profile().getIntByTag(ProfileKeys::kRightSlot);
     m_dapangCost = shotCostOf(kDapangKind, 1);
     m_tuhaoCost = shotCostOf(kTuhaoKind, 2);
 
     // Menu order: pause (already there), left slot, shake, random, right slot, heart, ice.
-    m_slot1Item = addItem(waitPictureOf(kindOfContent(m_leftContent)), true, kSlot1Tag);
+    m_slot1Item = addItem(waitPictureOf(kindOfContent(UI4LevelUp::Lid)), true, kSlot1Tag);
     m_shakeItem = addItem("shake_icon.png", true, kShakeTag);
     m_randomItem = addItem("wenhao_icon.png", true, kRandomTag);
-    m_slot2Item = addItem(waitPictureOf(m_rightContent != 0 ? kTuhaoKind : kDapangKind), true, kSlot2Tag);
+    m_slot2Item = addItem(waitPictureOf(UI4LevelUp::Rid != 0 ? kTuhaoKind : kDapangKind), true, kSlot2Tag);
     m_heartItem = addItem("heart_icon.png", true, kHeartTag);
     m_iceItem = addItem(kIcePicture, false, kIceTag);
     if (m_shakeItem) {
@@ -249,14 +250,14 @@ void GameWorldScene::placeTool(eng::MenuItemSprite* item, eng::LabelAtlas* label
 }
 
 void GameWorldScene::addStoneSlots() {
-    addSlot(kindOfContent(m_leftContent), m_slot1Pos, &m_slot1CostLabel, &m_slot1CostBg, &m_slot1Free,
+    addSlot(kindOfContent(UI4LevelUp::Lid), m_slot1Pos, &m_slot1CostLabel, &m_slot1CostBg, &m_slot1Free,
             eng::Point(0, 10));
-    addSlot(kindOfContent(m_rightContent), m_slot2Pos, &m_slot2CostLabel, &m_slot2CostBg, &m_slot2Free,
+    addSlot(kindOfContent(UI4LevelUp::Rid), m_slot2Pos, &m_slot2CostLabel, &m_slot2CostBg, &m_slot2Free,
             eng::Point(0, 4));
-    m_slot1Kind = m_slot1LoadKind = kindOfContent(m_leftContent);
-    m_slot2Kind = m_slot2LoadKind = kindOfContent(m_rightContent);
-    showSlot(kSlot1Tag, m_leftContent);
-    showSlot(kSlot2Tag, m_rightContent);
+    m_slot1Kind = m_slot1LoadKind = kindOfContent(UI4LevelUp::Lid);
+    m_slot2Kind = m_slot2LoadKind = kindOfContent(UI4LevelUp::Rid);
+    showSlot(kSlot1Tag, UI4LevelUp::Lid);
+    showSlot(kSlot2Tag, UI4LevelUp::Rid);
 }
 
 void GameWorldScene::addSlot(int shownKind, eng::Point position, eng::LabelAtlas** costLabel,

@@ -2,6 +2,7 @@
 // level 3, the heart on level 9, ice and the mystery tool on level 12; the lessons bring the
 // stone slots in the same way on levels 2 and 6.
 #include "Classes/hud/GameWorldScene.h"
+#include "Classes/menus/UI4LevelUp.h"
 #include "Classes/shell/AnimationEngine.h"
 #include "Classes/shell/GameDirector.h"
 #include "Classes/shell/GameProfileConfig.h"
@@ -112,12 +113,12 @@ void GameWorldScene::stone_visible() {
     const eng::Size burst = burstSize();
     const float right = eng::Director::shared().getVisibleSize().width;
     cloudBurst(eng::Point(right - 1.2f * burst.width + 50, burst.height / 2.5f));
-    runAfter(kSlotDelay, [this] { showSlot(kSlot1Tag, m_leftContent); });
+    runAfter(kSlotDelay, [this] { showSlot(kSlot1Tag, UI4LevelUp::Lid); });
 }
 
 void GameWorldScene::stone_2_visible() {
     const eng::Size burst = burstSize();
     const float right = eng::Director::shared().getVisibleSize().width;
     cloudBurst(eng::Point(right - 0.5f * burst.width, burst.height / 2.5f));
-    runAfter(kSlotDelay, [this] { showSlot(kSlot2Tag, m_rightContent); });
+    runAfter(kSlotDelay, [this] { showSlot(kSlot2Tag, UI4LevelUp::Rid); });
 }

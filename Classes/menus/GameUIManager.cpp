@@ -3,17 +3,15 @@
 #include "Classes/menus/LoadLayer.h"
 #include "Classes/menus/MenuScreens.h"
 #include "Classes/menus/PopLayer.h"
+#include "Classes/menus/UI4LevelUpDone.h"
 #include "Classes/menus/UIMapSeclet.h"
 #include "Classes/shell/JavaServices.h"
-#include "engine/base/Log.h"
 #include "engine/ui/Widget.h"
 
 int GameUIManager::showWhich = GameUIManager::kMapScreen;
 int GameUIManager::eManger = 0;
 
 namespace {
-
-constexpr int kReopenRoleSelect = 2;
 
 void setScreenOn(eng::Layer* screen, eng::Widget* root, bool on) {
     screen->setVisible(on);
@@ -55,17 +53,18 @@ void GameUIManager::update(float) {
 }
 
 void GameUIManager::createScreens() {
-    // The weapon-upgrade screen comes with its own work; until then its place stays empty.
-    m_screens.emplace_back(nullptr);
-    m_screenRoots.emplace_back(nullptr);
+    UI4LevelUpDone* upgrade = UI4LevelUpDone::create();
+    addScreen(upgrade, upgrade ? upgrade->getRootWidget() : nullptr);
     UIMapSeclet* map = UIMapSeclet::create();
-    if (map) addScreen(map, map->getRootWidget());
+    addScreen(map, map ? map->getRootWidget() : nullptr);
 }
 
+// A screen that could not be built keeps its place empty, so the other keeps its number.
 void GameUIManager::addScreen(eng::Layer* screen, eng::Widget* root) {
-    setScreenOn(screen, root, false);
     m_screens.emplace_back(screen);
     m_screenRoots.emplace_back(root);
+    if (!screen) return;
+    setScreenOn(screen, root, false);
     addChild(screen);
 }
 
@@ -82,14 +81,16 @@ void GameUIManager::showScreen(int which) {
     m_shown = which;
     hideScreens();
     eng::Layer* screen = getScreen(which);
-    if (!screen) {
-        if (which == kUpgradeScreen) eng::logOnce("menu scene: the weapon-upgrade screen is not in the game yet");
-        return;
-    }
+    if (!screen) return;
     setScreenOn(screen, m_screenRoots[which].get(), true);
     if (which == kMapScreen && eManger == kReopenRoleSelect) {
         PopLayer::getInstance()->popScene(PopLayer::kRoleSelect);
         eManger = 0;
+    }
+    if (auto* upgrade = dynamic_cast<UI4LevelUpDone*>(screen)) {
+        upgrade->updataCellMeg();
+        upgrade->updateNoMoney();
+        upgrade->updateManJi();
     }
 }
 

@@ -17,6 +17,7 @@ public:
     static int showWhich;
     /// 2: reopen the role select when the map select is next shown (then back to 0).
     static int eManger;
+    static constexpr int kReopenRoleSelect = 2;
 
     bool init() override;
     ~GameUIManager() override;

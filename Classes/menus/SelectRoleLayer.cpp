@@ -7,13 +7,14 @@
 #include "Classes/hud/LayoutButtons.h"
 #include "Classes/menus/GameUIManager.h"
 #include "Classes/menus/MenuScreens.h"
+#include "Classes/menus/StoneRoles.h"
+#include "Classes/menus/UI4LevelUp.h"
+#include "Classes/menus/UI4LevelUpDone.h"
 #include "Classes/shell/GameDirector.h"
 #include "Classes/shell/GameProfileConfig.h"
 #include "Classes/shell/ProfileKeys.h"
-#include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/io/PropertyList.h"
 #include "engine/io/UserDefault.h"
 #include "engine/ui/LabelAtlasWidget.h"
 #include "engine/ui/Widget.h"
@@ -23,12 +24,8 @@ int SelectRoleLayer::SelectView = SelectRoleLayer::kNowhere;
 namespace {
 
 constexpr char kLayout[] = "ui/UI_NEW_XuanRen_1.json";
-
-// The roles in popup order, with the model file of their per-level values.
-constexpr const char* kModels[SelectRoleLayer::kRoleCount] = {
-    "model/stone_baobao.plist",  "model/stone_dapang.plist",   "model/stone_tuhao.plist",    "model/stone_afei.plist",
-    "model/stone_baolong.plist", "model/stone_bingbing.plist", "model/stone_jingjing.plist",
-};
+// What the level scene is asked to switch to when the upgrade button leaves a level.
+constexpr int kNewMenuScene = 3;
 
 // How the layout numbers a family of widgets from role 0 on: "_0", "_1", ...; the bare name,
 // then "_1", "_2", ...; or, for the level and attack labels, the bare name, "_0", "_1", "_3", ...
@@ -43,15 +40,7 @@ std::string roleWidget(const char* base, int i, Numbering numbering) {
 
 GameProfileConfig& profile() { return *GameDirector::sharedDirector()->getProfileConfig(); }
 
-std::string stoneKey(int i) { return ProfileKeys::kStoneLevel.name(i); }
 std::string tickKey(int i) { return ProfileKeys::kIsSelectBullet.name(i); }
-
-// The role's upgrade level, stored back so that the key exists from now on.
-int roleLevel(int i) {
-    const int level = eng::UserDefault::shared().getIntegerForKey(stoneKey(i), ProfileKeys::kStoneLevel.defaultValue);
-    profile().setIntByTag(stoneKey(i), level);
-    return level;
-}
 
 bool isTicked(int i, bool byDefault) { return eng::UserDefault::shared().getBoolForKey(tickKey(i), byDefault); }
 
@@ -81,16 +70,21 @@ std::string pictureName(int i, bool open) {
     return name;
 }
 
-// Puts `stone` in the special-stone slot `slot` ("Lid" or "Rid"), or kNoStone to empty it.
-void fillSlot(const char* slot, int stone) { profile().setIntByTag(slot, stone); }
+// Puts `stone` in the left or right special-stone slot, or kNoStone to empty it; the level HUD
+// reads the slots from UI4LevelUp, later runs from the profile.
+void fillLeftSlot(int stone) {
+    UI4LevelUp::Lid = stone;
+    profile().setIntByTag(ProfileKeys::kLeftSlot.name, stone);
+}
+
+void fillRightSlot(int stone) {
+    UI4LevelUp::Rid = stone;
+    profile().setIntByTag(ProfileKeys::kRightSlot.name, stone);
+}
 
 }  // namespace
 
-int SelectRoleLayer::damageAt(int i, int level) {
-    if (i < 0 || i >= kRoleCount) return 0;
-    const eng::Dictionary* entry = eng::PropertyList::readDictionary(kModels[i])->dictionaryForKey("level" + std::to_string(level));
-    return entry ? entry->intForKey("damage") : 0;
-}
+int SelectRoleLayer::damageAt(int i, int level) { return StoneRoles::valuesAt(i, level).damage; }
 
 bool SelectRoleLayer::init() {
     if (!eng::Layer::init()) return false;
@@ -137,7 +131,7 @@ void SelectRoleLayer::openRole(int i, bool open) {
         if (button) button->setEnabled(open);
     if (role.openPicture) role.openPicture->setVisible(open);
     if (role.lockedPicture) role.lockedPicture->setVisible(!open);
-    const int level = roleLevel(i);
+    const int level = StoneRoles::storedLevel(i);
     showText(role.level, open ? twoDigits(level) : "0");
     showText(role.attack, open ? twoDigits(damageAt(i, level)) : "0");
 }
@@ -150,6 +144,8 @@ void SelectRoleLayer::unlockSpecialRoles() {
     if (right == kTuhaoInSlot) profile().setBoolByTag(tickKey(kTuhao), true);
     if (left != ProfileKeys::kNoStone) profile().setBoolByTag(ProfileKeys::kOpenRole1.name, true);
     if (right != ProfileKeys::kNoStone) profile().setBoolByTag(ProfileKeys::kOpenRole2.name, true);
+    UI4LevelUp::Lid = left;
+    UI4LevelUp::Rid = right;
     if (profile().getBoolByTag(ProfileKeys::kOpenRole1)) openRole(kDapang, true);
     if (profile().getBoolByTag(ProfileKeys::kOpenRole2)) openRole(kTuhao, true);
 }
@@ -165,7 +161,7 @@ void SelectRoleLayer::showTicks() {
 void SelectRoleLayer::allAct() {
     m_totalAttack = 0;
     for (int i = 0; i < kRoleCount; ++i)
-        if (isTicked(i, true)) m_totalAttack += damageAt(i, roleLevel(i));
+        if (isTicked(i, true)) m_totalAttack += damageAt(i, StoneRoles::storedLevel(i));
     showText(m_total, std::to_string(m_totalAttack));
 }
 
@@ -173,13 +169,22 @@ void SelectRoleLayer::selectBullect(int i) {
     const bool tick = !isTicked(i, true);
     if (m_roles[i].tickMark) m_roles[i].tickMark->setVisible(tick);
     profile().setBoolByTag(tickKey(i), tick);
-    if (i == kDapang) fillSlot(ProfileKeys::kLeftSlot.name, tick ? kDapangInSlot : ProfileKeys::kNoStone);
-    if (i == kTuhao) fillSlot(ProfileKeys::kRightSlot.name, tick ? kTuhaoInSlot : ProfileKeys::kNoStone);
+    if (i == kDapang) fillLeftSlot(tick ? kDapangInSlot : ProfileKeys::kNoStone);
+    if (i == kTuhao) fillRightSlot(tick ? kTuhaoInSlot : ProfileKeys::kNoStone);
     allAct();
 }
 
+// The menu scene shows the upgrade screen once `showWhich` names it: at once under a popup from
+// the map, in a new menu scene when the level below switches to one.
 void SelectRoleLayer::upLv(int i) {
-    eng::logOnce("role select: the weapon-upgrade screen is not in the game yet (role " + std::to_string(i) + ")");
+    UI4LevelUpDone::wuQiid = i;
+    eng::Director& director = eng::Director::shared();
+    director.popScene();
+    if (SelectView == kFromLevel) {
+        GameWorldScene::g_replaceWhichScene = kNewMenuScene;
+        director.popScene();  // the level's end popup
+    }
+    GameUIManager::showWhich = GameUIManager::kUpgradeScreen;
 }
 
 void SelectRoleLayer::startGame() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "Classes/menus/StoneRoles.h"
 #include "engine/core/Layer.h"
 
 namespace eng {
@@ -29,7 +30,7 @@ public:
     void selectBullect(int i);
     /// Shows the attack summed over the ticked roles at their levels.
     void allAct();
-    /// The upgrade button of role `i`.
+    /// The upgrade button of role `i`: leaves for the upgrade screen of that role.
     void upLv(int i);
     /// Starts the level stored in "tag4thenumofgame" (from the map), or the next one (from a level).
     void startGame();
@@ -38,7 +39,7 @@ public:
     /// The "damage" of role `i` at upgrade `level`, from the role's model file; 0 when absent.
     static int damageAt(int i, int level);
 
-    static constexpr int kRoleCount = 7;
+    static constexpr int kRoleCount = StoneRoles::kRoleCount;
     static constexpr int kDapang = 1;
     static constexpr int kTuhao = 2;
     static constexpr int kBackTag = 0;

@@ -8,7 +8,6 @@
 #include "Classes/menus/MenuScreens.h"
 #include "Classes/menus/PopLayer.h"
 #include "Classes/menus/SelectRoleLayer.h"
-#include "Classes/objects/GoldCounterLayer.h"
 #include "Classes/shell/GameDirector.h"
 #include "Classes/shell/GameProfileConfig.h"
 #include "Classes/shell/JavaServices.h"
@@ -41,7 +40,6 @@ constexpr char kMapFile[] = "maps/xuanguan.tmx";
 constexpr char kLevelMark[] = "maps/UIMap/star.png";
 constexpr char kRipple[] = "maps/UIMap/d1.png";
 constexpr char kNextFlag[] = "maps/UIMap/meg.png";
-constexpr char kGoldBackground[] = "ui/UI/UI_jinbibg.png";
 constexpr char kExitPicture[] = "ui/exit_button.png";
 // The level numbers on the marks: white digits with a dark rim.
 constexpr char kNumberFont[] = "fonts/game_ui_fonts.png";
@@ -50,8 +48,6 @@ constexpr int kNumberCellWidth = 16, kNumberCellHeight = 23;
 constexpr int kRoadZ = 0;
 constexpr int kDecorationZ = 4;
 constexpr int kFlagZ = 5;
-constexpr int kGoldBackgroundZ = 4;
-constexpr int kGoldCounterZ = 5;
 constexpr int kExitMenuZ = 99999;
 constexpr int kMarkNumberZ = 2;
 const eng::Point kFlagOffset(50, 50);
@@ -256,32 +252,10 @@ void UIMapSeclet::addGold() {
     RoleData& wallet = *GameDirector::sharedDirector()->getRoleData();
     if (wallet.getRoleGoldNum() < 1) wallet.setRoleGoldNum(0);
     if (wallet.getRoleDiamondNum() < 0) wallet.setRoleDiamondNum(0);
-    eng::Widget* goldButton = eng::findWidget(m_root, "Button_jinbi");
-    if (!goldButton) {
-        eng::logOnce(std::string("layout ") + kLayout + " has no widget Button_jinbi");
-        return;
-    }
-    goldButton->setOpacity(0);
-    goldButton->setZOrder(1);
-    m_goldBackground = eng::Sprite::create(kGoldBackground);
-    if (!m_goldBackground) return;
-    m_goldBackground->setAnchorPoint(eng::Point(0, 0));
-    m_goldBackground->setPosition(convertToNodeSpace(goldButton->getParent()->convertToWorldSpace(goldButton->getPosition())));
-    addChild(m_goldBackground, kGoldBackgroundZ);
-    const eng::Rect plate = m_goldBackground->getBoundingBox();
-    m_goldCounter = GoldCounterLayer::create(0);
-    m_goldCounter->setAnchorPoint(eng::Point(0.5f, 0.5f));
-    m_goldCounter->setPosition(eng::Point(plate.midX() - plate.size.width / 4 + 10, plate.midY() + 13));
-    addChild(m_goldCounter, kGoldCounterZ);
-    showGold();
+    if (m_gold.place(this, m_root, kLayout, "Button_jinbi")) showGold();
 }
 
-void UIMapSeclet::showGold() {
-    if (!m_goldCounter) return;
-    m_goldCounter->setNumber(GameDirector::sharedDirector()->getRoleData()->getRoleGoldNum(), kMaxGold);
-    m_goldCounter->setVisible(true);
-    if (m_goldBackground) m_goldBackground->setVisible(true);
-}
+void UIMapSeclet::showGold() { m_gold.show(GameDirector::sharedDirector()->getRoleData()->getRoleGoldNum()); }
 
 void UIMapSeclet::addExitButton() {
     eng::MenuItemImage* exit = eng::MenuItemImage::create(kExitPicture, kExitPicture, [](eng::MenuItem*) { exitGame(); });

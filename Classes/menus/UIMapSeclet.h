@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "Classes/menus/MenuGold.h"
 #include "engine/base/Geometry.h"
 #include "engine/core/Layer.h"
 
@@ -57,7 +58,7 @@ public:
     int getPassed() const { return m_passed; }
     /// Where level `level` (1 to 16) has its mark, in design points; (0, 0) when there is none.
     eng::Point levelMarkOnScreen(int level) const;
-    GoldCounterLayer* getGoldCounter() const { return m_goldCounter; }
+    GoldCounterLayer* getGoldCounter() const { return m_gold.getCounter(); }
 
     static constexpr int kLevelMenuTag = 3318;
     static constexpr int kLevelMenuZ = 3;
@@ -65,7 +66,6 @@ public:
     static constexpr int kHintTag = 3419;
     static constexpr int kMapZ = 4;
     static constexpr int kLayoutZ = 5;
-    static constexpr int kMaxGold = 999999;
     /// A drag scrolls only by moves of more than this many points.
     static constexpr float kScrollThreshold = 4;
     static constexpr float kRippleSeconds = 0.5f;
@@ -92,8 +92,7 @@ private:
     int m_passed = 0;
     std::vector<eng::Point> m_roadPoints;
     std::vector<eng::Point> m_levelPoints;
-    eng::Sprite* m_goldBackground = nullptr;
-    GoldCounterLayer* m_goldCounter = nullptr;
+    MenuGold m_gold;
     bool m_touchIdle = true;
     eng::Point m_lastTouch;
     eng::Point m_curTouch;

@@ -80,7 +80,6 @@ constexpr eng::Color4B kBandColour{0, 0, 0, 255};
 // A thrown stone reaches at most this far below the map's top edge.
 constexpr float kThrowTopMargin = 100;
 constexpr int kTopStoneLevel = 15;
-constexpr int kRoleSlot = 9;
 
 const char* const kOneBlank = " ";
 
@@ -145,7 +144,8 @@ SpringBase::SpringBase()
       m_chapter(profileInt(ProfileKeys::kSceneNumber)),
       m_level(profileInt(ProfileKeys::kGameNumber)),
       m_reloadInterval(GameInfoManager::getInstance()->getValueByName(GAME_INFO_BULLET_INTERVAL)) {
-    if (m_bullet->getLevel().empty()) m_bullet->level = slotLevel(kRoleSlot);
+    // The ordinary stone comes at the level the upgrade screen raised it to, from the first shot.
+    setBulletOfSlot(0);
     eng::NotificationCenter& center = eng::NotificationCenter::shared();
     center.addObserver(this, [this](eng::Ref*) { m_canTouch = false; }, msg::notouch);
     center.addObserver(this, [this](eng::Ref*) { m_canTouch = true; }, msg::cantouch);

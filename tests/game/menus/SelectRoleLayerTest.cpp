@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Classes/menus/UI4LevelUp.h"
+#include "Classes/menus/UI4LevelUpDone.h"
 #include "engine/ui/LabelAtlasWidget.h"
 #include "tests/game/menus/MenusFixture.h"
 
@@ -64,13 +66,44 @@ TEST_F(SelectRoleLayerTest, TheDapangTickFillsAndEmptiesTheLeftSlot) {
     const int both = SelectRoleLayer::damageAt(0, 1) + SelectRoleLayer::damageAt(1, 1);
     EXPECT_EQ(popup->getTotalAttack(), both);
 
+    EXPECT_EQ(UI4LevelUp::Lid, SelectRoleLayer::kDapangInSlot);
+
     tapWidget<SelectRoleLayer>("Button_zidan01_1");
     EXPECT_EQ(profile().getIntByTag(ProfileKeys::kLeftSlot), ProfileKeys::kNoStone);
+    EXPECT_EQ(UI4LevelUp::Lid, ProfileKeys::kNoStone);
     EXPECT_FALSE(visible(popup, "ImageView_xuanzhong01_1"));
     EXPECT_EQ(popup->getTotalAttack(), SelectRoleLayer::damageAt(0, 1));
     tapWidget<SelectRoleLayer>("Button_zidan01_1");
     EXPECT_EQ(profile().getIntByTag(ProfileKeys::kLeftSlot), SelectRoleLayer::kDapangInSlot);
+    EXPECT_EQ(UI4LevelUp::Lid, SelectRoleLayer::kDapangInSlot);
     EXPECT_EQ(popup->getTotalAttack(), both);
+}
+
+// A role's upgrade button names the role for the upgrade screen and leaves for it: under a
+// popup from the map the menu scene below shows it; from a level's end popup the level is asked
+// for a new menu scene.
+TEST_F(SelectRoleLayerTest, TheUpgradeButtonLeavesForTheUpgradeScreen) {
+    const struct {
+        int openedFrom;
+        int scenesBelow;  // the level's end popup lies over the level
+        int switchAsked;
+    } cases[] = {{SelectRoleLayer::kFromMap, 0, -1}, {SelectRoleLayer::kFromLevel, 1, 3}};
+    for (const auto& c : cases) {
+        profile().setBoolByTag(ProfileKeys::kOpenRole2.name, true);
+        runScene();
+        for (int i = 0; i < c.scenesBelow; ++i) eng::Director::shared().pushScene(eng::Scene::create());
+        stepFrames(1);
+        SelectRoleLayer::SelectView = c.openedFrom;
+        ASSERT_NE(pushPopup(), nullptr);
+        GameWorldScene::g_replaceWhichScene = -1;
+        GameUIManager::showWhich = GameUIManager::kMapScreen;
+        tapWidget<SelectRoleLayer>("Button_shengji01_2");
+        EXPECT_EQ(UI4LevelUpDone::wuQiid, SelectRoleLayer::kTuhao) << c.openedFrom;
+        EXPECT_EQ(GameUIManager::showWhich, GameUIManager::kUpgradeScreen) << c.openedFrom;
+        EXPECT_EQ(GameWorldScene::g_replaceWhichScene, c.switchAsked) << c.openedFrom;
+        EXPECT_EQ(eng::Director::shared().getSceneCount(), 1) << c.openedFrom;
+    }
+    GameWorldScene::g_replaceWhichScene = -1;
 }
 
 // Opened from a level's end popup, start leaves both popups and asks the level for the next

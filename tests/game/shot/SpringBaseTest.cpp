@@ -264,3 +264,25 @@ TEST_F(SpringBaseTest, AThrownStoneLandsOnItsMarker) {
 }
 
 }  // namespace
+
+namespace {
+
+// The ordinary stone is loaded at the level bought for it on the upgrade screen, with that
+// level's damage; a profile that never stored one loads level 1.
+TEST_F(SpringBaseTest, TheFirstStoneComesAtTheOrdinaryStonesUpgradeLevel) {
+    const struct {
+        int stored;  // 0: none stored
+        int level;
+        int damage;
+    } cases[] = {{0, 1, 10}, {6, 6, 25}, {15, 15, 52}};
+    for (const auto& c : cases) {
+        if (c.stored) GameDirector::sharedDirector()->getProfileConfig()->setIntByTag("stone0", c.stored);
+        GameWorldLayer* world = build(vorn::test::LevelMapText());
+        ASSERT_NE(world, nullptr);
+        EXPECT_EQ(world->getSpringBase()->getBulletType(), 0) << c.stored;
+        EXPECT_EQ(world->getSpringBase()->getBulletLevel(), c.level) << c.stored;
+        EXPECT_EQ(world->getSpringBase()->getCurrentBulletInfo().damage, c.damage) << c.stored;
+    }
+}
+
+}  // namespace
