@@ -7,6 +7,7 @@
 #include "Classes/data/Bullet.h"
 #include "Classes/enemy/Enemy.h"
 #include "Classes/hud/GameWorldScene.h"
+#include "Classes/hud/GraySprite.h"
 #include "Classes/menus/UI4LevelUp.h"
 #include "Classes/objects/Gear4Vorn.h"
 #include "Classes/shell/GameDirector.h"
@@ -198,6 +199,8 @@ eng::MenuItemSprite* GameWorldScene::addItem(const char* name, bool isFrame, int
     item->setCallback([this](eng::MenuItem* sender) { menu_callback(sender); });
     const eng::Size size = item->getContentSize();
     item->setAnchorPoint(eng::Point(0.5f, 0.5f));
+    const bool isSlot = tag == kSlot1Tag || tag == kSlot2Tag;
+    if (isSlot) item->setNormalImage(GraySprite::createWithSpriteFrameName(name));  // greyed while unpaid
     switch (tag) {
         case kSlot1Tag: item->setPosition(m_slot1Pos); break;
         case kSlot2Tag: item->setPosition(m_slot2Pos); break;
@@ -532,7 +535,7 @@ void GameWorldScene::change_button_image_by_idx(int kind, eng::Sprite** out) {
     const char* name = waitPictureOf(kind);
     eng::MenuItemSprite* slot = m_selectedSlot == kSlot1Tag ? m_slot1Item : m_slot2Item;
     if (!name || !slot) return;
-    *out = picture(name, true);
+    *out = GraySprite::createWithSpriteFrameName(name);
     if (*out) slot->setNormalImage(*out);
 }
 
@@ -559,12 +562,13 @@ void GameWorldScene::updateSpringBase(float) {
 }
 
 void GameWorldScene::greySlot(eng::MenuItemSprite* slot, int shownKind) {
-    auto* image = slot ? dynamic_cast<eng::Sprite*>(slot->getNormalImage()) : nullptr;
+    auto* image = slot ? dynamic_cast<GraySprite*>(slot->getNormalImage()) : nullptr;
     if (!image) return;
     const bool unpaid = isSpecial(shownKind) && m_goldNum < costOfKind(shownKind);
     const unsigned char tint = unpaid ? kGreyTint : 255;
     image->setColor(eng::Color3B{tint, tint, tint});
-    image->setGrey(unpaid);
+    if (unpaid) image->initProgram();
+    else image->initProgram2();
 }
 
 void GameWorldScene::updateAC(float) {
