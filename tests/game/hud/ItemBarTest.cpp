@@ -153,6 +153,7 @@ TEST_F(ItemBarTest, AToolTakesOneFromItsCountAndWithNoneLeftDoesNothing) {
             EXPECT_EQ(profile().getIntByTag(countKey(tag)), 0) << tag;
             EXPECT_EQ(item(tag)->isEnabled(), owned == 0) << tag << " with " << owned;
             EXPECT_EQ(m_scene->getUseToolCount(), owned) << tag;
+            EXPECT_EQ(m_scene->getWorldLayer()->getGamingInfo().useTool, owned) << "what the missions read";
             EXPECT_EQ(timesPlayed(SoundConfig::getEffectByTag(EFFECT_BUTTON)), 1) << tag;
             EXPECT_EQ(m_log.anyContaining("none left"), owned == 0) << tag << " with " << owned;
         }
