@@ -115,10 +115,13 @@ public:
     // menu. A tool with no count left does nothing; using one lowers its stored count.
     /// Freezes every enemy on stage for 10 s (`canMove` thaws them); the ice button rests meanwhile.
     void bing_dong();
+    /// Ends a freeze (also when a shake fires): enemies move again, the ice and "?" buttons work.
     void canMove(float dt = 0);
     /// Shows the shake prompt and arms the world layer's shake for 5 s (`guidYYDel`).
     void skill_huangdong(eng::Ref* object = nullptr);
     void set_accelerometer_enabled(eng::Node* prompt);
+    /// No shake came in time: the prompt goes and the controls come back (the tool stays used).
+    /// The world layer unschedules it when a shake fires.
     void guidYYDel(float dt = 0);
     /// A heart flies from its button to the Vorn's life number and gives 3 life.
     void add_heart_logic(bool fromHeartButton);
@@ -135,7 +138,7 @@ public:
     /// "ItemEnableOK" / "ItemEnableFalse": both stone slots take taps again, or stop.
     void setItemEnableOK(eng::Ref* object);
     void setItemEnableFalse(eng::Ref* object);
-    /// Stored count of the tool of `tag` (a count key read the first time is given 2).
+    /// Stored count of the tool of `tag`; building the item bar stores 2 for a count never stored.
     int toolCount(int tag) const;
 
     // Item reveals of the first plays (GameWorldSceneReveals.cpp): a cloud burst, then the item.
