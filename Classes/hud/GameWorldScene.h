@@ -173,6 +173,9 @@ public:
     std::string getLevelName() const;
     int getLoadStep() const { return m_loadStep; }
     int getUseToolCount() const { return m_useToolCount; }
+    /// The "?" tool has rolled and waits for its second tap; what it rolled (0 shake, 1 ice, 2 heart).
+    bool isRolling() const { return m_isRolling; }
+    int getRolledItem() const { return m_rolledItem; }
     eng::Menu* getHudMenu() const { return m_hudMenu; }
 
     // Tags and z-orders of the scene's children.

@@ -228,6 +228,29 @@ TEST_F(ItemBarTest, TheMysteryToolIsBoughtForItsPriceOnlyWithEnoughGold) {
     }
 }
 
+// Ice rolled by the "?" tool while a freeze runs cannot be used until that freeze ends.
+TEST_F(ItemBarTest, RollingIceDuringAFreezeWaitsForTheFreezeToEnd) {
+    constexpr int kRolledIce = 1;
+    profile().setIntByTag(ProfileKeys::kMysteryItems.name, 20);
+    open(1, 13);
+    bool rolledIce = false;
+    for (int roll = 0; roll < 20 && !rolledIce; ++roll) {
+        tapItem(GameWorldScene::kIceTag);  // a freeze runs (the ice button rests during it)
+        tapItem(GameWorldScene::kRandomTag);
+        ASSERT_TRUE(m_scene->isRolling());
+        rolledIce = m_scene->getRolledItem() == kRolledIce;
+        if (rolledIce) break;
+        EXPECT_TRUE(item(GameWorldScene::kRandomTag)->isEnabled());
+        tapItem(GameWorldScene::kRandomTag);  // used: a shake prompt or a heart
+        stepSeconds(11);                      // the freeze and any prompt are over
+        profile().setIntByTag(ProfileKeys::kIceItems.name, 2);
+    }
+    ASSERT_TRUE(rolledIce) << "twenty rolls without ice";
+    EXPECT_FALSE(item(GameWorldScene::kRandomTag)->isEnabled());
+    stepSeconds(10.5);
+    EXPECT_TRUE(item(GameWorldScene::kRandomTag)->isEnabled());
+}
+
 // A slot tap swaps the slingshot's stone with the slot's; a special stone the wallet can no
 // longer pay goes back into its slot by itself.
 TEST_F(ItemBarTest, AStoneSlotSwapsStonesAndTakesBackWhatCannotBePaid) {
