@@ -176,7 +176,7 @@ void GameWorldScene::buildWorld() {
 }
 
 std::string GameWorldScene::getLevelName() const {
-    if (m_isGoldMode) return "gold";
+    if (m_isGoldMode || m_isGoldRunOver) return "gold";
     if (m_levelInfo.chapterIdx == 0 && m_levelInfo.levelIdx == 0) return std::string();
     return std::to_string(m_levelInfo.chapterIdx) + "-" + std::to_string(m_levelInfo.levelIdx);
 }

@@ -159,6 +159,8 @@ public:
     void timeCountDownGoldMode(float dt);
     void popGlod();
     bool isDoubleGoldRunning() const { return m_isdoubleGold; }
+    /// This scene was a gold-mode run and its 20 s are over.
+    bool isGoldRunOver() const { return m_isGoldRunOver; }
     eng::LabelAtlas* getDoubleGoldLabel() const { return m_doubleGoldLabel; }
     eng::LabelAtlas* getGoldModeLabel() const { return m_goldModeLabel; }
 
@@ -302,6 +304,7 @@ private:
     eng::LabelAtlas* m_goldModeLabel = nullptr;
     eng::Sprite* m_goldModeGlow = nullptr;
     eng::Menu* m_boosterMenu = nullptr;
+    bool m_isGoldRunOver = false;
 
     Level_Info m_levelInfo;
     eng::RefPtr<GameWorldLayer> m_worldLayer;

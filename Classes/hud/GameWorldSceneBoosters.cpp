@@ -181,6 +181,7 @@ void GameWorldScene::timeCountDownGoldMode(float) {
     }
     unschedule(&GameWorldScene::timeCountDownGoldMode);
     m_isGoldMode = false;
+    m_isGoldRunOver = true;
     setShown(m_goldModeLabel, false);
     setShown(m_goldModeItem, true);
     setShown(m_goldModeGlow, true);
