@@ -16,5 +16,5 @@ enum DAMAGE_TYPE {
 };
 
 /// Damage type of a direct stone hit with the given `BulletSkill` (0 for an underived skill).
-/// The world layer's step owns this rule; it lives here until that layer exists.
+/// The world step asks it through `GameWorldLayer::getDamageType`.
 DAMAGE_TYPE getDamageType(int bulletSkill);

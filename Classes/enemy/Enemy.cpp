@@ -382,9 +382,7 @@ void Enemy::reachEnd() {
     m_isReachEnd = true;
     if (m_isFirstOfWave) post(msg::time_count_down, eng::String::create("stop"));
     hurtVorn();
-    if (!markDestroyQueued()) return;
-    if (m_worldLayer && m_body) m_worldLayer->pushDestoryBodyToVector(m_body);
-    destory();
+    if (queueBody()) destory();
 }
 
 void Enemy::hurtVorn() {
@@ -563,23 +561,6 @@ void Enemy::removeFromContainer() {
     m_enemyArray->removeObject(this);
 }
 
-void Enemy::loseLife(int damage) {
-    m_currentBlood -= damage;
-    if (m_currentBlood <= 0) m_isDead = true;
-}
-
-// The status effects, hit displays and drops of each damage type come with the enemies' damage
-// rules; until then every type takes plain life.
-void Enemy::DamageD(int damage, DAMAGE_TYPE /*type*/, float /*value*/) {
-    if (!m_canBeHurt) return;
-    loseLife(damage);
-}
-
-void Enemy::DamageN(int damage, DAMAGE_TYPE /*type*/, float /*value*/) {
-    if (!m_canShoot || !m_canBeHurt) return;
-    loseLife(damage);
-}
-
 void Enemy::destory() {
     if (isRunning()) {
         resumeSchedulerAndActions();
@@ -598,8 +579,8 @@ void Enemy::destory() {
 void Enemy::stopPolls() {
     unscheduleUpdate();
     for (auto poll : {&Enemy::enemy_speed_up, &Enemy::showBlowLogic, &Enemy::change_enemy_zorder_schedule,
-                      &Enemy::enemy_under_ground, &Enemy::change_can_shoot_logic, &Enemy::movment_recovery_schedule,
-                      &Enemy::attack_ware}) {
+                      &Enemy::chixushanghai_schedule, &Enemy::enemy_under_ground, &Enemy::change_can_shoot_logic,
+                      &Enemy::movment_recovery_schedule, &Enemy::attack_ware}) {
         if (isScheduled(poll)) unschedule(poll);
     }
 }
@@ -629,6 +610,10 @@ void Enemy::flyOff() {
     }
     if (!m_hurtFrameName.empty())
         m_mySprite->setDisplayFrame(eng::SpriteFrameCache::shared().spriteFrameByName(m_hurtFrameName));
+    startDeathFlight();
+}
+
+void Enemy::startDeathFlight() {
     m_deathRoll = static_cast<int>(eng::random::fraction() * 100);
     static const eng::Point kVelocities[] = {{10, 10}, {10, -10}, {-10, 10}, {-10, -10}};
     m_flyVelocity = kVelocities[m_deathRoll % 4];

@@ -97,10 +97,20 @@ public:
     /// Leaves the live enemy array.
     void removeFromContainer();
 
-    /// Direct hits and every other damage. While under ground (and, for `DamageN`, while not
-    /// hittable) nothing happens; otherwise the life goes down and reaching 0 marks the enemy dead.
+    // Damage, status effects and the shell (EnemyDamage.cpp). `value` is the effect's seconds
+    // (types 202 to 205) or the gold multiplier (206), its fraction dropped. Nothing happens while
+    // the enemy hides under ground; a shell takes the hits first.
+    /// A direct stone hit: life and status, never the death itself (the world step runs it).
     void DamageD(int damage, DAMAGE_TYPE type, float value) override;
+    /// Every other damage (landings, area effects, blasts); only while hittable, and it runs the
+    /// death it causes: counted, `lootId` 99 gold paid at once, body queued, `destory`. A freeze
+    /// comes from direct hits only.
     void DamageN(int damage, DAMAGE_TYPE type, float value) override;
+    /// `DamageN` for the uncharged gold stone: a slow divides the speed by `factor`, and no gold
+    /// is paid at once. `timesNum` is not read.
+    void DamageN2(int damage, DAMAGE_TYPE type, float value, float factor, float timesNum);
+    /// The shake item's death: body queued, life 0, the enemy flies off with its gold.
+    void huangdong_function();
     /// The death display: in place (always at the end of the road) or flying off the map. The
     /// enemy leaves the live array and tells the world layer at once; the node goes afterwards.
     void destory() override;
@@ -147,6 +157,18 @@ public:
     bool isDashing() const { return m_isDashing; }
     bool isHalted() const { return m_isHalted; }
     bool isFrozen() const { return m_isFrozen; }
+    bool isStunned() const { return m_isStunned; }
+    bool isShelled() const { return m_isShelled; }
+    bool isSlowed() const { return m_speed < m_baseSpeed; }
+    bool isBurning() const { return m_dotDamage > 0; }
+    int getAttackNum() const { return m_attackNum; }
+
+    /// Tags of the status pictures on the enemy sprite, and of the hit's sideways jolt.
+    static constexpr int kDotTag = 994;
+    static constexpr int kFreezeTag = 995;
+    static constexpr int kStunTag = 997;
+    static constexpr int kSlowTag = 10238;
+    static constexpr int kJoltTag = 999;
 
     /// The ice item: held in place with its schedulers and actions paused and the ice overlay
     /// shown, or all of it undone.
@@ -200,11 +222,50 @@ private:
                    std::function<void()> then);
     void killNode(eng::Node* node);
 
-    void loseLife(int damage);
+    // Damage rules (EnemyDamage.cpp).
+    /// Steps the damage entries share after their gate: the hit sound, the shell, the type.
+    /// `slowDivisor` 0 halves the speed on a slow, any other divides it by that. False when the
+    /// shell absorbed the hit.
+    bool takeHit(int damage, DAMAGE_TYPE type, float value, bool canFreeze, int slowDivisor);
+    /// The shell wears one hit; true when it absorbed it, false when it broke (or there is none).
+    bool extraDamage();
+    void breakShell();
+    /// Takes `damage` off the life; true (and dead) when none is left.
+    bool loseLife(int damage);
+    void damage(int damage);
+    void showShake();
+    void recovery_callback();
+    void showBlood();
+    void slowSpeedDamage(int damage, int seconds);
+    void slowSpeedDamage2(int damage, int seconds, int factor);
+    void slowBy(int damage, int seconds, float speed);
+    void slow_speed_recovery_callback(float dt);
+    void xuanYunDamage(int damage, int seconds);
+    void xuanyun_recovery_callback(float dt);
+    void bingdong(int damage, int seconds);
+    void freezed_recovery_callback(float dt);
+    void chixushanghaiDamage(int damage, int seconds);
+    void chixushanghai_schedule(float dt);
+    void chixushanghai_recovery_callback(float dt);
+    void jinbijiabei(int damage, int multiplier);
+    /// The hit's jolt (unless frozen) and the life bar's flash.
+    void showHitUnlessFrozen();
+    /// A status picture on the sprite under `tag`, replacing the one there.
+    void addStatusOverlay(int tag, const std::string& frame, const std::string& animation, eng::Point at, int z);
+    /// Takes the status picture under `tag` off the sprite, if it shows.
+    void removeOverlay(int tag);
+    /// Cancels a pending `selector` and schedules it once `seconds` from now.
+    void restartOnce(void (Enemy::*selector)(float), int seconds);
+    /// The death a non-direct damage caused; `paysLoot`: the `lootId` 99 gold at once.
+    void dieOfDamageN(bool paysLoot);
+    /// Queues the body for destruction once; false when it already was.
+    bool queueBody();
     /// Removes the sprite (and the life bar on it) for good.
     void dropSprite();
     void dieInPlace();
     void flyOff();
+    /// Off the map on a random diagonal, the death display left where it started.
+    void startDeathFlight();
     void showGold();
     void stopPolls();
 

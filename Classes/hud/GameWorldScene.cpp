@@ -6,6 +6,7 @@
 
 #include "Classes/data/LevelManager.h"
 #include "Classes/hud/PauseGameLayer.h"
+#include "Classes/hud/UIPopFaild.h"
 #include "Classes/menus/GameUIManager.h"
 #include "Classes/menus/LoadLayer.h"
 #include "Classes/objects/Effects.h"
@@ -76,6 +77,7 @@ constexpr Observed kObserved[] = {
     {msg::lost_in_game, &GameWorldScene::lost_in_game},
     {msg::timeup, &GameWorldScene::msgNotify4TimeUp},
     {msg::show_game_scene_num, &GameWorldScene::disply_game_scene_num},
+    {msg::card_reward, &GameWorldScene::addcard},
     {msg::skill_yao_1_yao, &GameWorldScene::skill_huangdong},
     {msg::ItemEnableOK, &GameWorldScene::setItemEnableOK},
     {msg::ItemEnableFalse, &GameWorldScene::setItemEnableFalse},
@@ -224,8 +226,9 @@ void GameWorldScene::unregister_messages() {
 }
 
 void GameWorldScene::lost_in_game(eng::Ref*) {
+    if (m_isLost) return;  // the time running out and the Vorn falling show one popup
     m_isLost = true;
-    eng::logInfo("level %s lost (the fail popup comes later)", getLevelName().c_str());
+    if (UIPopFaild* popup = UIPopFaild::create()) pushOverSnapshot(popup);
 }
 
 void GameWorldScene::msgNotify4TimeUp(eng::Ref* object) { lost_in_game(object); }

@@ -86,7 +86,7 @@ public:
     void change_gold_num(eng::Ref* object);
     /// "remuse_game": a popup closed; the level runs again.
     void remuse_game(eng::Ref* object);
-    /// "lost_in_game": the Vorn is gone. The fail popup is not in the game yet: logged.
+    /// "lost_in_game": the Vorn is gone: the fail popup over the frozen level, once.
     void lost_in_game(eng::Ref* object);
     /// "timeup": the gold map's time ran out, the same as a loss.
     void msgNotify4TimeUp(eng::Ref* object);
@@ -105,6 +105,20 @@ public:
     /// Pushes `popup` in a new scene over a dimmed picture of the screen; the level stands
     /// still underneath until the popup scene is popped.
     static void pushOverSnapshot(eng::Node* popup);
+
+    // The card game after a win (GameWorldSceneCards.cpp).
+    /// "card_reward": a card dropped at a map point ("x", "y") glows there for 2 s, then waits
+    /// by the gold box until the level ends.
+    void addcard(eng::Ref* object);
+    /// 3 s after a win with a card waiting: the level freezes and the card comes to the middle.
+    void card_move_2_center(float dt);
+    /// Three cards in the card's place show their faces, turn down, shuffle and may be chosen.
+    void create_reward_card(eng::Node* card);
+    void trun_card(eng::Node* card);
+    void allow_choose_card(eng::Node* card);
+    /// A card was chosen: the others fade away.
+    void remove_cards();
+    void remove_light();
 
     // Ends of action sequences: remove with clean-up, or only hide.
     void kill_node(eng::Node* node);
@@ -192,6 +206,12 @@ public:
     static constexpr int kCloudZ = 999;
     static constexpr int kBannerZ = 99999999;
     static constexpr int kClearUpZ = 99999;
+    static constexpr int kDroppedCardTag = 10011;
+    static constexpr int kCardZ = 9999999;
+    static constexpr int kFirstRewardCardTag = 190;
+    static constexpr int kCardGlowBackTag = 193;
+    static constexpr int kCardGlowFrontTag = 194;
+    static constexpr int kCardGlowZ = 9999998;
     static constexpr int kSlot1Tag = 15;
     static constexpr int kShakeTag = 17;
     static constexpr int kRandomTag = 18;

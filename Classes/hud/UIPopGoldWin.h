@@ -2,24 +2,22 @@
 #include "engine/core/Layer.h"
 
 namespace eng {
+class UILayer;
 class Widget;
-}
+}  // namespace eng
 
-/// The result of a gold-mode run: the gold the run brought into the wallet (never below 0), and
-/// a collect button that closes it once. Built from "UI_jinbijiesuan_1/UI_jinbijiesuan_1.json";
-/// building it ends the run's book-keeping (`GameWorldScene::g_totelGoldModeNum` back to 0).
+/// The result of a gold-mode run: the gold the run brought in (the wallet now, less the wallet
+/// when the run began, never below 0) and one button that closes the popup scene. Opening it
+/// ends the run's bookkeeping (`GameWorldScene::g_totelGoldModeNum` back to 0). Built from
+/// "UI_jinbijiesuan_1/UI_jinbijiesuan_1.json", 480×800 at the origin.
 class UIPopGoldWin : public eng::Layer {
 public:
     static UIPopGoldWin* create() { return eng::createAutoreleased<UIPopGoldWin>(); }
     bool init() override;
 
-    /// The wallet's gold minus what it held when the run started, 0 if that is negative.
-    static int goldWon();
-    /// The amount shown.
-    int getShownGold() const { return m_shownGold; }
+    bool isReady() const { return m_isReady; }
 
-    static constexpr int kCollectTag = 101;
-    static constexpr int kCollectZ = 100;
+    static constexpr int kTakeTag = 101;
 
 protected:
     UIPopGoldWin() = default;
@@ -28,5 +26,7 @@ protected:
 
 private:
     bool m_isReady = true;
-    int m_shownGold = 0;
+    eng::UILayer* m_uiLayer = nullptr;
+    eng::Widget* m_rootWidget = nullptr;
+    eng::Widget* m_button = nullptr;
 };

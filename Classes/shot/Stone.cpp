@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "Classes/enemy/Enemy.h"
 #include "Classes/shell/AnimationEngine.h"
 #include "Classes/shell/GameDirector.h"
 #include "Classes/shell/MessageNames.h"
@@ -60,18 +61,19 @@ constexpr int kFirstCompanionY = -3;
 bool isEnemyKind(int kind) { return kind >= USERINFO_ENEMY_NORMAL && kind <= USERINFO_ENEMY_GOLD; }
 bool isStructureKind(int kind) { return kind == USERINFO_PROP || kind == USERINFO_WALL; }
 
-// Only walking enemies count in the combo number. Enemies bring their walking state with their
-// own class; until then every enemy counts as walking.
-bool isWalking(GearEnity& enemy) {
-    (void)enemy;
-    return true;
+// Only walking enemies count in the combo number.
+bool isWalking(GearEnity& entity) {
+    const auto* enemy = dynamic_cast<const Enemy*>(&entity);
+    return enemy && enemy->isMoving();
 }
 
-// The uncharged gold stone divides an enemy's speed by `factor`. Enemies bring that slow with
-// their own class; until then they take the plain slow.
-void slowByFactor(GearEnity& enemy, int damage, float seconds, float factor) {
-    (void)factor;
-    enemy.DamageN(damage, DAMAGE_SLOW, seconds);
+// The uncharged gold stone divides an enemy's speed by `factor`; other entities take its slow as
+// any other landing.
+void slowByFactor(GearEnity& entity, int damage, float seconds, float factor, int timesNum) {
+    if (auto* enemy = dynamic_cast<Enemy*>(&entity))
+        enemy->DamageN2(damage, DAMAGE_SLOW, seconds, factor, static_cast<float>(timesNum));
+    else
+        entity.DamageN(damage, DAMAGE_SLOW, seconds);
 }
 
 eng::Action* forever(eng::FiniteTimeAction* animation) {
@@ -348,7 +350,7 @@ void Stone::throwCallback2() {
             if (charged)
                 entity->DamageN(hit, DAMAGE_SLOW, seconds);
             else
-                slowByFactor(*entity, hit, seconds, seconds);
+                slowByFactor(*entity, hit, seconds, seconds, bullet.times_num);
             if (isWalking(*entity)) ++walking;
         }
     }

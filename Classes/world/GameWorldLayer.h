@@ -5,6 +5,7 @@
 
 #include "Classes/data/DamageType.h"
 #include "Classes/data/ENTIY_DATA.h"
+#include "Classes/data/GameUserInfo.h"
 #include "Classes/data/Gaming_Info.h"
 #include "Classes/data/Level_Info.h"
 #include "Classes/objects/CrystalEndDelegate.h"
@@ -20,6 +21,7 @@ class GameWorldScene;
 class Gear4FlyBirds;
 struct WaveEntry;
 class Gear4Vorn;
+class GearEnity;
 struct ENTIY_DATA;
 class MapObject;
 class MyContractListener;
@@ -171,9 +173,14 @@ public:
     /// Queues `body` on the physics world's destroy list: it goes before the next physics step,
     /// never inside one, and a body already queued stays queued once.
     void pushDestoryBodyToVector(b2Body* body);
+    /// Turns the stone contacts the listener recorded during the step into damage, deaths,
+    /// statistics, piercing counts and spent stones; then forgets them.
     void collistionLogic();
     DAMAGE_TYPE getDamageType(int bulletSkill) const { return ::getDamageType(bulletSkill); }
+    /// The combo number `count` (2 or more) by `point` of the map; the banner the first time ever.
     void display_attack_num(int count, eng::Point point);
+    /// An enemy killed by something other than a direct stone hit counts with the level.
+    void countKill() { ++m_killCount; }
     void msg_notify(eng::Ref* object);
     void damage(eng::Ref* object);
     void screen_shake(eng::Ref* object);
@@ -271,6 +278,25 @@ private:
     /// A bird of the timers' record carrying `amount` from `start`, known to the world as a bird.
     Gear4FlyBirds* createBird(int amount, eng::Point start);
     void dropInk(eng::Point screenPoint, bool isLesson);
+
+    // Contact resolution helpers (GameWorldLayerStep.cpp).
+    /// One recorded contact: the target and the stone with their bodies, the target's kind, the
+    /// stone's record, and whether it is the last record of the step.
+    struct StoneHit {
+        GearEnity& target;
+        b2Body& targetBody;
+        int kind;
+        GearEnity& stone;
+        b2Body& stoneBody;
+        GameUserInfo stoneInfo;
+        bool isLast;
+    };
+    void hitProp(const StoneHit& hit);
+    void showPropHit(GearEnity& target, bool wall);
+    void hitEnemy(const StoneHit& hit);
+    void followUp(const StoneHit& hit);
+    void pierce(const StoneHit& hit);
+    void consumeStone(const StoneHit& hit);
 
     // Wave and end-of-level helpers (GameWorldLayerWaves.cpp).
     void spawnEnemy(const WaveEntry& entry, float delay);

@@ -14,6 +14,7 @@
 #include "Classes/data/WaveEntry.h"
 #include "Classes/enemy/Enemy.h"
 #include "Classes/hud/GameWorldScene.h"
+#include "Classes/hud/UIPopWin.h"
 #include "Classes/objects/Gear4Vorn.h"
 #include "Classes/objects/Gear4Wall.h"
 #include "Classes/shell/GameDirector.h"
@@ -51,6 +52,7 @@ constexpr int kFullLife = 10;
 constexpr int kGoodLife = 7;
 constexpr float kWinPopupDelay = 5.0f;
 constexpr float kGameOverDelay = 2.0f;
+constexpr float kCardGameDelay = 3.0f;
 constexpr int kMenusScene = 3;
 
 // The one-time bonus goals of a level: every clearable object broken, the Vorn kept above 9,
@@ -181,8 +183,11 @@ void GameWorldLayer::bookWin() {
     payBonusGoals();
     eng::logInfo("level %d-%d won with %d star(s)", m_chapterIdx, level, stars);
 
-    // A reward card waiting in the scene hands over to the card game, which comes with the results.
-    if (finish_game_event()) {
+    if (m_gameWorldScene && m_gameWorldScene->getChildByTag(GameWorldScene::kDroppedCardTag)) {
+        // The card game comes first; its end posts "vorn_end", which brings the win popup.
+        m_isWinShown = true;
+        m_gameWorldScene->scheduleOnce(&GameWorldScene::card_move_2_center, kCardGameDelay);
+    } else if (finish_game_event()) {
         game_over_pop();
     } else if (m_isWinPopupPending) {
         m_isWinShown = true;
@@ -302,7 +307,7 @@ void GameWorldLayer::ShowWinlayer(eng::Ref* /*object*/) {
         game_over_pop();
         return;
     }
-    eng::logInfo("level %d-%d: the win popup comes with the results", m_chapterIdx, m_levelIdx);
+    if (UIPopWin* popup = UIPopWin::create()) GameWorldScene::pushOverSnapshot(popup);
 }
 
 // The end of the game's last level: the frozen field with the all-clear banner, which swells,

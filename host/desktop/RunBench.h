@@ -39,5 +39,6 @@ public:
     /// time) `kSecondsAfterEnd` of frames ago, so that the run stops by itself. Always false
     /// when no level was entered.
     static bool levelRunIsOver();
-    static constexpr double kSecondsAfterEnd = 6.0;
+    /// Long enough for the win popup (5 s after the win) to show all its stars and buttons.
+    static constexpr double kSecondsAfterEnd = 8.0;
 };

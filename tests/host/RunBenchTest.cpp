@@ -58,6 +58,24 @@ TEST_F(RunBenchTest, AReportSaysWhereTheRunStands) {
               "\"seed\":77,\"missingAssets\":0}\n");
 }
 
+// A stone a second up the middle of level 1-1, where its road comes down to the Vorn, stops
+// every enemy: the level is won by shooting, its kills and the gold they dropped in the report.
+TEST_F(RunBenchTest, ShootingTheFirstLevelsEnemiesWinsItAndReportsKillsAndGold) {
+    std::ofstream shots(file("shots.txt"));
+    for (int frame = 300; frame < 3000; frame += 45)
+        shots << frame << " down 240 80\n" << frame + 1 << " move 240 79\n" << frame + 2 << " move 239 10\n"
+              << frame + 3 << " up 239 10\n";
+    shots.close();
+    const GameRun run = runGame(inData() + "--level 1-1 --seed 1 --frames 3000 --input " + file("shots.txt") +
+                                " --report " + file("report.json"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string report = fileText(file("report.json"));
+    EXPECT_NE(report.find("\"result\":\"won\""), std::string::npos) << report;
+    EXPECT_NE(report.find("\"vornLife\":10"), std::string::npos) << report;
+    EXPECT_NE(report.find("\"kills\":10,"), std::string::npos) << report;
+    EXPECT_NE(report.find("\"goldEarned\":30,"), std::string::npos) << report;
+}
+
 // A recording of a run played back with its seed comes to the same report, drawn or not, and
 // records itself again.
 TEST_F(RunBenchTest, ARecordedRunReplaysToTheSameReport) {

@@ -102,7 +102,8 @@ const std::vector<EnemyArt>& enemyTable() {
 const FxAnimation kEnemyEffects[] = {
     {"start_enemy_effect", "enemy_move_anim%02d.png", 1, 5, 64, 64, 0.06, fx::twinkle, 0xfff4a0, 0xa0e8ff},
     {"enemy_hurt_anim", "enemy_normal_damage%02d.png", 1, 3, 44, 44, 0.07, fx::hitStar, 0xffffff, 0xffc830},
-    {"enemy_chixu_anim", "enemy_chixu_anim_%02d.png", 1, 4, 40, 40, 0.15, fx::bubbles, 0x70e040, 0xe8f4d0},
+    // Damage over time burns: a flame licking over the head reads as "still hurting" at a glance.
+    {"enemy_chixu_anim", "enemy_chixu_anim_%02d.png", 1, 4, 40, 48, 0.12, fx::flame, 0xff6a20, 0xffe060},
     {"enemy_xuanyun_anim", "enemy_xuanyun_%02d.png", 1, 4, 56, 24, 0.09, fx::orbitStars, 0xffe040, 0xffffff},
     {"enemy_slow_chixu", "enemy_jiansuchixu%d.png", 1, 4, 62, 26, 0.15, fx::slowGoo, 0x9050d0, 0xe8d0ff},
     {"jinniu_chongciH", "jinniu_chongciH%02d.png", 1, 4, 56, 40, 0.06, fx::speedLinesSide, 0xffffff, 0xc8b090},

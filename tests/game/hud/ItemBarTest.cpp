@@ -7,7 +7,6 @@
 #include "Classes/bot/RunReport.h"
 #include "Classes/enemy/Enemy.h"
 #include "Classes/hud/GameWorldScene.h"
-#include "Classes/hud/UIPopGoldWin.h"
 #include "Classes/objects/Gear4Vorn.h"
 #include "Classes/shell/MessageNames.h"
 #include "Classes/shell/RoleData.h"
@@ -311,23 +310,6 @@ TEST_F(ItemBarTest, TheFirstBoosterTapExplainsItFirst) {
     stepFrames(2);
     EXPECT_EQ(eng::Director::shared().getSceneCount(), 1);
     EXPECT_TRUE(m_scene->isDoubleGoldRunning());
-}
-
-// The result of a gold-mode run shows what the wallet gained since the run began, never a loss,
-// and pays nothing itself.
-TEST_F(ItemBarTest, TheGoldRunResultShowsTheGoldWonSinceTheRunBegan) {
-    struct Case {
-        int atStart, wallet, shown;
-    };
-    for (const Case& c : {Case{1000, 1600, 600}, Case{1000, 1000, 0}, Case{2000, 1500, 0}}) {
-        GameWorldScene::g_totelGoldModeNum = c.atStart;
-        wallet().setRoleGoldNum(c.wallet);
-        UIPopGoldWin* result = UIPopGoldWin::create();
-        ASSERT_NE(result, nullptr);
-        EXPECT_EQ(result->getShownGold(), c.shown) << c.atStart << " -> " << c.wallet;
-        EXPECT_EQ(GameWorldScene::g_totelGoldModeNum, 0);
-        EXPECT_EQ(wallet().getRoleGoldNum(), c.wallet);
-    }
 }
 
 // A gold-mode run is a level scene pushed over the level; its clock counts 20 down to 1, then

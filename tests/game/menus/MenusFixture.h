@@ -21,6 +21,7 @@
 #include "engine/events/TouchDispatcher.h"
 #include "engine/ui/Widget.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/SceneSearch.h"
 
 namespace vorn::test {
 
@@ -63,21 +64,14 @@ protected:
 
     static GameProfileConfig& profile() { return *GameDirector::sharedDirector()->getProfileConfig(); }
 
-    /// The first node of kind T in the running scene (inside a finished fade too), or null.
+    /// The first node of kind T in the running scene (inside a fade too), or null.
     template <class T>
     static T* shown() {
-        eng::Scene* running = eng::Director::shared().getRunningScene();
-        if (auto* fade = dynamic_cast<eng::TransitionFade*>(running)) running = fade->getInScene();
-        return findIn<T>(running);
+        return shownNode<T>();
     }
-
     template <class T>
     static T* findIn(eng::Node* node) {
-        if (!node) return nullptr;
-        if (auto* found = dynamic_cast<T*>(node)) return found;
-        for (eng::Node* child : node->getChildren())
-            if (T* found = findIn<T>(child)) return found;
-        return nullptr;
+        return findNodeIn<T>(node);
     }
 
     /// A finger down at a design point this frame and up the next.

@@ -126,7 +126,8 @@ TEST_F(StoneTest, TheSingleHitThrownStonesHurtWhatLiesUnderThemAndLeave) {
         EXPECT_EQ(enemy->hits, std::vector<std::string>{c.enemyHit}) << c.bufeffect;
         EXPECT_EQ(prop->hits, std::vector<std::string>{c.propHit}) << c.bufeffect;
         EXPECT_TRUE(aside->hits.empty()) << c.bufeffect;
-        EXPECT_EQ(combo, std::vector<std::string>{"1"}) << c.bufeffect;
+        // Only walking enemies count in the combo, and the stand-in target does not walk.
+        EXPECT_EQ(combo, std::vector<std::string>{"0"}) << c.bufeffect;
         eng::NotificationCenter::shared().removeObserver(this, "changeNum");
         for (TargetEntity* target : {enemy, prop, aside}) target->getBindSprite()->setPosition(-500, -500);
     }

@@ -25,6 +25,9 @@ struct EnemyRow {
     std::string type = "normal";
     std::string attack = "1";
     std::string storageTime = "0";
+    /// 99 drops `lootCount` gold.
+    std::string lootId = "0";
+    std::string lootCount = "0";
 };
 
 /// A level world with the test's own enemy table and wave script, searched
@@ -54,7 +57,7 @@ protected:
             const std::pair<const char*, std::string> fields[] = {
                 {"id", std::to_string(row.id)}, {"speed", row.speed},      {"maxHp", row.maxHp},
                 {"type", row.type},             {"Attack", row.attack},    {"Storagetime", row.storageTime},
-                {"LootID", "0"},                {"Lootcount", "0"},        {"name", "e"}};
+                {"LootID", row.lootId},          {"Lootcount", row.lootCount},        {"name", "e"}};
             for (const auto& [key, value] : fields) out << "<key>" << key << "</key><string>" << value << "</string>";
             out << "</dict>\n";
         }

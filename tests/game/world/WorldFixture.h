@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Classes/data/Level_Info.h"
+#include "Classes/hud/GameWorldScene.h"
 #include "Classes/shell/AnimationEngine.h"
 #include "Classes/shell/GameDirector.h"
 #include "Classes/shell/GameProfileConfig.h"
@@ -33,6 +34,10 @@ protected:
         m_log.includeInfo();
         playing(1, 1);
         eng::resetMissingAssetCount();
+        // A level scene zeroes the level's gold books when it is made; the worlds here have none,
+        // so a level an earlier test won would otherwise still be counted.
+        GameWorldScene::g_totelGoldNum = 0;
+        GameWorldScene::g_taskGoldNum = 0;
     }
 
     /// The level the profile says is being played, as the map screen leaves it.
