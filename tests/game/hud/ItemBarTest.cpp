@@ -205,6 +205,35 @@ TEST_F(ItemBarTest, TheShakePromptArmsTheWorldAndGivesUpAfterFiveSeconds) {
     EXPECT_EQ(profile().getIntByTag(ProfileKeys::kShakeItems.name), 1) << "the tool is not given back";
 }
 
+// A firm tilt right or up fires the armed shake: every enemy on show is thrown off and counted,
+// the prompt goes and the controls come back; a tilt the other way does nothing.
+TEST_F(ItemBarTest, AShakeThrowsOffEveryEnemyOnShow) {
+    open(1, 13);
+    stepSeconds(8);
+    GameWorldLayer* world = m_scene->getWorldLayer();
+    ASSERT_FALSE(enemies().empty());
+    tapItem(GameWorldScene::kShakeTag);
+    stepSeconds(1.1);  // the prompt has faded in and armed the shake
+    ASSERT_TRUE(world->isShakeArmed());
+    auto tilt = [this](float x, float y) {
+        m_feed.deliver(InputEvent{0, InputEvent::Kind::Tilt, x, y});
+        stepFrames(1);
+        m_feed.deliver(InputEvent{0, InputEvent::Kind::Tilt, 0, 0});
+    };
+    tilt(-0.9f, -0.9f);
+    EXPECT_TRUE(world->isShakeArmed()) << "a tilt the other way";
+    std::size_t onShow = 0;
+    for (Enemy* enemy : enemies()) onShow += enemy->getMySprite()->getOpacity() == 255 ? 1 : 0;
+    ASSERT_GT(onShow, 0u);
+    const int killsBefore = world->getKillCount();
+    tilt(0.6f, 0);
+    EXPECT_FALSE(world->isShakeArmed());
+    EXPECT_EQ(world->getKillCount(), killsBefore + static_cast<int>(onShow));
+    EXPECT_EQ(m_scene->getChildByTag(GameWorldScene::kShakePromptTag), nullptr);
+    EXPECT_TRUE(item(GameWorldScene::kShakeTag)->isEnabled());
+    EXPECT_FALSE(m_scene->isScheduled(&GameWorldScene::guidYYDel));
+}
+
 // With none left, the mystery tool's roll is bought for exactly 2000 gold; with less gold the tap
 // leaves the wallet alone and rolls nothing.
 TEST_F(ItemBarTest, TheMysteryToolIsBoughtForItsPriceOnlyWithEnoughGold) {
