@@ -548,6 +548,11 @@ void Enemy::movment_recovery_schedule(float /*dt*/) {
     playAnimation();
 }
 
+void Enemy::halt() {
+    m_speed = 0;
+    m_isHalted = true;
+}
+
 void Enemy::resetEnemy() {
     m_isHalted = false;
     m_speed = m_baseSpeed;

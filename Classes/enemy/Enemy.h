@@ -92,6 +92,8 @@ public:
     void update(float dt) override;
     /// One frame of the walk: arrival, doors, the step, facing.
     void logic() override;
+    /// A lesson's halt: the enemy stands where it is until `resetEnemy`.
+    void halt();
     /// Frees a tutorial halt: the speed returns to the base speed.
     void resetEnemy();
     /// Leaves the live enemy array.

@@ -1,6 +1,15 @@
 #include "Classes/hud/DialogLayer.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
+
+#include "Classes/data/MissionManager.h"
+#include "Classes/hud/GameWorldScene.h"
+#include "Classes/menus/GameUIManager.h"
+#include "Classes/menus/UIMyLayer.h"
+#include "Classes/shell/GameProfileConfig.h"
+#include "Classes/shell/ProfileKeys.h"
 
 #include "Classes/shell/GameDirector.h"
 #include "Classes/shell/MessageNames.h"
@@ -9,8 +18,8 @@
 #include "engine/actions/EaseBounceOut.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
-#include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/core/TransitionFade.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/graphics/Label.h"
 #include "engine/ui/Menu.h"
@@ -22,6 +31,22 @@ constexpr std::uint8_t kShade = 200;
 const char* const kFont = "Thonburi";
 constexpr float kFontSize = 40;
 constexpr float kButtonGap = 40;
+constexpr float kResultButtonGap = 50;
+// The timed map's four buttons and their gaps fit across the screen at this size.
+constexpr float kResultFontSize = 22;
+
+GameProfileConfig& profile() { return *GameDirector::sharedDirector()->getProfileConfig(); }
+
+void playButtonSound() { GameDirector::sharedDirector()->getSoundConfig()->play_effect(EFFECT_BUTTON); }
+
+eng::MenuItem* textButton(const char* text, std::function<void()> action) {
+    return eng::MenuItemLabel::create(eng::Label::create(text, kFont, kResultFontSize),
+                                      [action](eng::MenuItem*) { action(); });
+}
+
+void replaceWithFade(eng::Scene* next) {
+    if (next) eng::Director::shared().replaceScene(eng::TransitionFade::create(GameWorldScene::kSwitchFadeSeconds, next));
+}
 
 eng::Point visibleCentre() {
     const eng::Rect visible = eng::Director::shared().getVisibleRect();
@@ -49,7 +74,7 @@ bool DialogLayer::init(DIALOGTAG tag, eng::Point point, eng::TMXTiledMap* map) {
     if (tag == DIALOGTAG_CRYSTAL)
         addCrystalOffer();
     else
-        eng::logInfo("dialog: the timed map's result is not in this build yet");
+        add_ui_to_layer();
     setTouchPriority(kTouchPriority);
     setTouchEnabled(true);
     return true;
@@ -79,7 +104,7 @@ void DialogLayer::addCrystalOffer() {
 bool DialogLayer::onTouchBegan(eng::Touch* /*touch*/) { return true; }
 
 void DialogLayer::leave() {
-    GameDirector::sharedDirector()->getSoundConfig()->play_effect(EFFECT_BUTTON);
+    playButtonSound();
     if (m_menu) m_menu->setEnabled(false);
     runAction(eng::Sequence::create({eng::EaseBounceOut::create(eng::MoveTo::create(kSlideSeconds, visibleTopLeft())),
                                      eng::CallFunc::create([this] { dialogRemoveFromParent(); })}));
@@ -95,6 +120,52 @@ void DialogLayer::btn_get_crystal() {
 void DialogLayer::btn_contimue_game() {
     leave();
     eng::NotificationCenter::shared().postNotification(msg::remuse_game);
+}
+
+// The level's missions are settled for good when its time is up: the done ones are acknowledged.
+void DialogLayer::add_ui_to_layer() {
+    m_menu = eng::Menu::create({
+        textButton("重新开始", [this] { btn_restart_game(); }),
+        textButton("主菜单", [this] { btn_main_menu(); }),
+        textButton("弹药升级", [this] { btn_armno_update(); }),
+        textButton("下一关", [this] { btn_next_game(); }),
+    });
+    m_menu->alignItemsHorizontallyWithPadding(kResultButtonGap);
+    const eng::Rect visible = eng::Director::shared().getVisibleRect();
+    const float buttonHeight = m_menu->getChildren().front()->getContentSize().height;
+    m_menu->setPosition(visible.midX(), visible.minY() + buttonHeight);
+    m_menu->setTouchPriority(kMenuTouchPriority);
+    addChild(m_menu);
+    const int chapter = profile().getIntByTag(ProfileKeys::kSceneNumber);
+    const int level = profile().getIntByTag(ProfileKeys::kGameNumber);
+    MissionManager* missions = MissionManager::sharedManager();
+    missions->finish_missions(missions->getMissionDatasByIds(chapter, level), MISSION_UPDATE_FINISHED);
+}
+
+void DialogLayer::btn_restart_game() {
+    playButtonSound();
+    replaceWithFade(ClassSingleton<GameWorldScene>::scene());
+}
+
+void DialogLayer::btn_next_game() {
+    playButtonSound();
+    const int next = std::min(profile().getIntByTag(ProfileKeys::kGameNumber) + 1, ProfileKeys::kLastLevel);
+    profile().setIntByTag(ProfileKeys::kGameNumber.name, next);
+    GameWorldScene::m_isGoldMode = false;  // the next level is a level of the chapter
+    replaceWithFade(ClassSingleton<GameWorldScene>::scene());
+}
+
+void DialogLayer::btn_main_menu() {
+    playButtonSound();
+    GameWorldScene::m_isGoldMode = false;
+    replaceWithFade(UIMyLayer::scene());
+}
+
+void DialogLayer::btn_armno_update() {
+    playButtonSound();
+    GameWorldScene::m_isGoldMode = false;
+    GameUIManager::showWhich = GameUIManager::kUpgradeScreen;
+    replaceWithFade(GameUIManager::scene());
 }
 
 void DialogLayer::dialogRemoveFromParent() { removeFromParentAndCleanup(true); }

@@ -17,7 +17,8 @@ enum DIALOGTAG {
 /// the level cannot be touched while it shows. The crystal offer asks whether to smash the
 /// crystal: "必须砸" lets the level go on and smashes it ("remuse_game", then
 /// "reward_from_crystal"), "再想想" only lets the level go on; either way the dialog slides back
-/// up and removes itself. The timed map's result is not in this build yet.
+/// up and removes itself. The timed map's result offers the level again, the main menu, the
+/// stone upgrade and the next level; it settles the level's missions for good as it opens.
 class DialogLayer : public eng::ColorLayer {
 public:
     static constexpr int kTouchPriority = -140;
@@ -32,8 +33,16 @@ public:
     /// "必须砸" and "再想想" of the crystal offer.
     void btn_get_crystal();
     void btn_contimue_game();
+    /// The timed map's result: its row of buttons, and what each does.
+    void add_ui_to_layer();
+    void btn_restart_game();
+    void btn_main_menu();
+    void btn_armno_update();
+    /// The next level ("tag4thenumofgame" + 1, at most 16) in a new level scene.
+    void btn_next_game();
 
     DIALOGTAG getDialogTag() const { return m_dialogTag; }
+    eng::Menu* getMenu() const { return m_menu; }
     eng::TMXTiledMap* getGameMap() const { return m_gameMap; }
     void setGameMap(eng::TMXTiledMap* map) { m_gameMap = map; }
 

@@ -7,6 +7,7 @@
 #include "Classes/data/LevelManager.h"
 #include "Classes/hud/PauseGameLayer.h"
 #include "Classes/hud/UIPopFaild.h"
+#include "Classes/hud/UIPopMission.h"
 #include "Classes/menus/GameUIManager.h"
 #include "Classes/menus/LoadLayer.h"
 #include "Classes/objects/Effects.h"
@@ -78,6 +79,9 @@ constexpr Observed kObserved[] = {
     {msg::timeup, &GameWorldScene::msgNotify4TimeUp},
     {msg::show_game_scene_num, &GameWorldScene::disply_game_scene_num},
     {msg::card_reward, &GameWorldScene::addcard},
+    {msg::userguide, &GameWorldScene::userGuiderMsgNotity},
+    {msg::userguidechange, &GameWorldScene::userGuideControlChange},
+    {msg::guid3, &GameWorldScene::guid3},
     {msg::skill_yao_1_yao, &GameWorldScene::skill_huangdong},
     {msg::ItemEnableOK, &GameWorldScene::setItemEnableOK},
     {msg::ItemEnableFalse, &GameWorldScene::setItemEnableFalse},
@@ -95,6 +99,9 @@ GameWorldScene::GameWorldScene() {
     g_taskDiaNum = 0;
     g_totelGoldModeNum = 0;
     g_replaceWhichScene = -1;
+    // A level left in the middle of a lesson leaves no lock behind.
+    g_isCanTouchBtn = true;
+    isCanInk = true;
 }
 
 GameWorldScene::~GameWorldScene() {
@@ -160,6 +167,8 @@ void GameWorldScene::initLoad() {
         m_lastWaveSprite->setVisible(false);
         addChild(m_lastWaveSprite, kBannerZ);
     }
+    setUpLessons();
+    scheduleOnce(&GameWorldScene::showMission, kMissionDelay);
     scheduleUpdate();
     init_BuyBtnMenu();
 }
@@ -239,6 +248,7 @@ void GameWorldScene::resumeLevel() {
 }
 
 void GameWorldScene::remuse_game(eng::Ref*) {
+    endInkLesson();
     resumeLevel();
     if (m_worldLayer) m_worldLayer->setCanTouch(true);
 }
@@ -255,6 +265,11 @@ void GameWorldScene::showPause() {
     if (!g_isCanTouchBtn) return;
     sound().play_effect(EFFECT_BUTTON);
     if (PauseGameLayer* pause = PauseGameLayer::create()) pushOverSnapshot(pause);
+}
+
+void GameWorldScene::showMission(float) {
+    if (m_isGoldMode) return;
+    if (UIPopMission* missions = UIPopMission::create()) pushOverSnapshot(missions);
 }
 
 void GameWorldScene::pushOverSnapshot(eng::Node* popup) { SnapshotTools::getInstance()->pushScene(popup); }

@@ -9,6 +9,8 @@
 #include "engine/base/RefPtr.h"
 
 class GameWorldLayer;
+class GuideLayer;
+struct GuideInfo;
 
 namespace eng {
 class LabelAtlas;
@@ -26,8 +28,10 @@ class SpriteBatchNode;
 /// shown, in one frame), then the level world with the HUD over it (gold, waves, the pause
 /// button, drifting clouds, banners). It answers the level's messages and switches to the next
 /// scene when a popup asks for it through `g_replaceWhichScene`. Design points, 480×800.
+/// The first plays of chapter 1's first levels teach through lesson overlays
+/// (GameWorldSceneGuide.cpp), and every level but a gold-mode run opens with its mission popup.
 /// The item bar and the boosters are built here too (GameWorldSceneItems.cpp,
-/// GameWorldSceneBoosters.cpp); the lessons and the missions are not part of it yet.
+/// GameWorldSceneBoosters.cpp, GameWorldSceneReveals.cpp).
 class GameWorldScene : public ClassSingleton<GameWorldScene> {
 public:
     /// The level scene constructed last (cleared when it goes); popups reach the level through it.
@@ -92,6 +96,46 @@ public:
     void msgNotify4TimeUp(eng::Ref* object);
     /// "show_game_scene_num": the level runs again and the chapter:level banner passes.
     void disply_game_scene_num(eng::Ref* object);
+
+    /// Pushes the level's mission popup (not in a gold-mode run); play starts when it is confirmed.
+    void showMission(float dt);
+
+    // Lessons (GameWorldSceneGuide.cpp). The set-up runs once per level number, on its first
+    // play in chapter 1; each step halts the enemies and shows one overlay (`GuideLayer`).
+    void setUpLessons();
+    /// Level 1, 5 s in: the pull lesson.
+    void guidEvent1(float dt);
+    /// Level 3: the shake lesson. Level 4: the birds come in. Level 5: the first ink blot.
+    void guidEvent3(float dt);
+    void guidEvent4(float dt);
+    void guidEvent5(float dt);
+    /// Level 1: watches for the second wave, then the pull-and-hold lesson 6 s later.
+    void guidEvent10(float dt);
+    void guidEvent11(float dt);
+    /// Levels 2 and 6: the card that introduces dapang or tuhao.
+    void event_1_2(float dt);
+    void event_1_6(float dt);
+    /// "userguide": one lesson step by its name.
+    void userGuiderMsgNotity(eng::Ref* object);
+    /// "userguidechange": a pull lesson is done; everything runs again and the enemies walk on
+    /// one after another.
+    void userGuideControlChange(eng::Ref* object);
+    /// "guid3": the shake button may be tapped.
+    void guid3(eng::Ref* object);
+    // Hooks the item bar calls first from its taps: the lesson of that control ends when it is
+    // pending (true then), and the tap goes on to work as usual.
+    bool endShakeLesson();
+    bool endStoneLesson(int slot);
+    /// The ink of level 5's lesson is gone (from `remuse_game`): true when that ended a lesson.
+    bool endInkLesson();
+    /// The shake button takes taps or not (the item bar's; nothing until it is there).
+    void setShakeButtonEnabled(bool enabled);
+    /// The lesson overlay now shown, or null.
+    GuideLayer* getGuideLayer() const;
+    bool isStone1LessonPending() const { return m_guideStone1Pending; }
+    bool isShakeLessonPending() const { return m_guideShakePending; }
+    bool isInkLessonPending() const { return m_guideInkPending; }
+    bool isStone2LessonPending() const { return m_guideStone2Pending; }
 
     /// Enables or disables the whole HUD menu.
     void set_menu_enable_true();
@@ -225,6 +269,7 @@ public:
     static constexpr int kRandomPrice = 2000;
     static constexpr float kLoadDelay = 3.0f;
     static constexpr float kSwitchFadeSeconds = 0.62f;
+    static constexpr float kMissionDelay = 1.0f;
 
 protected:
     GameWorldScene();
@@ -247,6 +292,16 @@ private:
     void showGold();
     void resumeLevel();
     void switchScene();
+    // Lesson helpers (GameWorldSceneGuide.cpp).
+    bool isLessonLevel(int level) const;
+    void lockForLesson();
+    void showGuide(const GuideInfo& info);
+    void removeGuide();
+    void endTappedLesson(bool& pending);
+    void showStoneCard(const char* picture, int valueTag);
+    eng::Point slingshotPoint() const;
+    eng::Point slotPoint(int slot) const;
+    eng::Point shakeCountPoint() const;
     // The two cloud timers (every 6 s and every 20 s): two selectors, since one selector is
     // scheduled once.
     void fly_cloud_often(float dt);
@@ -257,6 +312,8 @@ private:
     eng::MenuItemSprite* addItem(const char* picture, bool isFrame, int tag);
     void placeTools();
     void placeTool(eng::MenuItemSprite* item, eng::LabelAtlas* label, int place);
+    /// The level's first play (its lesson flag still set).
+    bool isFirstPlay() const;
     /// Tools stand in places one ice button wide.
     static eng::Size toolPlaceSize();
     void addStoneSlots();
@@ -344,4 +401,8 @@ private:
     int m_useToolCount = 0;
     bool m_isLost = false;
     bool m_messagesRegistered = false;
+    bool m_guideStone1Pending = true;
+    bool m_guideShakePending = true;
+    bool m_guideInkPending = true;
+    bool m_guideStone2Pending = true;
 };

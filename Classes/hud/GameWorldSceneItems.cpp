@@ -216,9 +216,7 @@ eng::MenuItemSprite* GameWorldScene::addItem(const char* name, bool isFrame, int
 // Which tools a player has: on a level's first play by the chapter and level, afterwards by the
 // highest level reached. Tools stand left to right from the first place.
 void GameWorldScene::placeTools() {
-    const std::string firstPlayKey = ProfileKeys::kFirstGuide.name(m_level);
-    const bool firstPlay =
-        profile().getBoolByTag(ProfileKeys::BoolKey{firstPlayKey.c_str(), ProfileKeys::kFirstGuide.defaultValue});
+    const bool firstPlay = isFirstPlay();
     int reached = 0;
     if (firstPlay) {
         const bool later = m_chapter > 1;
@@ -259,8 +257,10 @@ void GameWorldScene::addStoneSlots() {
             eng::Point(0, 4));
     m_slot1Kind = m_slot1LoadKind = kindOfContent(UI4LevelUp::Lid);
     m_slot2Kind = m_slot2LoadKind = kindOfContent(UI4LevelUp::Rid);
-    showSlot(kSlot1Tag, UI4LevelUp::Lid);
-    showSlot(kSlot2Tag, UI4LevelUp::Rid);
+    // On the first play of levels 2 and 6 the new slot waits for its card to bring it in.
+    const bool cardBringsSlot = isFirstPlay() && m_chapter == 1;
+    if (!(cardBringsSlot && m_level == 2)) showSlot(kSlot1Tag, UI4LevelUp::Lid);
+    if (!(cardBringsSlot && m_level == 6)) showSlot(kSlot2Tag, UI4LevelUp::Rid);
 }
 
 void GameWorldScene::addSlot(int shownKind, eng::Point position, eng::LabelAtlas** costLabel,
@@ -295,6 +295,12 @@ void GameWorldScene::showSlot(int tag, int content) {
         yunda->setPosition(slot->getPosition() - eng::Point(0, 50));
         addChild(yunda, kHudMenuZ - 1);
     }
+}
+
+// Read before the lessons' set-up marks the level as played.
+bool GameWorldScene::isFirstPlay() const {
+    const std::string key = ProfileKeys::kFirstGuide.name(m_level);
+    return profile().getBoolByTag(ProfileKeys::BoolKey{key.c_str(), ProfileKeys::kFirstGuide.defaultValue});
 }
 
 eng::Size GameWorldScene::toolPlaceSize() {
@@ -333,6 +339,8 @@ eng::LabelAtlas* GameWorldScene::toolLabel(int tag) const {
     }
 }
 
+void GameWorldScene::setShakeButtonEnabled(bool enabled) { setToolEnabled(m_shakeItem, enabled); }
+
 void GameWorldScene::setToolEnabled(eng::MenuItemSprite* item, bool enabled) {
     if (item) item->setEnabled(enabled);
 }
@@ -360,6 +368,7 @@ void GameWorldScene::tapTool(int tag) {
             if (useTool(tag)) add_heart_logic(true);
             break;
         case kShakeTag:
+            endShakeLesson();
             playEffect(EFFECT_BUTTON);
             if (!useTool(tag)) return;
             skill_huangdong();
@@ -367,7 +376,10 @@ void GameWorldScene::tapTool(int tag) {
             break;
         case kRandomTag: tapRandom(); break;
         case kSlot1Tag:
-        case kSlot2Tag: tapSlot(tag); break;
+        case kSlot2Tag:
+            endStoneLesson(tag == kSlot1Tag ? 0 : 1);
+            tapSlot(tag);
+            break;
         default: break;
     }
 }

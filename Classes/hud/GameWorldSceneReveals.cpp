@@ -4,9 +4,6 @@
 #include "Classes/hud/GameWorldScene.h"
 #include "Classes/menus/UI4LevelUp.h"
 #include "Classes/shell/AnimationEngine.h"
-#include "Classes/shell/GameDirector.h"
-#include "Classes/shell/GameProfileConfig.h"
-#include "Classes/shell/ProfileKeys.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -33,11 +30,7 @@ eng::Size burstSize() {
 }  // namespace
 
 void GameWorldScene::scheduleItemReveal() {
-    if (m_chapter != 1) return;
-    const std::string firstPlayKey = ProfileKeys::kFirstGuide.name(m_level);
-    if (!GameDirector::sharedDirector()->getProfileConfig()->getBoolByTag(
-            ProfileKeys::BoolKey{firstPlayKey.c_str(), ProfileKeys::kFirstGuide.defaultValue}))
-        return;
+    if (m_chapter != 1 || !isFirstPlay()) return;
     switch (m_level) {
         case 3: runAfter(1.0f, [this] { daoju_visible(); }); break;
         case 9: runAfter(1.0f, [this] { daoju_visible2(); }); break;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/hud/GameWorldScene.h"
+#include "Classes/hud/GuideLayer.h"
 #include "Classes/hud/PopupLayout.h"
 #include "Classes/shell/GameDirector.h"
 #include "Classes/shell/GameProfileConfig.h"
@@ -30,7 +31,9 @@ constexpr int kRestartLevel = 0;
 constexpr int kStoredLevel = 1;
 // The chapter's fourth level is where the upgrade button is taught, after the first win there.
 constexpr int kUpgradeLessonLevel = 4;
-constexpr int kGuideTag = 564545;
+constexpr int kGuideTag = GuideLayer::kTag;
+const eng::Point kUpgradeLessonCentre(304, 161);
+constexpr float kUpgradeLessonRadius = 50;
 
 GameProfileConfig& profile() { return *GameDirector::sharedDirector()->getProfileConfig(); }
 
@@ -124,8 +127,9 @@ void UIPopWin::showFirstWinLesson() {
     if (!profile().getBoolByTag(ProfileKeys::kIsFirstWinGuide)) return;
     profile().setBoolByTag(ProfileKeys::kIsFirstWinGuide.name, false);
     profile().setBoolByTag(ProfileKeys::kIsFirstInTheWinGuide.name(0), true);
-    // The lesson's overlay (centre (304, 161), radius 50) is added by the lessons; while one
-    // with its tag is up only the upgrade button acts.
+    // While the overlay is up only the upgrade button acts.
+    if (GuideLayer* guide = GuideLayer::createLayer(GuideInfo{kUpgradeLessonCentre, 2, kUpgradeLessonRadius}))
+        addChild(guide, GuideLayer::kZ, kGuideTag);
     m_isGuideShowing = getChildByTag(kGuideTag) != nullptr;
 }
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "Classes/hud/GameWorldScene.h"
+#include "Classes/hud/GuideLayer.h"
 #include "Classes/hud/LayoutButtons.h"
 #include "Classes/menus/GameUIManager.h"
 #include "Classes/menus/MenuScreens.h"
@@ -96,7 +98,22 @@ bool SelectRoleLayer::init() {
     unlockSpecialRoles();
     showTicks();
     allAct();
+    showFirstWinLesson();
     return true;
+}
+
+// After the first win the popup points at the first role's upgrade button, and only that
+// button answers until it is tapped.
+void SelectRoleLayer::showFirstWinLesson() {
+    const std::string due = ProfileKeys::kIsFirstInTheWinGuide.name(0);
+    if (!profile().getBoolByTag(due)) return;
+    profile().setBoolByTag(due, false);
+    profile().setBoolByTag(ProfileKeys::kIsFirstInTheWinGuide.name(1), true);
+    m_isReady = false;
+    GuideLayer* guide = GuideLayer::createLayer(GuideInfo{kLessonCentre, 2, kLessonRadius});
+    if (!guide) return;
+    guide->setScaleX(kLessonScaleX);
+    addChild(guide, GuideLayer::kZ, GuideLayer::kTag);
 }
 
 void SelectRoleLayer::bindWidgets(eng::Widget* root) {

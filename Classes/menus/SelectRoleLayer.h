@@ -1,5 +1,6 @@
 #pragma once
 #include "Classes/menus/StoneRoles.h"
+#include "engine/base/Geometry.h"
 #include "engine/core/Layer.h"
 
 namespace eng {
@@ -32,6 +33,8 @@ public:
     void allAct();
     /// The upgrade button of role `i`: leaves for the upgrade screen of that role.
     void upLv(int i);
+    /// Whether every button answers (false while the first-win lesson holds the popup).
+    bool isReady() const { return m_isReady; }
     /// Starts the level stored in "tag4thenumofgame" (from the map), or the next one (from a level).
     void startGame();
 
@@ -46,6 +49,9 @@ public:
     static constexpr int kStartTag = 1;
     static constexpr int kFirstTickTag = 2;
     static constexpr int kFirstUpgradeTag = 9;
+    static constexpr eng::Point kLessonCentre{160, 380};
+    static constexpr float kLessonRadius = 80;
+    static constexpr float kLessonScaleX = 1.1f;
     static constexpr int kFirstLevelLabelTag = 16;
     static constexpr int kFirstAttackLabelTag = 23;
     static constexpr int kTotalAttackTag = 30;
@@ -62,6 +68,7 @@ protected:
     friend T* eng::createAutoreleased(Args&&... args);
 
 private:
+    void showFirstWinLesson();
     struct RoleWidgets {
         eng::Widget* tick = nullptr;
         eng::Widget* upgrade = nullptr;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Classes/hud/GuideLayer.h"
 #include "Classes/hud/LayoutButtons.h"
 #include "Classes/menus/GameUIManager.h"
 #include "Classes/menus/MenuScreens.h"
@@ -195,10 +196,12 @@ void UI4LevelUpDone::startLevelUpLesson() {
     addLessonOverlay(kLevelUpLessonCentre);
 }
 
-// The pointing overlay itself (tag kLessonTag) comes with the lessons; until then the steps run
-// and this line says where it would point.
 void UI4LevelUpDone::addLessonOverlay(eng::Point centre) {
-    eng::logInfo("upgrade screen: the lesson points at (%g, %g)", centre.x, centre.y);
+    removeLessonOverlay();
+    GuideLayer* guide = GuideLayer::createLayer(GuideInfo{centre, 2, kLessonRadius});
+    if (!guide) return;
+    guide->setScaleX(kLessonScaleX);
+    addChild(guide, GuideLayer::kZ, kLessonTag);
 }
 
 void UI4LevelUpDone::removeLessonOverlay() {

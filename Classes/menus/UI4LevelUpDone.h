@@ -76,6 +76,8 @@ public:
     static constexpr float kShowSeconds = 1.0f;
     static constexpr int kNoticeZ = 500000;
     static constexpr int kLessonTag = 564545;
+    static constexpr float kLessonRadius = 60;
+    static constexpr float kLessonScaleX = 1.1f;
     static constexpr float kArrowSeconds = 1.0f / 30;
     static constexpr float kArrowStep = 5;
     static constexpr float kArrowTop = 700;

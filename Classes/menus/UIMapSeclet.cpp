@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "Classes/data/MapObjects.h"
+#include "Classes/hud/GuideLayer.h"
 #include "Classes/menus/MenuScreens.h"
 #include "Classes/menus/PopLayer.h"
 #include "Classes/menus/SelectRoleLayer.h"
@@ -102,8 +103,7 @@ bool UIMapSeclet::init() {
     if (!m_map) return false;
     addRoad();
     addLevelMarks();
-    // The first-time hint over level 1 comes with the lessons' overlay.
-    if (!profile().getBoolByTag(ProfileKeys::kIsOpenLevel)) eng::logInfo("map select: the first-time hint comes with the lessons");
+    if (!profile().getBoolByTag(ProfileKeys::kIsOpenLevel)) addFirstLevelHint();
     scheduleOnce(&UIMapSeclet::showStart1, kRippleSeconds);
     showHuoShanYun();
     showLuoBo();
@@ -181,6 +181,13 @@ void UIMapSeclet::addLevelMark(eng::Menu* menu, int index) {
         rating->setPosition(eng::Point(size.width / 2, size.height));
         mark->addChild(rating);
     }
+}
+
+// Until a level has been won, the map is dark but for level 1, and it does not scroll.
+void UIMapSeclet::addFirstLevelHint() {
+    if (m_levelPoints.empty()) return;
+    if (GuideLayer* hint = GuideLayer::createLayer(GuideInfo{m_levelPoints[0] + kHintOffset, 2, kHintRadius}))
+        m_map->addChild(hint, kHintZ, kHintTag);
 }
 
 eng::Point UIMapSeclet::levelMarkOnScreen(int level) const {

@@ -64,6 +64,9 @@ public:
     static constexpr int kLevelMenuZ = 3;
     static constexpr int kFirstLevelTag = 100;
     static constexpr int kHintTag = 3419;
+    static constexpr int kHintZ = 104;
+    static constexpr float kHintRadius = 100;
+    static constexpr eng::Point kHintOffset{10, 0};
     static constexpr int kMapZ = 4;
     static constexpr int kLayoutZ = 5;
     /// A drag scrolls only by moves of more than this many points.
@@ -79,6 +82,7 @@ private:
     void loadMap();
     void addRoad();
     void addLevelMarks();
+    void addFirstLevelHint();
     void addLevelMark(eng::Menu* menu, int index);
     void addRipple();
     void addNextLevelFlag();

@@ -226,9 +226,12 @@ public:
     eng::SpriteBatchNode* getEnemyBatch() const { return m_enemyBatch.get(); }
     /// Stars of a win with the Vorn at `life` and `propsLeft` clearable objects standing.
     static int starsFor(int life, int propsLeft);
+    /// The gold a level's bonus goal 0, 1 or 2 pays the first time it is reached (0 for others).
+    static int bonusGoalGold(int goal);
 
     /// Tags and z-orders other screens and tests look up.
     static constexpr int kTimeLabelTag = 2222222;
+    static constexpr int kTimedResultZ = 999999;
     static constexpr int kTimeLabelZ = 2222222;
     static constexpr int kComboBannerTag = 331580;
     static constexpr int kComboBannerZ = 999999999;

@@ -13,6 +13,7 @@
 #include "Classes/data/MissionManager.h"
 #include "Classes/data/WaveEntry.h"
 #include "Classes/enemy/Enemy.h"
+#include "Classes/hud/DialogLayer.h"
 #include "Classes/hud/GameWorldScene.h"
 #include "Classes/hud/UIPopWin.h"
 #include "Classes/objects/Gear4Vorn.h"
@@ -223,6 +224,11 @@ void GameWorldLayer::payBonusGoals() {
     }
 }
 
+int GameWorldLayer::bonusGoalGold(int goal) {
+    if (goal < 0 || goal >= static_cast<int>(std::size(kBonusGoals))) return 0;
+    return kBonusGoals[goal].gold;
+}
+
 // Items used are the scene's to add.
 Gaming_Info GameWorldLayer::getGamingInfo() const {
     Gaming_Info info;
@@ -255,11 +261,12 @@ void GameWorldLayer::time_cout_down(float /*dt*/) {
     if (m_goldElapsed < m_goldTotalTime) return;
     unschedule(&GameWorldLayer::time_cout_down);
     setCanTouch(false);
-    // The timed map's result dialog comes with the level dialogs; the level stands still already.
     eng::logInfo("gold map: the time is up after %i s", m_goldElapsed);
     if (!m_gameWorldScene) return;
+    DialogLayer* result = DialogLayer::createWithTag(DIALOGTAG_TIME_UP, eng::Point(0, 0), m_tiledMap.get());
     Tools4GameControl::sharedTools4GameControl()->operateAllSchedulerAndActions(m_gameWorldScene, OPERATE_PAUSE);
     m_gameWorldScene->set_menu_enable_false();
+    if (result) m_gameWorldScene->addChild(result, kTimedResultZ);
 }
 
 // The log starts at the map's top edge, somewhere over the left three quarters of its width.

@@ -147,6 +147,16 @@ Color4B Texture2D::pixelAt(int x, int y) const {
     return Color4B{p[0], p[1], p[2], p[3]};
 }
 
+void Texture2D::setPixelAt(int x, int y, Color4B color) {
+    if (!m_surface || x < 0 || y < 0 || x >= m_width || y >= m_height) return;
+    auto* row = static_cast<std::uint8_t*>(m_surface->pixels) + y * m_surface->pitch;
+    std::uint8_t* p = row + x * 4;
+    p[0] = color.r;
+    p[1] = color.g;
+    p[2] = color.b;
+    p[3] = color.a;
+}
+
 bool Texture2D::saveToPng(const std::string& path, bool flipRows) const {
     SDL_Surface* out = m_surface;
     SDL_Surface* flipped = nullptr;

@@ -31,6 +31,8 @@ public:
     Size getContentSize() const { return Size(static_cast<float>(m_width), static_cast<float>(m_height)); }
     /// Transparent black outside the image.
     Color4B pixelAt(int x, int y) const;
+    /// Writes one pixel (nothing outside the image); call `markChanged` when done writing.
+    void setPixelAt(int x, int y, Color4B color);
     /// The pixels, RGBA32; the surface stays owned by the texture. Call `markChanged` after
     /// writing into it so that renderers upload it again.
     SDL_Surface* getSurface() const { return m_surface; }

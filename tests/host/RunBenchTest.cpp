@@ -41,7 +41,7 @@ protected:
 
 // The pause button, the back-to-menu button and its yes: the level gives way to the menus' stand-in.
 const char kLeaveTheLevel[] =
-    "# open the pause popup once the level is built\n"
+    "# open the pause popup once the level is built, before its mission popup\n"
     "150 down 455 775\n"
     "151 up 455 775\n"
     "170 down 240 262\n"
@@ -53,15 +53,18 @@ TEST_F(RunBenchTest, AReportSaysWhereTheRunStands) {
     const GameRun run = runGame(inData() + "--level 1-2 --seed 77 --frames 200 --report " + file("report.json"));
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(fileText(file("report.json")),
-              "{\"scene\":\"GameWorldScene\",\"level\":\"1-2\",\"result\":\"playing\",\"stars\":0,\"vornLife\":10,"
+              "{\"scene\":\"UIPopMission\",\"level\":\"1-2\",\"result\":\"playing\",\"stars\":0,\"vornLife\":10,"
               "\"wave\":1,\"waves\":3,\"kills\":0,\"shots\":0,\"goldEarned\":0,\"wallet\":0,\"frames\":200,"
               "\"seed\":77,\"missingAssets\":0}\n");
 }
 
 // A stone a second up the middle of level 1-1, where its road comes down to the Vorn, stops
 // every enemy: the level is won by shooting, its kills and the gold they dropped in the report.
+// The player has had the level's lesson and starts play from the mission popup.
 TEST_F(RunBenchTest, ShootingTheFirstLevelsEnemiesWinsItAndReportsKillsAndGold) {
+    std::ofstream(m_data.file("UserDefault.json")) << "{\"firstGuid1\": false}\n";  // a player past the lesson
     std::ofstream shots(file("shots.txt"));
+    shots << "200 down 240 255\n201 up 240 255\n";  // the mission popup's start
     for (int frame = 300; frame < 3000; frame += 45)
         shots << frame << " down 240 80\n" << frame + 1 << " move 240 79\n" << frame + 2 << " move 239 10\n"
               << frame + 3 << " up 239 10\n";
@@ -80,13 +83,13 @@ TEST_F(RunBenchTest, ShootingTheFirstLevelsEnemiesWinsItAndReportsKillsAndGold) 
 // records itself again.
 TEST_F(RunBenchTest, ARecordedRunReplaysToTheSameReport) {
     std::ofstream(file("played.txt")) << kLeaveTheLevel;
-    const GameRun first = runGame(inData() + "--level 1-1 --seed 9 --frames 260 --input " + file("played.txt") +
+    const GameRun first = runGame(inData() + "--level 1-7 --seed 9 --frames 260 --input " + file("played.txt") +
                               " --record " + file("recorded.txt") + " --report " + file("first.json"));
     ASSERT_EQ(first.status, 0) << first.output;
     const std::string recording = fileText(file("recorded.txt"));
     EXPECT_EQ(recording.rfind("# seed 9: replay with --input FILE --seed 9\n", 0), 0u) << recording;
 
-    const GameRun again = runGame(inData() + "--level 1-1 --seed 9 --frames 260 --input " + file("recorded.txt") +
+    const GameRun again = runGame(inData() + "--level 1-7 --seed 9 --frames 260 --input " + file("recorded.txt") +
                               " --record " + file("again.txt") + " --report " + file("again.json"),
                               Frames::Drawn);
     ASSERT_EQ(again.status, 0) << again.output;

@@ -86,7 +86,7 @@ TEST_F(CardGameTest, EachFacePaysItsReward) {
 
 // Whatever the roll: one shake card, at least one 200 gold card, never the diamonds or 2000 gold.
 TEST_F(CardGameTest, TheDealAlwaysHoldsAShakeCardAndSmallGold) {
-    GameWorldScene* scene = openBuiltLevel();
+    GameWorldScene* scene = openPlayingLevel();
     ASSERT_NE(scene, nullptr);
     std::set<std::vector<std::string>> deals;
     for (long seed = 1; seed <= 40; ++seed) {
@@ -116,7 +116,7 @@ TEST_F(CardGameTest, TheDealAlwaysHoldsAShakeCardAndSmallGold) {
 // nothing; the picked card pays once and its going brings the win popup.
 TEST_F(CardGameTest, AWinWithACardPlaysTheCardGameAndPaysOnce) {
     harmlessEnemies();
-    GameWorldScene* scene = openBuiltLevel();
+    GameWorldScene* scene = openPlayingLevel();
     ASSERT_NE(scene, nullptr);
     dropCard(eng::Point(200, 500));
     eng::Node* dropped = scene->getChildByTag(GameWorldScene::kDroppedCardTag);

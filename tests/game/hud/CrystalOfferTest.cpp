@@ -45,7 +45,7 @@ TEST_F(CrystalOfferTest, TapOpensTheOfferAndItsButtonsSmashOrLeaveTheCrystal) {
     } const cases[] = {{"必须砸", 0, true}, {"再想想", 1, false}};
     for (const Case& c : cases) {
         playing(1, 10);
-        GameWorldScene* scene = openBuiltLevel();
+        GameWorldScene* scene = openPlayingLevel();
         ASSERT_NE(scene, nullptr);
         stepSeconds(GameWorldScene::kLoadDelay + 0.5);
         eng::TMXTiledMap* map = scene->getWorldLayer()->getTiledMap();

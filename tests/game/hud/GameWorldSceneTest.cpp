@@ -136,7 +136,7 @@ TEST_F(GameWorldSceneTest, GoldDeltasMoveTheHudAndTheWallet) {
 }
 
 TEST_F(GameWorldSceneTest, TheLastWaveBringsItsBannerAndSoundOnce) {
-    GameWorldScene* scene = openBuiltLevel();
+    GameWorldScene* scene = openPlayingLevel();
     ASSERT_NE(scene, nullptr);
     const std::string finalWave = SoundConfig::getEffectByTag(EFFECT_FINAL_WAVE);
 
@@ -193,7 +193,7 @@ TEST_F(GameWorldSceneTest, ALossIsWhatTheReportSays) {
 // Taps on the HUD reach the pause popup, its menu button and the question behind it, the way a
 // player's finger or an --input file does.
 TEST_F(GameWorldSceneTest, PauseGoesOnOrBackToTheMenus) {
-    GameWorldScene* scene = openBuiltLevel();
+    GameWorldScene* scene = openPlayingLevel();
     ASSERT_NE(scene, nullptr);
     stepFrames(2);
     const eng::Point pause = pauseButton(scene);
@@ -220,7 +220,7 @@ TEST_F(GameWorldSceneTest, PauseGoesOnOrBackToTheMenus) {
 // The sound button of the pause popup switches the level's tune off and on, remembers it, and the
 // "off" bar shows exactly while the sound is off, also when the popup opens again.
 TEST_F(GameWorldSceneTest, ThePauseSoundButtonSwitchesTheTune) {
-    GameWorldScene* scene = openBuiltLevel();
+    GameWorldScene* scene = openPlayingLevel();
     ASSERT_NE(scene, nullptr);
     stepFrames(2);
     GameProfileConfig& profile = *GameDirector::sharedDirector()->getProfileConfig();
@@ -244,7 +244,7 @@ TEST_F(GameWorldSceneTest, ThePauseSoundButtonSwitchesTheTune) {
 
 // While the lessons hold the HUD, the pause button does nothing.
 TEST_F(GameWorldSceneTest, TheHeldPauseButtonDoesNothing) {
-    GameWorldScene* scene = openBuiltLevel();
+    GameWorldScene* scene = openPlayingLevel();
     ASSERT_NE(scene, nullptr);
     stepFrames(2);
     GameWorldScene::g_isCanTouchBtn = false;
@@ -255,7 +255,7 @@ TEST_F(GameWorldSceneTest, TheHeldPauseButtonDoesNothing) {
 // A popup asks for 0 or 1 by the static switch; the next frame of the level fades into a new
 // level scene of the level the profile names.
 TEST_F(GameWorldSceneTest, ARestartFadesIntoANewLevelScene) {
-    GameWorldScene* first = openBuiltLevel();
+    GameWorldScene* first = openPlayingLevel();
     ASSERT_NE(first, nullptr);
     struct Case {
         int request;
@@ -274,6 +274,7 @@ TEST_F(GameWorldSceneTest, ARestartFadesIntoANewLevelScene) {
         EXPECT_EQ(runningScreen(), "GameWorldScene");
         stepSeconds(GameWorldScene::kLoadDelay + 0.1);
         EXPECT_EQ(after->getLevelName(), "1-" + std::to_string(c.level));
+        confirmMissions(after);
     }
 }
 
@@ -297,9 +298,9 @@ TEST_F(GameWorldSceneTest, CloudsLeaveTheGameRollsAlone) {
 }
 
 TEST_F(GameWorldSceneTest, BannersPassAndGo) {
-    GameWorldScene* scene = openBuiltLevel();
+    GameWorldScene* scene = openPlayingLevel();
     ASSERT_NE(scene, nullptr);
-    stepFrames(2);
+    stepSeconds(4.1);  // the banner of the confirmed mission popup has crossed
     const int before = scene->getChildrenCount();
     eng::NotificationCenter::shared().postNotification(msg::show_game_scene_num);
     scene->collactor_clear_up();

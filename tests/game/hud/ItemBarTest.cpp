@@ -59,9 +59,10 @@ protected:
         ASSERT_NE(button, nullptr);
         tap(button->getParent()->convertToWorldSpace(button->getPosition()));
     }
+    /// The level built and its mission popup confirmed: play runs.
     void open(int chapter, int level) {
         playing(chapter, level);
-        m_scene = openBuiltLevel();
+        m_scene = openPlayingLevel();
         ASSERT_NE(m_scene, nullptr);
         stepFrames(2);
     }
@@ -119,6 +120,7 @@ TEST_F(ItemBarTest, AFirstPlayRevealsItsNewToolsBesideTheOldOnes) {
         {12, {GWS::kIceTag, GWS::kHeartTag, GWS::kShakeTag, GWS::kRandomTag}},
     };
     for (const Case& c : cases) {
+        profile().setBoolByTag(ProfileKeys::kFirstGuide.name(c.level), true);
         open(1, c.level);
         const std::set<int> before = shownTools();
         stepSeconds(4);

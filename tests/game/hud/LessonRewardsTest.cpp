@@ -54,7 +54,7 @@ protected:
 // the rainbow leaves; the level resumes with the stone named and the next lesson step is asked for.
 TEST_F(LessonRewardsTest, TheCardIntroductionShowsEachCardUntilTouched) {
     playing(1, 2);
-    GameWorldScene* scene = openBuiltLevel();
+    GameWorldScene* scene = openPlayingLevel();
     ASSERT_NE(scene, nullptr);
     CardIntro record;
     record.pictures[0] = "card/card_renwu_dapang.png";
@@ -97,7 +97,7 @@ TEST_F(LessonRewardsTest, ARewardIconPutsItsRewardToUse) {
         {Reward4Gear::kBaobaoStone, "shiyong_stone manji_baobao"},
         {Reward4Gear::kShake, "skill_yao_1_yao"},
     };
-    GameWorldScene* scene = openBuiltLevel();
+    GameWorldScene* scene = openPlayingLevel();
     ASSERT_NE(scene, nullptr);
     for (const auto& c : cases) {
         m_heard.clear();
@@ -123,7 +123,7 @@ TEST_F(LessonRewardsTest, TheGoldRunsResultShowsWhatItBroughtIn) {
     RoleData& wallet = *GameDirector::sharedDirector()->getRoleData();
     for (const auto& c : cases) {
         closePopups();
-        ASSERT_NE(openBuiltLevel(), nullptr);
+        ASSERT_NE(openPlayingLevel(), nullptr);
         GameWorldScene::g_totelGoldModeNum = c.atStart;
         wallet.setRoleGoldNum(c.now);
         GameWorldScene::pushOverSnapshot(UIPopGoldWin::create());

@@ -14,6 +14,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/graphics/SpriteFrameCache.h"
+#include "tests/game/hud/LessonsSeen.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -21,7 +22,8 @@ namespace vorn::test {
 
 /// A fresh game that opens the shipped chapter-1 levels as `vorn --level` does: the game's
 /// animations and HUD sheet loaded, the profile naming the level, and a plain scene standing in
-/// for the menus. Input goes through the same feed the host and the bot use.
+/// for the menus, every lesson already seen. Input goes through the same feed the host and the
+/// bot use.
 class LevelSceneFixture : public GameFixture {
 protected:
     void SetUp() override {
@@ -32,6 +34,7 @@ protected:
         GameWorldScene::g_isCanTouchBtn = true;
         GameWorldScene::setMenuSceneFactory(&menuStandIn);
         playing(1, 1);
+        markLessonsSeen();
         silentAudio().clearCalls();
         eng::resetMissingAssetCount();
     }
@@ -70,6 +73,19 @@ protected:
         return scene;
     }
 
+    /// The level built and its mission popup confirmed: play has started (a gold-mode run has
+    /// no popup and plays at once).
+    GameWorldScene* openPlayingLevel() {
+        GameWorldScene* scene = openBuiltLevel();
+        if (scene && !GameWorldScene::m_isGoldMode) confirmMissions(scene);
+        return scene;
+    }
+    /// Waits for the built level's mission popup and confirms it.
+    void confirmMissions(GameWorldScene* scene) {
+        for (int frame = 0; frame < kMissionWaitFrames && scene->isRunning(); ++frame) stepFrames(1);
+        tap(kMissionConfirm);
+    }
+
     /// A tap at a design point: finger down this frame, up the next.
     void tap(eng::Point point) {
         m_feed.deliver(InputEvent{0, InputEvent::Kind::Down, point.x, point.y});
@@ -90,6 +106,8 @@ protected:
     }
 
     static constexpr int kMenuStandInTag = 777;
+    static constexpr eng::Point kMissionConfirm{240, 255};
+    static constexpr int kMissionWaitFrames = 90;
     InputFeed m_feed;
     LogCapture m_log;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Classes/hud/BackSelect.h"
+#include "Classes/hud/GuideLayer.h"
 #include "Classes/hud/UIPopFaild.h"
 #include "Classes/hud/UIPopWin.h"
 #include "Classes/objects/Gear4Vorn.h"
@@ -28,7 +29,7 @@ protected:
     /// The win popup of `stars` over an opened level, as the world shows it.
     UIPopWin* winPopupWith(int stars) {
         closePopups();
-        if (!openBuiltLevel()) return nullptr;
+        if (!openPlayingLevel()) return nullptr;
         GameWorldLayer::m_lv = stars;
         GameWorldScene::pushOverSnapshot(UIPopWin::create());
         stepFrames(1);
@@ -156,6 +157,9 @@ TEST_F(ResultPopupsTest, TheFourthLevelsFirstWinCallsForTheUpgradeLesson) {
         EXPECT_EQ(profile().getBoolByTag(ProfileKeys::kIsFirstWinGuide), !c.lessonDue);
         EXPECT_EQ(profile().getBoolByTag(ProfileKeys::kIsFirstInTheWinGuide.name(0)), c.lessonDue);
         EXPECT_EQ(profile().getBoolByTag(ProfileKeys::kIsFirstInTheWinGuide.name(1)), c.lessonDue);
+        const auto* guide = dynamic_cast<const GuideLayer*>(popup->getChildByTag(GuideLayer::kTag));
+        EXPECT_EQ(guide != nullptr, c.lessonDue) << "the overlay lights the upgrade button";
+        if (guide) EXPECT_EQ(guide->getGuideInfo().centre, eng::Point(304, 161));
     }
 }
 
@@ -190,7 +194,7 @@ TEST_F(ResultPopupsTest, BackToTheMenusFromTheWin) {
 // dropping in after 1 s, its lights 1 s later; the time running out as well shows no second one.
 TEST_F(ResultPopupsTest, ALostLevelShowsTheFailPopup) {
     playing(1, 5);
-    ASSERT_NE(openBuiltLevel(), nullptr);
+    ASSERT_NE(openPlayingLevel(), nullptr);
     eng::NotificationCenter::shared().postNotification(msg::lost_in_game);
     eng::NotificationCenter::shared().postNotification(msg::timeup);
     stepFrames(1);
@@ -226,7 +230,7 @@ TEST_F(ResultPopupsTest, TheFailButtonsRetryOrLeave) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         closePopups();
-        ASSERT_NE(openBuiltLevel(), nullptr);
+        ASSERT_NE(openPlayingLevel(), nullptr);
         const GameWorldScene* before = GameWorldScene::g_GameWorldScene;
         eng::NotificationCenter::shared().postNotification(msg::lost_in_game);
         stepFrames(1);

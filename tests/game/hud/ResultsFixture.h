@@ -49,7 +49,7 @@ protected:
     /// minute of game time has gone); the scene, or null when it never was.
     GameWorldScene* winLevel() {
         harmlessEnemies();
-        GameWorldScene* scene = openBuiltLevel();
+        GameWorldScene* scene = openPlayingLevel();
         for (int frame = 0; scene && frame < framesFor(60); ++frame) {
             if (scene->getWorldLayer() && scene->getWorldLayer()->isWin()) return scene;
             stepFrames(1);

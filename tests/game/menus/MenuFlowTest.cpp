@@ -2,8 +2,10 @@
 
 #include "Classes/hud/BackSelect.h"
 #include "Classes/hud/PauseGameLayer.h"
+#include "Classes/hud/UIPopMission.h"
 #include "Classes/menus/UIMyLayer.h"
 #include "engine/ui/Menu.h"
+#include "tests/game/hud/LessonsSeen.h"
 #include "tests/game/menus/MenusFixture.h"
 
 namespace vorn::test {
@@ -35,7 +37,9 @@ TEST_F(MenuFlowTest, TapsLeadFromTheLoadingScreenThroughTheMapIntoTheChosenLevel
     stepSeconds(1.0);
     ASSERT_NE(shown<GameWorldScene>(), nullptr);
     EXPECT_EQ(eng::Director::shared().getSceneCount(), 1);
-    stepSeconds(GameWorldScene::kLoadDelay + 0.5);
+    stepSeconds(GameWorldScene::kLoadDelay + GameWorldScene::kMissionDelay + 0.2);
+    tapWidget<UIPopMission>("Button_renwuqueren");
+    ASSERT_NE(shown<GameWorldScene>(), nullptr);
     EXPECT_EQ(shown<GameWorldScene>()->getLevelName(), "1-2");
     EXPECT_EQ(eng::missingAssetCount(), 0);
 }
@@ -56,12 +60,14 @@ TEST_F(MenuFlowTest, BackFromTheRoleSelectShowsTheMapAgain) {
 
 // Leaving a level through its pause popup and the question behind it lands on the chapter map.
 TEST_F(MenuFlowTest, ALevelLeftForTheMenusShowsTheMap) {
+    markLessonsSeen();  // level 1's lesson holds the pause button
     launch();
     UIMapSeclet* map = startToMap();
     ASSERT_NE(map, nullptr);
     tap(map->levelMarkOnScreen(1));
     tapWidget<SelectRoleLayer>("Button_kaishi");
-    stepSeconds(1.0 + GameWorldScene::kLoadDelay + 0.5);
+    stepSeconds(1.0 + GameWorldScene::kLoadDelay + GameWorldScene::kMissionDelay + 0.2);
+    tapWidget<UIPopMission>("Button_renwuqueren");
     GameWorldScene* level = shown<GameWorldScene>();
     ASSERT_NE(level, nullptr);
     const eng::Node* pause = level->getHudMenu()->getChildByTag(GameWorldScene::kPauseItemTag);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Classes/hud/GuideLayer.h"
 #include "Classes/menus/UI4LevelUp.h"
 #include "Classes/menus/UI4LevelUpDone.h"
 #include "engine/ui/LabelAtlasWidget.h"
@@ -124,6 +125,36 @@ TEST_F(SelectRoleLayerTest, StartFromALevelAsksForTheNextLevel) {
         EXPECT_EQ(SelectRoleLayer::SelectView, -1) << played;
     }
     GameWorldScene::g_replaceWhichScene = -1;
+}
+
+// After the first win the popup points at the first role's upgrade button: the other buttons
+// rest until it is tapped, the chain's next step is stored, and the lesson never comes again.
+TEST_F(SelectRoleLayerTest, TheFirstWinLessonLetsOnlyTheFirstUpgradeAnswer) {
+    profile().setBoolByTag(ProfileKeys::kIsFirstInTheWinGuide.name(0), true);
+    SelectRoleLayer* popup = openFromMap();
+    ASSERT_NE(popup, nullptr);
+    const auto* guide = dynamic_cast<const GuideLayer*>(popup->getChildByTag(GuideLayer::kTag));
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->getZOrder(), GuideLayer::kZ);
+    EXPECT_EQ(guide->getGuideInfo().type, 2);
+    EXPECT_EQ(guide->getGuideInfo().centre, SelectRoleLayer::kLessonCentre);
+    EXPECT_FLOAT_EQ(guide->getGuideInfo().radius, 80);
+    EXPECT_FLOAT_EQ(guide->getScaleX(), 1.1f);
+    EXPECT_FALSE(profile().getBoolByTag(ProfileKeys::kIsFirstInTheWinGuide.name(0)));
+    EXPECT_TRUE(profile().getBoolByTag(ProfileKeys::kIsFirstInTheWinGuide.name(1)));
+    EXPECT_FALSE(popup->isReady());
+
+    tapWidget<SelectRoleLayer>("Button_fanhui");
+    tapWidget<SelectRoleLayer>("Button_kaishi");
+    EXPECT_EQ(shown<SelectRoleLayer>(), popup) << "only the upgrade button answers";
+    tapWidget<SelectRoleLayer>("Button_shengji01");
+    EXPECT_EQ(shown<SelectRoleLayer>(), nullptr) << "on to the upgrade screen, where the lesson goes on";
+    EXPECT_EQ(GameUIManager::showWhich, GameUIManager::kUpgradeScreen);
+
+    SelectRoleLayer* again = pushPopup();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->getChildByTag(GuideLayer::kTag), nullptr);
+    EXPECT_TRUE(again->isReady());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/hud/GuideLayer.h"
 #include "Classes/menus/StoneRoles.h"
 #include "Classes/menus/UI4LevelUpDone.h"
 #include "Classes/objects/GoldCounterLayer.h"
@@ -237,12 +238,18 @@ TEST_F(UI4LevelUpDoneTest, TheLessonLetsOneButtonActAtATime) {
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(profile().getBoolByTag(ProfileKeys::kIsFirstInTheWinGuide.name(1)));
     EXPECT_TRUE(profile().getBoolByTag(ProfileKeys::kIsFirstInTheWinGuide.name(2)));
+    const auto lessonCentre = [screen] {
+        const auto* guide = dynamic_cast<const GuideLayer*>(screen->getChildByTag(UI4LevelUpDone::kLessonTag));
+        return guide ? guide->getGuideInfo().centre : eng::Point(-1, -1);
+    };
+    EXPECT_EQ(lessonCentre(), eng::Point(350, 210)) << "the overlay lights the level-up button";
 
     tapWidget<UI4LevelUpDone>("Button_fanhuianniu");
     EXPECT_EQ(GameUIManager::showWhich, GameUIManager::kUpgradeScreen) << "back waits for the level-up step";
 
     tapLevelUp();
     EXPECT_TRUE(screen->isBackLessonPending());
+    EXPECT_EQ(screen->getChildByTag(UI4LevelUpDone::kLessonTag), nullptr) << "a refused level-up shows no back overlay";
     EXPECT_FALSE(profile().getBoolByTag(ProfileKeys::kIsFirstInTheWinGuide.name(2)));
     EXPECT_TRUE(screen->getNoGoldNotice()->isVisible());
 
@@ -255,7 +262,26 @@ TEST_F(UI4LevelUpDoneTest, TheLessonLetsOneButtonActAtATime) {
 
     tapWidget<UI4LevelUpDone>("Button_fanhuianniu");
     EXPECT_FALSE(screen->isBackLessonPending());
+    EXPECT_EQ(screen->getChildByTag(UI4LevelUpDone::kLessonTag), nullptr);
     EXPECT_EQ(GameUIManager::showWhich, GameUIManager::kMapScreen);
+}
+
+// With the gold for it, the lesson's level-up buys the level and the overlay moves on to the
+// back button, which takes it away.
+TEST_F(UI4LevelUpDoneTest, TheLessonsOverlayMovesFromTheLevelUpToTheBackButton) {
+    profile().setBoolByTag(ProfileKeys::kIsFirstInTheWinGuide.name(1), true);
+    UI4LevelUpDone* screen = openScreen(0, 1000);
+    ASSERT_NE(screen, nullptr);
+    const auto lessonAt = [screen](eng::Point centre) {
+        const auto* guide = dynamic_cast<const GuideLayer*>(screen->getChildByTag(UI4LevelUpDone::kLessonTag));
+        return guide && guide->getGuideInfo().centre == centre && guide->getScaleX() == UI4LevelUpDone::kLessonScaleX;
+    };
+    EXPECT_TRUE(lessonAt(eng::Point(350, 210)));
+    tapLevelUp();
+    EXPECT_EQ(storedLevel(0), 2);
+    EXPECT_TRUE(lessonAt(eng::Point(80, 620)));
+    tapWidget<UI4LevelUpDone>("Button_fanhuianniu");
+    EXPECT_EQ(screen->getChildByTag(UI4LevelUpDone::kLessonTag), nullptr);
 }
 
 // The arrows climb 5 points a tick and start again from below at 700.

@@ -1,3 +1,4 @@
+#include "Classes/hud/GuideLayer.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -109,6 +110,7 @@ TEST_F(UIMapSecletTest, ShowsTheRoadTravelledTheStarsAndTheWallet) {
 
 // Dragging scrolls the map by moves of more than 4 points, never past its top or bottom edge.
 TEST_F(UIMapSecletTest, DragsScrollWithinTheMap) {
+    profile().setBoolByTag(ProfileKeys::kIsOpenLevel.name, true);  // no first-time hint
     UIMapSeclet* map = openMap();
     ASSERT_NE(map, nullptr);
     eng::Node* tiles = map->getMap();
@@ -124,6 +126,39 @@ TEST_F(UIMapSecletTest, DragsScrollWithinTheMap) {
     EXPECT_FLOAT_EQ(tiles->getPositionY(), 0);
     drag(eng::Point(20, 300), -100, 30);
     EXPECT_FLOAT_EQ(tiles->getPositionY(), lowest);
+}
+
+// Until a level has been won the map is dark but for level 1 and stands still; tapping level 1
+// takes the hint away and opens the role select, and the map scrolls again.
+TEST_F(UIMapSecletTest, TheFirstTimeHintHoldsTheMapOnLevelOne) {
+    UIMapSeclet* map = openMap();
+    ASSERT_NE(map, nullptr);
+    eng::Node* tiles = map->getMap();
+    const auto* hint = dynamic_cast<const GuideLayer*>(tiles->getChildByTag(UIMapSeclet::kHintTag));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->getZOrder(), UIMapSeclet::kHintZ);
+    EXPECT_EQ(hint->getGuideInfo().type, 2);
+    const eng::Point levelOne = levelMark(map, 1)->getPosition();
+    EXPECT_FLOAT_EQ(hint->getGuideInfo().centre.x, levelOne.x + 10);
+    EXPECT_FLOAT_EQ(hint->getGuideInfo().centre.y, levelOne.y);
+
+    const float before = tiles->getPositionY();
+    drag(eng::Point(20, 300), 10, 5);
+    EXPECT_FLOAT_EQ(tiles->getPositionY(), before) << "the hint holds the map";
+
+    tap(map->levelMarkOnScreen(1));
+    EXPECT_EQ(tiles->getChildByTag(UIMapSeclet::kHintTag), nullptr);
+    ASSERT_NE(shown<SelectRoleLayer>(), nullptr);
+    tapWidget<SelectRoleLayer>("Button_fanhui");
+    drag(eng::Point(20, 300), 10, 5);
+    EXPECT_FLOAT_EQ(tiles->getPositionY(), before + 50);
+}
+
+TEST_F(UIMapSecletTest, AWonLevelLeavesTheMapWithoutHint) {
+    profile().setBoolByTag(ProfileKeys::kIsOpenLevel.name, true);
+    UIMapSeclet* map = openMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->getMap()->getChildByTag(UIMapSeclet::kHintTag), nullptr);
 }
 
 }  // namespace

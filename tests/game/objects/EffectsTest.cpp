@@ -87,7 +87,7 @@ TEST_F(EffectsTest, PaysOutWhatTheDirectorHolds) {
 // The gold reaches the wallet with the message, while the coins are still flying; then they land
 // and go.
 TEST_F(EffectsTest, TheWalletChangesAtOnceAndTheCoinsGo) {
-    GameWorldScene* scene = openBuiltLevel();
+    GameWorldScene* scene = openPlayingLevel();
     ASSERT_NE(scene, nullptr);
     GameDirector::sharedDirector()->getEffects()->showGoldEffectByFont(scene, eng::Point(240, 400), 90, 1);
     EXPECT_EQ(scene->getGoldNum(), 90);

@@ -363,7 +363,7 @@ protected:
 };
 
 TEST_F(PropsInLevelTest, TheLastPropStandingBringsTheClearUpBannerOnceAndTheGoldReachesTheWallet) {
-    GameWorldScene* scene = openBuiltLevel();
+    GameWorldScene* scene = openPlayingLevel();
     ASSERT_NE(scene, nullptr);
     GameWorldLayer* world = scene->getWorldLayer();
     ASSERT_EQ(world->getGearArray()->count(), 2u) << "level 1-1 holds two props";

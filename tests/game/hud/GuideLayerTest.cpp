@@ -1,0 +1,326 @@
+#include "Classes/hud/GuideLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Classes/bot/RunReport.h"
+#include "Classes/enemy/Enemy.h"
+#include "Classes/hud/GameWorldScene.h"
+#include "Classes/shell/GameApplication.h"
+#include "Classes/shell/MessageNames.h"
+#include "Classes/shot/SpringBase.h"
+#include "Classes/world/GameWorldLayer.h"
+#include "engine/base/Array.h"
+#include "engine/base/String.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/ui/Menu.h"
+#include "tests/game/hud/LevelSceneFixture.h"
+
+namespace {
+
+using vorn::test::LevelSceneFixture;
+
+void post(const char* name, const std::string& text) {
+    eng::NotificationCenter::shared().postNotification(name, eng::String::create(text));
+}
+
+class GuideLayerTest : public LevelSceneFixture {
+protected:
+    void SetUp() override {
+        LevelSceneFixture::SetUp();
+        profile().setBoolByTag(ProfileKeys::kFirstGuide.name(1), true);  // a new player on level 1
+    }
+
+    static GameProfileConfig& profile() { return *GameDirector::sharedDirector()->getProfileConfig(); }
+
+    static GuideLayer* overlayOf(GameWorldScene* scene) { return scene->getGuideLayer(); }
+
+    static int haltedEnemies(GameWorldScene* scene) {
+        const eng::Array& enemies = *scene->getWorldLayer()->getEnemyArray();
+        int halted = 0;
+        for (std::size_t i = 0; i < enemies.count(); ++i)
+            if (enemies.objectAtIndexAs<Enemy>(i)->isHalted()) ++halted;
+        return halted;
+    }
+    static int liveEnemies(GameWorldScene* scene) {
+        return static_cast<int>(scene->getWorldLayer()->getEnemyArray()->count());
+    }
+
+    /// Level 1 played until its pull lesson shows (5 s after play started).
+    GameWorldScene* openPullLesson() {
+        GameWorldScene* scene = openPlayingLevel();
+        if (!scene) return nullptr;
+        stepSeconds(5.1);
+        return scene;
+    }
+
+    eng::Point slingshot(GameWorldScene* scene) const {
+        return scene->getWorldLayer()->getSpringBase()->getBasePoint();
+    }
+
+    /// A full pull of the slingshot from its base, down and a little aside (straight down fires
+    /// nothing), let go after `holdSeconds`.
+    void pull(GameWorldScene* scene, float holdSeconds) {
+        const eng::Point base = slingshot(scene);
+        const eng::Point back = base + eng::Point(-30, -150);
+        m_feed.deliver(InputEvent{0, InputEvent::Kind::Down, base.x, base.y});
+        stepFrames(1);
+        m_feed.deliver(InputEvent{0, InputEvent::Kind::Move, base.x, base.y - 1});
+        stepFrames(1);
+        m_feed.deliver(InputEvent{0, InputEvent::Kind::Move, back.x, back.y});
+        stepSeconds(holdSeconds);
+        m_feed.deliver(InputEvent{0, InputEvent::Kind::Up, back.x, back.y});
+        stepFrames(1);
+    }
+    /// Chapter 1's level played for the first time, its mission popup confirmed.
+    GameWorldScene* openFirstPlay(int level) {
+        playing(1, level);
+        profile().setBoolByTag(ProfileKeys::kFirstGuide.name(level), true);
+        return openPlayingLevel();
+    }
+    /// Steps until the scene shows a lesson overlay, at most `seconds`.
+    GuideLayer* awaitLesson(GameWorldScene* scene, double seconds) {
+        for (double waited = 0; waited < seconds && !overlayOf(scene); waited += 0.1) stepSeconds(0.1);
+        return overlayOf(scene);
+    }
+    int shots(GameWorldScene* scene) const { return scene->getWorldLayer()->getSpringBase()->getShotCount(); }
+};
+
+// The first play of level 1: the slingshot and the pause button are locked from the start; 5 s
+// into play the enemies stop and the overlay lights the slingshot, which then alone answers; the
+// pull ends the lesson and the enemies walk on one after another, 2 s apart.
+TEST_F(GuideLayerTest, ThePullLessonLocksEverythingButTheSlingshotUntilThePull) {
+    GameWorldScene* scene = openPlayingLevel();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_FALSE(GameWorldScene::g_isCanTouchBtn);
+    EXPECT_FALSE(profile().getBoolByTag(ProfileKeys::kFirstGuide.name(1)));
+    pull(scene, 0.1f);
+    EXPECT_EQ(shots(scene), 0) << "the slingshot waits for its lesson";
+
+    stepSeconds(5.1);
+    GuideLayer* guide = overlayOf(scene);
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->getZOrder(), GuideLayer::kZ);
+    EXPECT_EQ(guide->getGuideInfo().type, 0);
+    EXPECT_FLOAT_EQ(guide->getGuideInfo().radius, 120);
+    EXPECT_NEAR(guide->getGuideInfo().centre.x, slingshot(scene).x, 0.01);
+    EXPECT_NEAR(guide->getGuideInfo().centre.y, slingshot(scene).y, 0.01);
+    ASSERT_GT(liveEnemies(scene), 1);
+    EXPECT_EQ(haltedEnemies(scene), liveEnemies(scene));
+
+    tap(eng::Point(455, 775));  // the pause button
+    EXPECT_EQ(RunReport::screenName(eng::Director::shared().getRunningScene()), "GameWorldScene");
+
+    pull(scene, 0.1f);
+    EXPECT_EQ(shots(scene), 1);
+    EXPECT_EQ(overlayOf(scene), nullptr);
+    EXPECT_TRUE(GameWorldScene::g_isCanTouchBtn);
+    const int enemies = liveEnemies(scene);
+    EXPECT_EQ(haltedEnemies(scene), enemies - 1) << "the first one walks on at once";
+    stepSeconds(2.05);
+    EXPECT_EQ(haltedEnemies(scene), enemies - 2);
+    stepSeconds(2.0 * enemies);
+    EXPECT_EQ(haltedEnemies(scene), 0);
+}
+
+// The pull-and-hold lesson takes no quick shot; a pull held until the stone is charged ends it.
+TEST_F(GuideLayerTest, TheHoldLessonEndsOnlyWithAChargedShot) {
+    GameWorldScene* scene = openPullLesson();
+    ASSERT_NE(scene, nullptr);
+    pull(scene, 0.1f);
+    ASSERT_EQ(overlayOf(scene), nullptr);
+    stepSeconds(2);  // the next stone is on the pouch
+
+    post(msg::userguide, "pullandhold");
+    ASSERT_NE(overlayOf(scene), nullptr);
+    EXPECT_EQ(overlayOf(scene)->getGuideInfo().type, 1);
+    stepSeconds(GuideLayer::kShrinkSeconds + 0.05);
+    pull(scene, 0.1f);
+    EXPECT_EQ(shots(scene), 1) << "a quick pull is no charged shot";
+    EXPECT_NE(overlayOf(scene), nullptr);
+    EXPECT_FALSE(GameWorldScene::g_isCanTouchBtn);
+    stepSeconds(1);
+    pull(scene, 1.0f);
+    EXPECT_EQ(shots(scene), 2);
+    EXPECT_EQ(overlayOf(scene), nullptr);
+    EXPECT_TRUE(GameWorldScene::g_isCanTouchBtn);
+}
+
+// The back key does nothing to a lesson, and the app going to the background and back leaves it
+// where it stood: the pull still ends it, and the player is never left locked.
+TEST_F(GuideLayerTest, ALessonOutlivesTheBackKeyAndTheBackground) {
+    GameApplication app([] { return eng::Scene::create(); });
+    ASSERT_TRUE(app.run());  // launched, so that it can go to the background
+    GameWorldScene* scene = openPullLesson();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(overlayOf(scene), nullptr);
+    m_feed.deliver(InputEvent{0, InputEvent::Kind::Back, 0, 0});
+    stepFrames(1);
+    const eng::Point base = slingshot(scene);
+    m_feed.deliver(InputEvent{0, InputEvent::Kind::Down, base.x, base.y});
+    m_feed.deliver(InputEvent{0, InputEvent::Kind::Background, 0, 0});
+    EXPECT_FALSE(eng::Director::shared().isAnimating());
+    stepFrames(3);
+    m_feed.deliver(InputEvent{0, InputEvent::Kind::Foreground, 0, 0});
+    EXPECT_TRUE(eng::Director::shared().isAnimating());
+    stepSeconds(1);
+    ASSERT_NE(overlayOf(scene), nullptr);
+    EXPECT_EQ(shots(scene), 0);
+
+    pull(scene, 0.1f);
+    EXPECT_EQ(overlayOf(scene), nullptr);
+    EXPECT_TRUE(GameWorldScene::g_isCanTouchBtn);
+    EXPECT_EQ(shots(scene), 1);
+}
+
+// A lesson is set up once per level number: the next play, even after leaving mid-lesson, has none.
+TEST_F(GuideLayerTest, ALessonSeenIsNeverShownAgain) {
+    GameWorldScene* first = openPullLesson();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(overlayOf(first), nullptr);
+    GameWorldScene::g_replaceWhichScene = 0;  // restarted in the middle of it
+    stepSeconds(GameWorldScene::kSwitchFadeSeconds + 0.1);
+    GameWorldScene* again = GameWorldScene::g_GameWorldScene;
+    ASSERT_NE(again, first);
+    stepSeconds(GameWorldScene::kLoadDelay + 0.1);
+    EXPECT_TRUE(GameWorldScene::g_isCanTouchBtn);
+    confirmMissions(again);
+    stepSeconds(6);
+    EXPECT_EQ(overlayOf(again), nullptr);
+    EXPECT_EQ(haltedEnemies(again), 0);
+    pull(again, 0.1f);
+    EXPECT_EQ(shots(again), 1);
+}
+
+// The first play of level 4 holds the slingshot until the first bird has flown to the middle and
+// its lesson has closed by itself; then everything answers again.
+TEST_F(GuideLayerTest, TheFirstBirdOfLevelFourBringsItsLessonAndThenFreesThePlayer) {
+    GameWorldScene* scene = openFirstPlay(4);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_FALSE(GameWorldScene::g_isCanTouchBtn);
+    pull(scene, 0.1f);
+    EXPECT_EQ(shots(scene), 0);
+    GuideLayer* guide = awaitLesson(scene, 15);
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->getGuideInfo().type, 4);
+    EXPECT_EQ(guide->getGuideInfo().centre, eng::Point(240, 400));
+    stepSeconds(GuideLayer::kShrinkSeconds + GuideLayer::kBirdLessonSeconds + 0.1);
+    EXPECT_EQ(overlayOf(scene), nullptr);
+    EXPECT_TRUE(GameWorldScene::g_isCanTouchBtn);
+    EXPECT_EQ(haltedEnemies(scene), 0);
+    pull(scene, 0.1f);
+    EXPECT_EQ(shots(scene), 1);
+}
+
+// The first play of level 5 freezes the level on its first ink blot; wiping it ends the lesson,
+// and the level and every control run again.
+TEST_F(GuideLayerTest, WipingTheFirstInkOfLevelFiveEndsItsLesson) {
+    GameWorldScene* scene = openFirstPlay(5);
+    ASSERT_NE(scene, nullptr);
+    GuideLayer* guide = awaitLesson(scene, 10);
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->getGuideInfo().type, 5);
+    EXPECT_TRUE(scene->isInkLessonPending());
+    const eng::Point ink = guide->getGuideInfo().centre;
+    m_feed.deliver(InputEvent{0, InputEvent::Kind::Down, ink.x - 60, ink.y});
+    stepFrames(1);
+    for (float x = -60; x <= 60; x += 10) {
+        m_feed.deliver(InputEvent{0, InputEvent::Kind::Move, ink.x + x, ink.y});
+        stepFrames(1);
+    }
+    m_feed.deliver(InputEvent{0, InputEvent::Kind::Up, ink.x + 60, ink.y});
+    stepFrames(1);
+    EXPECT_EQ(overlayOf(scene), nullptr);
+    EXPECT_FALSE(scene->isInkLessonPending());
+    EXPECT_TRUE(GameWorldScene::g_isCanTouchBtn);
+    stepSeconds(1);
+    pull(scene, 0.1f);
+    EXPECT_EQ(shots(scene), 1);
+}
+
+// The lessons that a tap on the item bar ends: each tap ends only its own level's lesson, once,
+// and lets the enemies walk on at once; the tuhao slot also lets ink and birds come again.
+TEST_F(GuideLayerTest, AnItemTapEndsOnlyItsOwnLevelsLessonOnce) {
+    struct Case {
+        int level;
+        const char* step;
+        int type;
+        bool (*tap)(GameWorldScene*);
+    };
+    const Case cases[] = {
+        {2, "show_dapang", 3, [](GameWorldScene* s) { return s->endStoneLesson(0); }},
+        {3, "click_tools", 2, [](GameWorldScene* s) { return s->endShakeLesson(); }},
+        {6, "showtuhao", 6, [](GameWorldScene* s) { return s->endStoneLesson(1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        playing(1, c.level);
+        GameWorldScene* scene = openPlayingLevel();
+        ASSERT_NE(scene, nullptr);
+        GameWorldScene::isCanInk = false;
+        post(msg::userguide, c.step);
+        ASSERT_NE(overlayOf(scene), nullptr);
+        EXPECT_EQ(overlayOf(scene)->getGuideInfo().type, c.type);
+        EXPECT_FALSE(GameWorldScene::g_isCanTouchBtn);
+        EXPECT_FALSE(scene->endInkLesson()) << "another level's lesson";
+        ASSERT_TRUE(c.tap(scene));
+        EXPECT_EQ(overlayOf(scene), nullptr);
+        EXPECT_TRUE(GameWorldScene::g_isCanTouchBtn);
+        EXPECT_EQ(haltedEnemies(scene), 0);
+        EXPECT_EQ(GameWorldScene::isCanInk, c.level == 6);
+        EXPECT_FALSE(c.tap(scene)) << "the tap works as usual from now on";
+        GameWorldScene::isCanInk = true;
+    }
+}
+
+// The bird lesson closes by itself after about 4.25 s and frees everything; a step of another
+// name only gives the HUD menu back.
+TEST_F(GuideLayerTest, TheBirdLessonEndsByItselfAndUnknownStepsOnlyFreeTheMenu) {
+    profile().setBoolByTag(ProfileKeys::kFirstGuide.name(1), false);
+    GameWorldScene* scene = openPlayingLevel();
+    ASSERT_NE(scene, nullptr);
+    scene->set_menu_enable_false();
+    post(msg::userguide, "no_such_step");
+    EXPECT_EQ(overlayOf(scene), nullptr);
+    EXPECT_TRUE(scene->getHudMenu()->isEnabled());
+    EXPECT_EQ(haltedEnemies(scene), liveEnemies(scene)) << "halted until a release";
+
+    post(msg::userguide, "show_bird");
+    ASSERT_NE(overlayOf(scene), nullptr);
+    EXPECT_EQ(overlayOf(scene)->getGuideInfo().type, 4);
+    EXPECT_EQ(overlayOf(scene)->getHand(), nullptr);
+    EXPECT_FALSE(GameWorldScene::g_isCanTouchBtn);
+    stepSeconds(4.1);
+    EXPECT_NE(overlayOf(scene), nullptr);
+    stepSeconds(0.3);
+    EXPECT_EQ(overlayOf(scene), nullptr);
+    EXPECT_TRUE(GameWorldScene::g_isCanTouchBtn);
+    EXPECT_EQ(haltedEnemies(scene), 0);
+}
+
+// Each overlay shrinks its light onto the spot in 0.25 s; the hand moves as its lesson shows it.
+TEST_F(GuideLayerTest, TheHandShowsEachLessonsGesture) {
+    struct Case {
+        int type;
+        eng::Point handStart;  // relative to the centre; pull lessons start half a hand lower
+        eng::Point handTurn;
+    };
+    const eng::Point centre(240, 400);
+    eng::Scene* stage = eng::Scene::create();
+    runScene(stage);
+    for (const Case c : {Case{2, {0, 0}, {20, -20}}, Case{5, {-50, 0}, {50, 0}}, Case{3, {0, 0}, {20, -20}}}) {
+        GuideLayer* guide = GuideLayer::createLayer(GuideInfo{centre, c.type, 80});
+        ASSERT_NE(guide, nullptr);
+        stage->addChild(guide, GuideLayer::kZ);
+        ASSERT_NE(guide->getHand(), nullptr) << c.type;
+        EXPECT_EQ(guide->getHand()->getPosition(), centre + c.handStart) << c.type;
+        stepSeconds(0.5);
+        EXPECT_NEAR(guide->getHand()->getPositionX(), centre.x + c.handTurn.x, 3) << c.type;  // within a frame of the turn
+        EXPECT_NEAR(guide->getHand()->getPositionY(), centre.y + c.handTurn.y, 3) << c.type;
+        guide->removeFromParentAndCleanup(true);
+    }
+}
+
+}  // namespace
