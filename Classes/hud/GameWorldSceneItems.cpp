@@ -120,7 +120,14 @@ const char* shotNameOf(int kind) {
 
 bool isSpecial(int kind) { return kind == kDapangKind || kind == kTuhaoKind; }
 
-int kindOfContent(int content) { return content == kTuhaoContent ? kTuhaoKind : kDapangKind; }
+// A slot still empty (its lesson fills it later) shows the stone it is for: dapang left, tuhao right.
+int kindOfContent(int content, int emptyKind) {
+    if (content == kDapangContent) return kDapangKind;
+    if (content == kTuhaoContent) return kTuhaoKind;
+    return emptyKind;
+}
+int leftKind() { return kindOfContent(UI4LevelUp::Lid, kDapangKind); }
+int rightKind() { return kindOfContent(UI4LevelUp::Rid, kTuhaoKind); }
 
 int shotCostOf(int kind, int slotNumber) {
     Bullet bullet;
@@ -160,10 +167,10 @@ void GameWorldScene::addItemBar() {
     m_tuhaoCost = shotCostOf(kTuhaoKind, 2);
 
     // Menu order: pause (already there), left slot, shake, random, right slot, heart, ice.
-    m_slot1Item = addItem(waitPictureOf(kindOfContent(UI4LevelUp::Lid)), true, kSlot1Tag);
+    m_slot1Item = addItem(waitPictureOf(leftKind()), true, kSlot1Tag);
     m_shakeItem = addItem("shake_icon.png", true, kShakeTag);
     m_randomItem = addItem("wenhao_icon.png", true, kRandomTag);
-    m_slot2Item = addItem(waitPictureOf(UI4LevelUp::Rid != 0 ? kTuhaoKind : kDapangKind), true, kSlot2Tag);
+    m_slot2Item = addItem(waitPictureOf(rightKind()), true, kSlot2Tag);
     m_heartItem = addItem("heart_icon.png", true, kHeartTag);
     m_iceItem = addItem(kIcePicture, false, kIceTag);
     if (m_shakeItem) {
@@ -251,12 +258,12 @@ void GameWorldScene::placeTool(eng::MenuItemSprite* item, eng::LabelAtlas* label
 }
 
 void GameWorldScene::addStoneSlots() {
-    addSlot(kindOfContent(UI4LevelUp::Lid), m_slot1Pos, &m_slot1CostLabel, &m_slot1CostBg, &m_slot1Free,
+    addSlot(leftKind(), m_slot1Pos, &m_slot1CostLabel, &m_slot1CostBg, &m_slot1Free,
             eng::Point(0, 10));
-    addSlot(kindOfContent(UI4LevelUp::Rid), m_slot2Pos, &m_slot2CostLabel, &m_slot2CostBg, &m_slot2Free,
+    addSlot(rightKind(), m_slot2Pos, &m_slot2CostLabel, &m_slot2CostBg, &m_slot2Free,
             eng::Point(0, 4));
-    m_slot1Kind = m_slot1LoadKind = kindOfContent(UI4LevelUp::Lid);
-    m_slot2Kind = m_slot2LoadKind = kindOfContent(UI4LevelUp::Rid);
+    m_slot1Kind = m_slot1LoadKind = leftKind();
+    m_slot2Kind = m_slot2LoadKind = rightKind();
     // On the first play of levels 2 and 6 the new slot waits for its card to bring it in.
     const bool cardBringsSlot = isFirstPlay() && m_chapter == 1;
     if (!(cardBringsSlot && m_level == 2)) showSlot(kSlot1Tag, UI4LevelUp::Lid);

@@ -4,6 +4,9 @@
 #include "Classes/hud/GameWorldScene.h"
 #include "Classes/menus/UI4LevelUp.h"
 #include "Classes/shell/AnimationEngine.h"
+#include "Classes/shell/GameDirector.h"
+#include "Classes/shell/GameProfileConfig.h"
+#include "Classes/shell/ProfileKeys.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -17,6 +20,8 @@
 #include "engine/ui/MenuItemSprite.h"
 
 namespace {
+
+GameProfileConfig& profile() { return *GameDirector::sharedDirector()->getProfileConfig(); }
 
 constexpr int kBurstZ = 999999999;
 constexpr float kStep = 0.5f;
@@ -106,12 +111,18 @@ void GameWorldScene::stone_visible() {
     const eng::Size burst = burstSize();
     const float right = eng::Director::shared().getVisibleSize().width;
     cloudBurst(eng::Point(right - 1.2f * burst.width + 50, burst.height / 2.5f));
-    runAfter(kSlotDelay, [this] { showSlot(kSlot1Tag, UI4LevelUp::Lid); });
+    runAfter(kSlotDelay, [this] {
+        UI4LevelUp::Lid = profile().getIntByTag(ProfileKeys::kLeftSlot);  // the lesson has just filled it
+        showSlot(kSlot1Tag, UI4LevelUp::Lid);
+    });
 }
 
 void GameWorldScene::stone_2_visible() {
     const eng::Size burst = burstSize();
     const float right = eng::Director::shared().getVisibleSize().width;
     cloudBurst(eng::Point(right - 0.5f * burst.width, burst.height / 2.5f));
-    runAfter(kSlotDelay, [this] { showSlot(kSlot2Tag, UI4LevelUp::Rid); });
+    runAfter(kSlotDelay, [this] {
+        UI4LevelUp::Rid = profile().getIntByTag(ProfileKeys::kRightSlot);
+        showSlot(kSlot2Tag, UI4LevelUp::Rid);
+    });
 }
