@@ -6,6 +6,7 @@
 
 #include "Classes/bot/RunReport.h"
 #include "Classes/enemy/Enemy.h"
+#include "Classes/hud/CardIntroLayer.h"
 #include "Classes/hud/GameWorldScene.h"
 #include "Classes/objects/Gear4Vorn.h"
 #include "Classes/shell/MessageNames.h"
@@ -73,6 +74,12 @@ protected:
         return all;
     }
 
+    CardIntroLayer* shownCard() const {
+        for (eng::Node* child : m_scene->getChildren())
+            if (auto* card = dynamic_cast<CardIntroLayer*>(child)) return card;
+        return nullptr;
+    }
+
     GameWorldScene* m_scene = nullptr;
 };
 
@@ -128,6 +135,24 @@ TEST_F(ItemBarTest, AFirstPlayRevealsItsNewToolsBesideTheOldOnes) {
         EXPECT_LT(before.size(), c.leftToRight.size()) << c.level;
         for (std::size_t i = 1; i < c.leftToRight.size(); ++i)
             EXPECT_LT(item(c.leftToRight[i - 1])->getPositionX(), item(c.leftToRight[i])->getPositionX()) << c.level;
+    }
+}
+
+// On the first play of levels 2 and 6 the new stone's slot waits for its card and comes in when
+// the card is touched away.
+TEST_F(ItemBarTest, TheStonesCardBringsItsSlotIn) {
+    for (int tag : {GameWorldScene::kSlot1Tag, GameWorldScene::kSlot2Tag}) {
+        const int level = tag == GameWorldScene::kSlot1Tag ? 2 : 6;
+        profile().setBoolByTag(ProfileKeys::kFirstGuide.name(level), true);
+        open(1, level);
+        EXPECT_FALSE(item(tag)->isVisible()) << level;
+        CardIntroLayer* card = nullptr;
+        for (int frame = 0; frame < 45 * 20 && !(card = shownCard()); ++frame) stepFrames(1);
+        ASSERT_NE(card, nullptr) << level;
+        for (int frame = 0; frame < 45 * 5 && !card->canTouch(); ++frame) stepFrames(1);
+        tap(eng::Point(240, 400));
+        stepSeconds(4);  // the card and the rainbow leave, then the slot comes in
+        EXPECT_TRUE(item(tag)->isVisible()) << level;
     }
 }
 
