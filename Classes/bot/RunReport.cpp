@@ -43,7 +43,7 @@ void addLevelState(RunReport& report, const GameWorldScene& scene) {
         report.result = "won";
         report.stars = GameWorldLayer::m_lv;
     }
-    if (world->isGoldTimeUp()) report.result = "timeup";
+    if (world->isGoldTimeUp() || scene.isGoldRunOver()) report.result = "timeup";
     report.kills = world->getKillCount();
     if (const SpringBase* slingshot = world->getSpringBase()) report.shots = slingshot->getShotCount();
     if (const Gear4Vorn* vorn = world->getVorn()) report.vornLife = vorn->getCurrentBlood();

@@ -711,3 +711,15 @@ void Enemy::attack_ware(float /*dt*/) {
     m_wire = nullptr;
     unschedule(&Enemy::attack_ware);
 }
+
+void Enemy::freezeByItem(bool frozen) {
+    m_isFrozen = frozen;
+    if (frozen) {
+        pauseSchedulerAndActions();
+        if (m_mySprite) m_mySprite->pauseSchedulerAndActions();
+    } else {
+        resumeSchedulerAndActions();
+        if (m_mySprite) m_mySprite->resumeSchedulerAndActions();
+    }
+    if (m_iceOverlay) m_iceOverlay->setVisible(frozen);
+}

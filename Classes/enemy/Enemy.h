@@ -172,6 +172,10 @@ public:
     static constexpr int kSlowTag = 10238;
     static constexpr int kJoltTag = 999;
 
+    /// The ice item: held in place with its schedulers and actions paused and the ice overlay
+    /// shown, or all of it undone.
+    void freezeByItem(bool frozen);
+
     // Message handlers: the broadcast piercing count, and the kind of the killing projectile.
     void changeNum(eng::Ref* object);
     void changeType(eng::Ref* object);

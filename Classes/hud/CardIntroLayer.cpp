@@ -29,7 +29,6 @@ constexpr int kRayCount = 13;
 constexpr float kRayStep = 30;
 // The levels of chapter 1 whose lessons bring a new stone in with a card.
 constexpr int kDapangLevel = 2;
-constexpr int kItemLevel = 3;
 constexpr int kTuhaoLevel = 6;
 
 GameProfileConfig& profile() { return *GameDirector::sharedDirector()->getProfileConfig(); }
@@ -162,11 +161,12 @@ void CardIntroLayer::finish() {
     eng::RefPtr<CardIntroLayer> self(this);
     const int chapter = profile().getIntByTag(ProfileKeys::kSceneNumber);
     const int level = profile().getIntByTag(ProfileKeys::kGameNumber);
-    if (chapter == 1 && (level == kDapangLevel || level == kItemLevel || level == kTuhaoLevel))
-        eng::logInfo("card introduction: level %d's new slot shows with the item bar", level);
+    GameWorldScene* scene = GameWorldScene::g_GameWorldScene;
+    // The shake of level 3 comes in by itself; the slots wait for their card.
+    if (scene && chapter == 1 && level == kDapangLevel) scene->stone_visible();
+    if (scene && chapter == 1 && level == kTuhaoLevel) scene->stone_2_visible();
     removeFromParentAndCleanup(true);
 
-    GameWorldScene* scene = GameWorldScene::g_GameWorldScene;
     GameWorldLayer* world = scene ? scene->getWorldLayer() : nullptr;
     if (world && world->isWin()) {
         world->delayShowWinLayerSchedule();

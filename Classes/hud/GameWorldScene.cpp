@@ -82,6 +82,9 @@ constexpr Observed kObserved[] = {
     {msg::userguide, &GameWorldScene::userGuiderMsgNotity},
     {msg::userguidechange, &GameWorldScene::userGuideControlChange},
     {msg::guid3, &GameWorldScene::guid3},
+    {msg::skill_yao_1_yao, &GameWorldScene::skill_huangdong},
+    {msg::ItemEnableOK, &GameWorldScene::setItemEnableOK},
+    {msg::ItemEnableFalse, &GameWorldScene::setItemEnableFalse},
 };
 
 }  // namespace
@@ -156,6 +159,7 @@ void GameWorldScene::initLoad() {
     buildWorld();
     register_messages();
     startClouds();
+    schedule(&GameWorldScene::updateSpringBase, 1.0f / 60);
     setAnchorPoint(eng::Point(0, 0));
     setPosition(eng::Point(0, 0));
     m_lastWaveSprite = eng::Sprite::create("last_wave.png");
@@ -166,6 +170,7 @@ void GameWorldScene::initLoad() {
     setUpLessons();
     scheduleOnce(&GameWorldScene::showMission, kMissionDelay);
     scheduleUpdate();
+    init_BuyBtnMenu();
 }
 
 void GameWorldScene::buildWorld() {
@@ -182,12 +187,22 @@ void GameWorldScene::buildWorld() {
 }
 
 std::string GameWorldScene::getLevelName() const {
-    if (m_isGoldMode) return "gold";
+    if (m_isGoldMode || m_isGoldRunOver) return "gold";
     if (m_levelInfo.chapterIdx == 0 && m_levelInfo.levelIdx == 0) return std::string();
     return std::to_string(m_levelInfo.chapterIdx) + "-" + std::to_string(m_levelInfo.levelIdx);
 }
 
-void GameWorldScene::update(float) { switchScene(); }
+void GameWorldScene::update(float) {
+    showCounts();
+    if (m_isdouble) beginDoubleGoldPeriod();
+    switchScene();
+}
+
+// A level under a gold-mode run, a popup or a pause is the level again when it is back on top.
+void GameWorldScene::onEnter() {
+    eng::Layer::onEnter();
+    g_GameWorldScene = this;
+}
 
 void GameWorldScene::switchScene() {
     const int request = g_replaceWhichScene;

@@ -1,8 +1,10 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "Classes/data/Level_Info.h"
 #include "Classes/hud/ClassSingleton.h"
+#include "Classes/shell/ProfileKeys.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
 
@@ -14,6 +16,7 @@ namespace eng {
 class LabelAtlas;
 class Menu;
 class MenuItem;
+class MenuItemSprite;
 class Node;
 class Ref;
 class Scene;
@@ -27,7 +30,8 @@ class SpriteBatchNode;
 /// scene when a popup asks for it through `g_replaceWhichScene`. Design points, 480×800.
 /// The first plays of chapter 1's first levels teach through lesson overlays
 /// (GameWorldSceneGuide.cpp), and every level but a gold-mode run opens with its mission popup.
-/// The item bar and the boosters are not part of it yet.
+/// The item bar and the boosters are built here too (GameWorldSceneItems.cpp,
+/// GameWorldSceneBoosters.cpp, GameWorldSceneReveals.cpp).
 class GameWorldScene : public ClassSingleton<GameWorldScene> {
 public:
     /// The level scene constructed last (cleared when it goes); popups reach the level through it.
@@ -74,6 +78,7 @@ public:
 
     /// The scene switch a popup asked for (`g_replaceWhichScene`).
     void update(float dt) override;
+    void onEnter() override;
 
     void register_messages();
     void unregister_messages();
@@ -164,6 +169,59 @@ public:
     void remove_from_parent(eng::Node* node);
     void kill_node2(eng::Node* node);
 
+    // The item bar (GameWorldSceneItems.cpp): four tools and two special-stone slots in the HUD
+    // menu. A tool with no count left does nothing; using one lowers its stored count.
+    /// Freezes every enemy on stage for 10 s (`canMove` thaws them); the ice button rests meanwhile.
+    void bing_dong();
+    /// Ends a freeze (also when a shake fires): enemies move again, the ice and "?" buttons work.
+    void canMove(float dt = 0);
+    /// Shows the shake prompt and arms the world layer's shake for 5 s (`guidYYDel`).
+    void skill_huangdong(eng::Ref* object = nullptr);
+    void set_accelerometer_enabled(eng::Node* prompt);
+    /// No shake came in time: the prompt goes and the controls come back (the tool stays used).
+    /// The world layer unschedules it when a shake fires.
+    void guidYYDel(float dt = 0);
+    /// A heart flies from its button to the Vorn's life number and gives 3 life.
+    void add_heart_logic(bool fromHeartButton);
+    void add_heart_callback();
+    /// Loads the slot's stone into the slingshot (`m_selectedSlot`).
+    void change_stone();
+    /// The waiting picture of stone `kind` (0, 4, 6) into `*out`, replacing it in its slot item.
+    void change_button_image_by_idx(int kind, eng::Sprite** out);
+    /// Every 1/60 s: the slots grey while the wallet cannot pay them, and a special stone that can
+    /// no longer be paid goes back into its slot.
+    void updateSpringBase(float dt);
+    /// Every 3 s: the next tool pulses.
+    void updateAC(float dt);
+    /// "ItemEnableOK" / "ItemEnableFalse": both stone slots take taps again, or stop.
+    void setItemEnableOK(eng::Ref* object);
+    void setItemEnableFalse(eng::Ref* object);
+    /// Stored count of the tool of `tag`; building the item bar stores 2 for a count never stored.
+    int toolCount(int tag) const;
+
+    // Item reveals of the first plays (GameWorldSceneReveals.cpp): a cloud burst, then the item.
+    void daoju_visible();
+    void daoju_visible2();
+    void daoju_visible3();
+    void stone_visible();
+    void stone_2_visible();
+
+    // Boosters (GameWorldSceneBoosters.cpp): double gold for 30 s, and a 20-s gold-mode run.
+    virtual void init_BuyBtnMenu();
+    void menu_callbackD(eng::MenuItem* sender);
+    void menu_callbackgold(eng::MenuItem* sender);
+    /// What the explanation popup's OK button starts.
+    void startDoubleGold();
+    void startGoldMode();
+    void timeCountDown(float dt);
+    void timeCountDownGoldMode(float dt);
+    void popGlod();
+    bool isDoubleGoldRunning() const { return m_isdoubleGold; }
+    /// This scene was a gold-mode run and its 20 s are over.
+    bool isGoldRunOver() const { return m_isGoldRunOver; }
+    eng::LabelAtlas* getDoubleGoldLabel() const { return m_doubleGoldLabel; }
+    eng::LabelAtlas* getGoldModeLabel() const { return m_goldModeLabel; }
+
     GameWorldLayer* getWorldLayer() const { return m_worldLayer.get(); }
     int getGoldNum() const { return m_goldNum; }
     /// The wave the HUD shows and the number of waves of the level.
@@ -175,6 +233,9 @@ public:
     std::string getLevelName() const;
     int getLoadStep() const { return m_loadStep; }
     int getUseToolCount() const { return m_useToolCount; }
+    /// The "?" tool has rolled and waits for its second tap; what it rolled (0 shake, 1 ice, 2 heart).
+    bool isRolling() const { return m_isRolling; }
+    int getRolledItem() const { return m_rolledItem; }
     eng::Menu* getHudMenu() const { return m_hudMenu; }
 
     // Tags and z-orders of the scene's children.
@@ -195,6 +256,17 @@ public:
     static constexpr int kCardGlowBackTag = 193;
     static constexpr int kCardGlowFrontTag = 194;
     static constexpr int kCardGlowZ = 9999998;
+    static constexpr int kSlot1Tag = 15;
+    static constexpr int kShakeTag = 17;
+    static constexpr int kRandomTag = 18;
+    static constexpr int kSlot2Tag = 19;
+    static constexpr int kHeartTag = 211;
+    static constexpr int kIceTag = 331600;
+    static constexpr int kShakePromptTag = 180;
+    static constexpr int kShakePromptZ = 9999999;
+    static constexpr int kItemCountZ = 21;
+    /// What the mystery tool costs when none is left.
+    static constexpr int kRandomPrice = 2000;
     static constexpr float kLoadDelay = 3.0f;
     static constexpr float kSwitchFadeSeconds = 0.62f;
     static constexpr float kMissionDelay = 1.0f;
@@ -234,6 +306,82 @@ private:
     // scheduled once.
     void fly_cloud_often(float dt);
     void fly_cloud_seldom(float dt);
+
+    // Item bar helpers (GameWorldSceneItems.cpp).
+    void addItemBar();
+    eng::MenuItemSprite* addItem(const char* picture, bool isFrame, int tag);
+    void placeTools();
+    void placeTool(eng::MenuItemSprite* item, eng::LabelAtlas* label, int place);
+    /// The level's first play (its lesson flag still set).
+    bool isFirstPlay() const;
+    /// Tools stand in places one ice button wide.
+    static eng::Size toolPlaceSize();
+    void addStoneSlots();
+    void addSlot(int shownKind, eng::Point position, eng::LabelAtlas** costLabel, eng::Sprite** costBg,
+                 eng::Sprite** free, eng::Point labelLift);
+    void showSlot(int tag, int content);
+    void tapTool(int tag);
+    bool useTool(int tag);
+    void tapRandom();
+    void tapSlot(int tag);
+    int costOfKind(int kind) const;
+    void greySlot(eng::MenuItemSprite* slot, int shownKind);
+    void setToolEnabled(eng::MenuItemSprite* item, bool enabled);
+    eng::MenuItemSprite* toolItem(int tag) const;
+    eng::LabelAtlas* toolLabel(int tag) const;
+    void showCounts();
+
+    eng::MenuItemSprite* m_shakeItem = nullptr;
+    eng::MenuItemSprite* m_heartItem = nullptr;
+    eng::MenuItemSprite* m_iceItem = nullptr;
+    eng::MenuItemSprite* m_randomItem = nullptr;
+    eng::MenuItemSprite* m_slot1Item = nullptr;
+    eng::MenuItemSprite* m_slot2Item = nullptr;
+    eng::LabelAtlas* m_shakeCountLabel = nullptr;
+    eng::LabelAtlas* m_heartCountLabel = nullptr;
+    eng::LabelAtlas* m_iceCountLabel = nullptr;
+    eng::LabelAtlas* m_randomCountLabel = nullptr;
+    eng::Point m_firstSlotPos;
+    int m_dapangCost = 0;
+    int m_tuhaoCost = 0;
+    int m_slot1Kind = 4;
+    int m_slot2Kind = 6;
+    int m_slot1LoadKind = 4;
+    int m_slot2LoadKind = 6;
+    eng::Point m_slot1Pos{280, 70};
+    eng::Point m_slot2Pos{400, 70};
+    eng::LabelAtlas* m_slot1CostLabel = nullptr;
+    eng::LabelAtlas* m_slot2CostLabel = nullptr;
+    eng::Sprite* m_slot1CostBg = nullptr;
+    eng::Sprite* m_slot2CostBg = nullptr;
+    eng::Sprite* m_slot1Free = nullptr;
+    eng::Sprite* m_slot2Free = nullptr;
+    int m_selectedSlot = 0;
+    int m_pendingSwapSlot = -1;
+    bool m_isRolling = false;
+    int m_rolledItem = 0;
+    int m_pulseIndex = 0;
+
+    // Reveal helpers (GameWorldSceneReveals.cpp).
+    void scheduleItemReveal();
+    void runAfter(float seconds, std::function<void()> step);
+    void cloudBurst(eng::Point where);
+    void revealTool(eng::MenuItemSprite* item, eng::LabelAtlas* label, eng::Point where, bool enabled);
+    void shiftTool(eng::MenuItemSprite* item, eng::LabelAtlas* label);
+
+    // Booster helpers (GameWorldSceneBoosters.cpp).
+    void beginDoubleGoldPeriod();
+    void tapBooster(const ProfileKeys::BoolKey& explainKey, int guideId, void (GameWorldScene::*start)());
+    eng::MenuItemSprite* addBooster(const char* picture, eng::Point position, const char* glowFormat,
+                                    eng::Point glowPosition, eng::Sprite** glow, void (GameWorldScene::*tap)(eng::MenuItem*));
+    eng::MenuItemSprite* m_doubleGoldItem = nullptr;
+    eng::LabelAtlas* m_doubleGoldLabel = nullptr;
+    eng::Sprite* m_doubleGoldGlow = nullptr;
+    eng::MenuItemSprite* m_goldModeItem = nullptr;
+    eng::LabelAtlas* m_goldModeLabel = nullptr;
+    eng::Sprite* m_goldModeGlow = nullptr;
+    eng::Menu* m_boosterMenu = nullptr;
+    bool m_isGoldRunOver = false;
 
     Level_Info m_levelInfo;
     eng::RefPtr<GameWorldLayer> m_worldLayer;

@@ -18,6 +18,7 @@
 #include "engine/core/Director.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/ui/MenuItemSprite.h"
 
 namespace {
 
@@ -33,20 +34,10 @@ constexpr float kToolRadius = 50;
 constexpr int kGoldTipZ = 1000000000;
 const eng::Point kScreenMiddle(240, 400);
 
-// Which lessons run today. The others end with a tap on a control of the item bar (the stone
-// slots, the shake button): until the bar is in the level their levels play without them, and
-// their "firstGuid" flag stays set so that they show once they can.
-bool lessonSubjectInGame(int level) {
-    switch (level) {
-        case 1: return true;   // the slingshot's pull and charge
-        case 2: return false;  // dapang: its card, then the left slot
-        case 3: return false;  // the shake button
-        case 4: return true;   // the birds
-        case 5: return true;   // the ink
-        case 6: return false;  // tuhao: its card, then the right slot
-        default: return false;
-    }
-}
+// Every lesson of chapter 1's first six levels: the pull and charge (1), dapang's card and the
+// left slot (2), the shake button (3), the birds (4), the ink (5), tuhao's card and the right
+// slot (6).
+bool lessonSubjectInGame(int level) { return level >= 1 && level <= 6; }
 
 GameProfileConfig& profile() { return *GameDirector::sharedDirector()->getProfileConfig(); }
 
@@ -163,10 +154,8 @@ eng::Point GameWorldScene::slingshotPoint() const {
     return eng::Point(base.x / (window.width / 480), base.y / (window.height / 800));
 }
 
-// The item bar's slots and shake counter stand here once the bar is in the level.
-eng::Point GameWorldScene::slotPoint(int slot) const { return eng::Point(slot == 0 ? 40.0f : 440.0f, 200); }
-eng::Point GameWorldScene::shakeCountPoint() const { return eng::Point(440, 120); }
-void GameWorldScene::setShakeButtonEnabled(bool) {}
+eng::Point GameWorldScene::slotPoint(int slot) const { return slot == 0 ? m_slot1Pos : m_slot2Pos; }
+eng::Point GameWorldScene::shakeCountPoint() const { return m_shakeItem ? m_shakeItem->getPosition() : m_firstSlotPos; }
 
 GuideLayer* GameWorldScene::getGuideLayer() const { return dynamic_cast<GuideLayer*>(getChildByTag(GuideLayer::kTag)); }
 

@@ -58,7 +58,6 @@ RoleData& wallet() { return *GameDirector::sharedDirector()->getRoleData(); }
 
 }  // namespace
 
-// The item bar's items join the pause button here once the items are in the game.
 void GameWorldScene::init_menu() {
     m_hudMenu = eng::Menu::create();
     addChild(m_hudMenu, kHudMenuZ, kHudMenuTag);
@@ -71,15 +70,18 @@ void GameWorldScene::init_menu() {
     pause->setAnchorPoint(eng::Point(0.5f, 0.5f));
     pause->setPosition(kScreenWidth - size.width / 2, kScreenHeight - size.height / 2);
     m_hudMenu->addChild(pause, 0, kPauseItemTag);
+    addItemBar();
 }
 
 void GameWorldScene::menu_callback(eng::MenuItem* sender) {
     if (sender->getTag() == kPauseItemTag) showPause();
+    else tapTool(sender->getTag());
 }
 
 void GameWorldScene::init_ui() {
     addGoldDisplay();
     addWaveDisplay();
+    scheduleItemReveal();
 }
 
 void GameWorldScene::addGoldDisplay() {

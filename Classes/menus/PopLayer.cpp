@@ -1,5 +1,6 @@
 #include "Classes/menus/PopLayer.h"
 
+#include "Classes/hud/GuidePopLayer.h"
 #include "Classes/hud/PauseGameLayer.h"
 #include "Classes/menus/SelectRoleLayer.h"
 #include "Classes/shell/SnapshotTools.h"
@@ -10,7 +11,7 @@ void PopLayer::popScene(int type) {
     switch (type) {
     case kRoleSelect: popup = SelectRoleLayer::create(); break;
     case kPause: popup = PauseGameLayer::create(); break;
-    case kBoosterHelp: eng::logOnce("popups: the booster explanation is not in the game yet"); break;
+    case kBoosterHelp: popup = GuidePopLayer::create(); break;
     default: break;
     }
     if (popup) SnapshotTools::getInstance()->pushScene(popup);

@@ -242,18 +242,10 @@ void Gear4FlyBirds::destory_callback() {
     if (wasAlive && m_life <= 0) m_isDead = true;
 }
 
-bool Gear4FlyBirds::isOffField() const {
-    const eng::Point at = m_bindSprite->getPosition();
-    const eng::Size size = m_bindSprite->getContentSize();
-    const eng::Size map = m_tiledMap->getContentSize();
-    return at.x < -size.width || at.x > map.width + size.width || at.y > map.height + size.height ||
-           at.y < kFieldBottom - size.height;
-}
-
 void Gear4FlyBirds::destory() {
     unscheduleAllSelectors();
     if (!m_bindSprite) return;
-    if (isOffField()) {
+    if (isBindSpriteOutsideField(kFieldBottom)) {
         removeSprite();
         return;
     }

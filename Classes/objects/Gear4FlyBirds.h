@@ -77,7 +77,6 @@ private:
     void hangPicture(const char* file, float heightFactor);
     /// Mirrors the bird to face left; its picture hangs from the other side.
     void faceLeft();
-    bool isOffField() const;
     void removeSprite();
     void removeNode();
 

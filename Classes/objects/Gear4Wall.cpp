@@ -277,17 +277,9 @@ void Gear4Wall::blast(bool withRing, std::initializer_list<int> kinds, DAMAGE_TY
     }
 }
 
-bool Gear4Wall::isOutsideField() const {
-    const eng::Point at = m_bindSprite->getPosition();
-    const eng::Size size = m_bindSprite->getContentSize();
-    const eng::Size map = m_tiledMap->getContentSize();
-    return at.x < -size.width || at.x > map.width + size.width || at.y > map.height + size.height ||
-           at.y < kFieldBottom - size.height;
-}
-
 void Gear4Wall::destory() {
     removeLifeBar();
-    if (!m_bindSprite || isOutsideField()) return;
+    if (!m_bindSprite || isBindSpriteOutsideField(kFieldBottom)) return;
     eng::Sprite* puff = eng::Sprite::createWithSpriteFrameName(kPuffFrame);
     puff->setPosition(m_bindSprite->getPosition());
     m_tiledMap->addChild(puff, m_bindSprite->getZOrder() + 1);

@@ -93,7 +93,6 @@ private:
     /// Shows the life bar now and fades it from one second on.
     void flashLifeBar();
     void removeLifeBar();
-    bool isOutsideField() const;
     /// The burst, the shock ring if asked for, and `DamageN(damage, type)` on each living entity
     /// of one of `kinds` within range.
     void blast(bool withRing, std::initializer_list<int> kinds, DAMAGE_TYPE type);

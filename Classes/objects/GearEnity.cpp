@@ -2,6 +2,8 @@
 
 #include "Classes/world/PhysicsWorld.h"
 #include "engine/base/Log.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/tmx/TMXTiledMap.h"
 
 bool GearEnity::initWithTiledMap(ENTIY_DATA data, eng::TMXTiledMap* map) {
     (void)map;
@@ -36,4 +38,12 @@ bool GearEnity::queueDeath(b2Body& body, PhysicsWorld& world) {
     world.destroyBody(&body);
     entity->destory();
     return true;
+}
+
+bool GearEnity::isBindSpriteOutsideField(float fieldBottom) const {
+    const eng::Point at = m_bindSprite->getPosition();
+    const eng::Size size = m_bindSprite->getContentSize();
+    const eng::Size map = m_tiledMap->getContentSize();
+    return at.x < -size.width || at.x > map.width + size.width || at.y > map.height + size.height ||
+           at.y < fieldBottom - size.height;
 }

@@ -61,6 +61,9 @@ public:
 
 protected:
     GearEnity() = default;
+    /// Whether the bind sprite stands wholly outside the field of play: beyond the map's sides or
+    /// top, or below `fieldBottom` (the slingshot's area), by at least its own size.
+    bool isBindSpriteOutsideField(float fieldBottom) const;
 
     bool m_isDestroyQueued = false;
     bool m_isDead = false;

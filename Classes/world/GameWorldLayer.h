@@ -188,6 +188,8 @@ public:
     void kill_sprite(eng::Node* node);
     /// Accelerometer samples drive the shake item or the black hole (`getAccelMode`).
     void didAccelerate(const eng::Acceleration& acceleration) override;
+    /// The shake item's firing, by an accelerometer sample while it is armed.
+    void fireShakeItem(const eng::Acceleration& acceleration);
 
     // The slingshot and its touches (GameWorldLayerShot.cpp). A touch is claimed when the field
     // takes touches and the slingshot takes it; its moves and its end go to the slingshot.

@@ -35,6 +35,8 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItem.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/graphics/LabelAtlas.h"
 #include "engine/graphics/Sprite.h"
@@ -261,7 +263,38 @@ void GameWorldLayer::kill_sprite(eng::Node* node) {
     if (node) node->removeFromParentAndCleanup(true);
 }
 
-// The shake item comes with the items.
 void GameWorldLayer::didAccelerate(const eng::Acceleration& acceleration) {
+    if (m_accelMode == 1 && m_isShakeArmed) fireShakeItem(acceleration);
     if (m_accelMode == 2) steerBlackHole(acceleration);
+}
+
+// A firm tilt right or up fires the armed shake item (a tilt the other way does not count): the
+// prompt and any freeze end, and every enemy fully on show is thrown off the field.
+void GameWorldLayer::fireShakeItem(const eng::Acceleration& acceleration) {
+    if (acceleration.x <= 0.5 && acceleration.y <= 0.3) return;
+    if (GameWorldScene* scene = m_gameWorldScene) {
+        scene->removeChildByTag(GameWorldScene::kShakePromptTag, true);
+        if (scene->isScheduled(&GameWorldScene::guidYYDel)) scene->unschedule(&GameWorldScene::guidYYDel);
+        scene->canMove();
+        for (int tag : {GameWorldScene::kShakeTag, GameWorldScene::kRandomTag})
+            if (auto* item = dynamic_cast<eng::MenuItem*>(scene->getHudMenu()->getChildByTag(tag))) item->setEnabled(true);
+    }
+    std::vector<Enemy*> shaken;
+    for (eng::Ref* object : m_enemyArray->snapshot()) {
+        auto* enemy = dynamic_cast<Enemy*>(object);
+        if (!enemy || !enemy->getMySprite() || enemy->getMySprite()->getOpacity() != 255) continue;
+        ++m_killCount;
+        enemy->huangdong_function();
+        shaken.push_back(enemy);
+    }
+    for (Enemy* enemy : shaken) {
+        enemy->removeFromContainer();
+        enemyKilled();
+    }
+    screen_shake(eng::String::create("tool_shake"));
+    setAccelerometerEnabled(false);
+    m_isShakeArmed = false;
+    m_isCanTouch = true;
+    eng::NotificationCenter::shared().postNotification(msg::cantouch, eng::String::create(" "));
+    eng::NotificationCenter::shared().postNotification(msg::ItemEnableOK, eng::String::create(" "));
 }

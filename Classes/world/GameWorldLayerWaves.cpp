@@ -247,6 +247,7 @@ Gaming_Info GameWorldLayer::getGamingInfo() const {
     info.vornFullBlood = m_vorn && m_vorn->isVornFullBlood();
     info.killPlane = m_feijiBroken;
     info.killOneFlyBullet = m_bulletKilled;
+    if (m_gameWorldScene) info.useTool = m_gameWorldScene->getUseToolCount();
     return info;
 }
 

@@ -30,7 +30,7 @@ bool levelHasEnded() {
     const GameWorldScene* scene = GameWorldScene::g_GameWorldScene;
     if (!scene) return false;
     const GameWorldLayer* world = scene->getWorldLayer();
-    return scene->isLost() || (world && (world->isWin() || world->isGoldTimeUp()));
+    return scene->isLost() || scene->isGoldRunOver() || (world && (world->isWin() || world->isGoldTimeUp()));
 }
 
 bool isLevelNumber(int chapter, int level) { return chapter >= 1 && level >= 1 && level <= ProfileKeys::kLastLevel; }

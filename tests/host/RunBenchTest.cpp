@@ -138,4 +138,14 @@ TEST_F(RunBenchTest, AClockSeedIsPrintedAndReported) {
     EXPECT_NE(run.output.find("\"seed\":" + seed + ","), std::string::npos) << run.output;
 }
 
+// A gold run lasts its 20 s, shows its result and the run ends by itself soon after.
+TEST_F(RunBenchTest, AGoldRunEndsInItsResult) {
+    const GameRun run = runGame(inData() + "--no-draw --level gold --seed 1 --frames 5000 --report -");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("\"scene\":\"UIPopGoldWin\",\"level\":\"gold\",\"result\":\"timeup\""),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("\"frames\":5000"), std::string::npos) << "the run stops by itself";
+}
+
 }  // namespace

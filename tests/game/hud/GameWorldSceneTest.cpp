@@ -75,7 +75,10 @@ TEST_F(GameWorldSceneTest, BuildsTheLevelBehindTheLoadingLayerAfterThreeSeconds)
 
     EXPECT_EQ(scene->getLevelName(), "1-1");
     EXPECT_EQ(scene->getWaveTotal(), 2);  // wave/scheme1/wave1_1.plist
-    EXPECT_EQ(labelTexts(scene), (std::vector<std::string>{"00000", "1", "2"}));  // wave 1 of 2 on screen
+    const std::vector<std::string> texts = labelTexts(scene);
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + 3),
+              (std::vector<std::string>{"00000", "1", "2"}));  // wave 1 of 2 on screen
     EXPECT_EQ(eng::missingAssetCount(), 0);
 }
 

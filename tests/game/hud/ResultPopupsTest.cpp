@@ -159,7 +159,9 @@ TEST_F(ResultPopupsTest, TheFourthLevelsFirstWinCallsForTheUpgradeLesson) {
         EXPECT_EQ(profile().getBoolByTag(ProfileKeys::kIsFirstInTheWinGuide.name(1)), c.lessonDue);
         const auto* guide = dynamic_cast<const GuideLayer*>(popup->getChildByTag(GuideLayer::kTag));
         EXPECT_EQ(guide != nullptr, c.lessonDue) << "the overlay lights the upgrade button";
-        if (guide) EXPECT_EQ(guide->getGuideInfo().centre, eng::Point(304, 161));
+        if (guide) {
+            EXPECT_EQ(guide->getGuideInfo().centre, eng::Point(304, 161));
+        }
     }
 }
 
