@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Classes/hud/CardIntroLayer.h"
 #include "Classes/hud/GuideLayer.h"
 #include "Classes/hud/Reward4Card.h"
 #include "Classes/menus/GameUIManager.h"
@@ -21,6 +22,8 @@ constexpr float kMarkMargin = 60;
 constexpr float kLongestDrag = 300;
 // Drags go down the right edge, clear of the road and its marks.
 constexpr float kDragX = 465;
+
+bool onScreen(eng::Point point) { return point.x > 0 && point.x < kScreenWidth && point.y > 0 && point.y < kScreenHeight; }
 
 template <class T>
 T* findIn(eng::Node* node) {
@@ -64,8 +67,7 @@ std::optional<eng::Point> ScreenTaps::lessonTap(eng::Node* root) {
     // The overlay lies on what it teaches (the chapter map's scrolls with the map); a spot off
     // the screen is brought on by the map's own drag first.
     const eng::Point spot = lesson->convertToWorldSpace(info.centre);
-    if (spot.x < 0 || spot.x > kScreenWidth || spot.y < 0 || spot.y > kScreenHeight) return std::nullopt;
-    return spot;
+    return onScreen(spot) ? std::optional(spot) : std::nullopt;
 }
 
 bool ScreenTaps::lessonAsksForAHeldPull(eng::Node* root) {
@@ -87,6 +89,14 @@ std::optional<eng::Point> ScreenTaps::shownWidget(eng::Node* root, const std::st
 }
 
 std::optional<eng::Point> ScreenTaps::cardToTake(eng::Node* level) {
+    // A new stone or item is presented on a card of its own: a tap sends it away.
+    if (const CardIntroLayer* intro = findIn<CardIntroLayer>(level); intro && isDrawn(*intro)) {
+        const eng::Sprite* card = intro->getCurrentCard();
+        if (!card || !card->getParent()) return std::nullopt;
+        const eng::Rect box = card->getBoundingBox();
+        const eng::Point centre = card->getParent()->convertToWorldSpace(eng::Point(box.midX(), box.midY()));
+        return onScreen(centre) ? std::optional(centre) : std::nullopt;  // still flying in
+    }
     std::optional<eng::Point> faceDown;
     float fromMiddle = kScreenWidth;
     for (eng::Node* child : level->getChildren()) {

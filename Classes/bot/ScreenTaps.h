@@ -24,8 +24,9 @@ public:
     /// tap on a button (the mission popup's start among them) or on the map's next level, or a drag that brings that level onto the
     /// screen; empty on a screen that asks for none (the loading screen, a level, a fade).
     static std::optional<Touch> towardsNextLevel(eng::Scene* running);
-    /// The card to tap in the card game after a win, when the level `level` shows its cards: the
-    /// one turned face up (a tap collects it), else the middle one of those lying face down.
+    /// The card to tap when the level `level` shows cards: the card presenting a new stone or
+    /// item; in the card game after a win the one turned face up (a tap collects it), else the
+    /// middle one of those lying face down.
     static std::optional<eng::Point> cardToTake(eng::Node* level);
     /// Where the lesson overlay drawn under `root` lights the control to tap, when it shows one
     /// to tap (not the slingshot's lessons, which ask for a shot, nor the birds, only watched).

@@ -224,7 +224,11 @@ void GameWorldScene::endTappedLesson(bool& pending) {
     pending = false;
     g_isCanTouchBtn = true;
     removeGuide();
-    if (m_worldLayer) GuideLayer::releaseEnemies(m_worldLayer.get());
+    if (m_worldLayer) {
+        // The stone slots' lessons took the field's touches; the slingshot is free again.
+        m_worldLayer->setCanTouch(true);
+        GuideLayer::releaseEnemies(m_worldLayer.get());
+    }
 }
 
 bool GameWorldScene::endShakeLesson() {
