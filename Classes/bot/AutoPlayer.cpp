@@ -40,11 +40,13 @@ std::vector<InputEvent> AutoPlayer::play(int frame) {
     eng::Scene* running = eng::Director::shared().getRunningScene();
     GameWorldScene* level = GameWorldScene::g_GameWorldScene;
     if (level && isUnder(level, running)) {
-        std::optional<eng::Point> tap = ScreenTaps::lessonTap(level);
-        if (!tap) tap = ScreenTaps::cardToTake(level);
-        if (tap) {
+        std::optional<ScreenTaps::Touch> asked = ScreenTaps::lessonTouch(level);
+        if (!asked) {
+            if (const std::optional<eng::Point> card = ScreenTaps::cardToTake(level)) asked = ScreenTaps::Touch{*card};
+        }
+        if (asked) {
             liftFingerIfDown(frame, out);
-            touchOnce(frame, ScreenTaps::Touch{*tap}, out);
+            touchOnce(frame, *asked, out);
         } else if (std::optional<FieldSight> sight = FieldSight::of(*level)) {
             playLevel(frame, *sight, out);
         }

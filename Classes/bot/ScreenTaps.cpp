@@ -51,6 +51,9 @@ std::optional<ScreenTaps::Touch> nextLevelMark(eng::Scene* running) {
 constexpr int kPullLesson = 0;
 constexpr int kHeldPullLesson = 1;
 constexpr int kBirdLesson = 4;
+constexpr int kInkLesson = 5;
+// A stroke up from the blot's middle: its first move already lies on the blot and wipes it.
+constexpr float kWipeStroke = 40;
 
 const GuideLayer* drawnLesson(eng::Node* root) {
     const GuideLayer* lesson = findIn<GuideLayer>(root);
@@ -59,7 +62,7 @@ const GuideLayer* drawnLesson(eng::Node* root) {
 
 }  // namespace
 
-std::optional<eng::Point> ScreenTaps::lessonTap(eng::Node* root) {
+std::optional<ScreenTaps::Touch> ScreenTaps::lessonTouch(eng::Node* root) {
     const GuideLayer* lesson = drawnLesson(root);
     if (!lesson) return std::nullopt;
     const GuideInfo info = lesson->getGuideInfo();
@@ -67,7 +70,8 @@ std::optional<eng::Point> ScreenTaps::lessonTap(eng::Node* root) {
     // The overlay lies on what it teaches (the chapter map's scrolls with the map); a spot off
     // the screen is brought on by the map's own drag first.
     const eng::Point spot = lesson->convertToWorldSpace(info.centre);
-    return onScreen(spot) ? std::optional(spot) : std::nullopt;
+    if (!onScreen(spot)) return std::nullopt;
+    return Touch{spot, info.type == kInkLesson ? kWipeStroke : 0};
 }
 
 bool ScreenTaps::lessonAsksForAHeldPull(eng::Node* root) {
@@ -124,7 +128,7 @@ bool ScreenTaps::showsMissions(eng::Scene* running) { return running && shownWid
 
 std::optional<ScreenTaps::Touch> ScreenTaps::towardsNextLevel(eng::Scene* running) {
     if (!running) return std::nullopt;
-    if (const std::optional<eng::Point> lesson = lessonTap(running)) return Touch{*lesson};
+    if (const std::optional<Touch> lesson = lessonTouch(running)) return lesson;
     auto tapOn = [](std::optional<eng::Point> at) { return at ? std::optional<Touch>(Touch{*at}) : std::nullopt; };
     for (const char* button : {kNextLevelButton, kRetryButton, kCollectButton, kMissionStartButton})
         if (auto tap = shownWidget(running, button)) return Touch{*tap};

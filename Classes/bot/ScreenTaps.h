@@ -28,9 +28,10 @@ public:
     /// item; in the card game after a win the one turned face up (a tap collects it), else the
     /// middle one of those lying face down.
     static std::optional<eng::Point> cardToTake(eng::Node* level);
-    /// Where the lesson overlay drawn under `root` lights the control to tap, when it shows one
-    /// to tap (not the slingshot's lessons, which ask for a shot, nor the birds, only watched).
-    static std::optional<eng::Point> lessonTap(eng::Node* root);
+    /// The touch the lesson overlay drawn under `root` asks for: a tap on the control it lights,
+    /// or a stroke across the ink blot it lights; none for the slingshot's lessons, which ask for
+    /// a shot, nor for the birds, only watched.
+    static std::optional<Touch> lessonTouch(eng::Node* root);
     /// Whether the lesson overlay drawn under `root` asks for a full pull held until it charges.
     static bool lessonAsksForAHeldPull(eng::Node* root);
     /// Whether `running` shows a level's win or fail popup, its buttons up (the win's stars shown).

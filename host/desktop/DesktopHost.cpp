@@ -34,6 +34,9 @@ constexpr int kDesignWidth = 480;
 constexpr int kDesignHeight = 800;
 // Three seconds at 45 frames per second when a headless run names no frame count.
 constexpr int kDefaultHeadlessFrames = 135;
+// A headless bot run that names no frame count ends at its level's result; should the level
+// never come to one (a screen the bot cannot read), an hour of game time ends it all the same.
+constexpr int kLongestBotRunFrames = 45 * 60 * 60;
 constexpr double kTilt = 0.6;
 
 /// Largest scale at which the design fits the usable screen, leaving room for the title bar.
@@ -154,6 +157,7 @@ int DesktopHost::run(eng::Application& application) {
     if (lastFrame < 0 && m_options.headless && (m_options.screenshotFrame > 0 || !botEndsTheRun)) {
         lastFrame = m_options.screenshotFrame > 0 ? m_options.screenshotFrame : kDefaultHeadlessFrames;
     }
+    if (lastFrame < 0 && m_options.headless && botEndsTheRun) lastFrame = kLongestBotRunFrames;
     const unsigned long long runStart = SDL_GetPerformanceCounter();
     int framesRun = 0;
     for (int frame = 1; !m_quit && (lastFrame < 0 || frame <= lastFrame); ++frame) {
@@ -180,6 +184,8 @@ int DesktopHost::run(eng::Application& application) {
                            static_cast<double>(SDL_GetPerformanceFrequency());
     std::printf("vorn: %d frames in %.3f s%s\n", framesRun, seconds,
                 m_options.noDraw ? " (headless, not drawn)" : m_options.headless ? " (headless)" : "");
+    if (botEndsTheRun && !m_bot->isDone() && framesRun == kLongestBotRunFrames)
+        eng::log("vorn: the bot's level came to no result in an hour of game time; the run stops there");
     writeReport(framesRun);
     eng::AudioEngine::shared().shutdown();
     director.setRenderer(nullptr);

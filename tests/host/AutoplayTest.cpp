@@ -39,8 +39,8 @@ protected:
 
 bool has(const std::string& report, const std::string& part) { return report.find(part) != std::string::npos; }
 
-// At full skill the bot wins the first levels; with no skill at all it loses. Either way the run,
-// given no frame count, ends by itself at the level's result popup.
+// At full skill the bot wins the first levels and gets through level 5's ink lesson; with no
+// skill at all it loses. Either way the run, given no frame count, ends by itself at the level's result popup.
 TEST_F(AutoplayTest, TheBotPlaysALevelToItsResultPopupAndTheRunEndsThere) {
     struct Case {
         const char* level;
@@ -52,11 +52,15 @@ TEST_F(AutoplayTest, TheBotPlaysALevelToItsResultPopupAndTheRunEndsThere) {
         {"1-2", "1", "\"scene\":\"UIPopWin\",\"level\":\"1-2\",\"result\":\"won\""},
         {"1-3", "1", "\"scene\":\"UIPopWin\",\"level\":\"1-3\",\"result\":\"won\""},
         {"1-3", "0", "\"scene\":\"UIPopFaild\",\"level\":\"1-3\",\"result\":\"lost\""},
+        // The ink lesson holds the level until its blot is wiped: a bot that only taps never gets
+        // past it. Whether the level is then won is the level's balance, not asked here.
+        {"1-5", "1", "\"level\":\"1-5\""},
     };
     for (const Case& c : cases) {
         const std::string report =
             reportOf(std::string("--level ") + c.level + " --autoplay --autoplay-skill " + c.skill + " --seed 1");
         EXPECT_TRUE(has(report, c.ending)) << c.level << " at skill " << c.skill << ": " << report;
+        EXPECT_FALSE(has(report, "\"result\":\"playing\"")) << c.level << " came to no result: " << report;
         EXPECT_TRUE(has(report, "\"missingAssets\":0")) << report;
     }
 }
