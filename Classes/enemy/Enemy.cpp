@@ -244,11 +244,7 @@ void Enemy::addLifeBar() {
 }
 
 void Enemy::makeBody() {
-    b2BodyDef definition;
-    definition.type = b2_staticBody;
-    definition.position.Set(physics::toMetres(m_position.x), physics::toMetres(m_position.y));
-    GearEnityLink::store(definition.userData, this);
-    m_body = m_world->createBody(definition);
+    m_body = createStaticBody(*m_world, m_position);
     if (!m_body) return;
     // A sprite smaller than the 20-point margin still gets a small box rather than none.
     const eng::Size size = m_mySprite->getContentSize();

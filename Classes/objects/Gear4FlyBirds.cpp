@@ -116,11 +116,7 @@ void Gear4FlyBirds::anim_callback() {
 }
 
 void Gear4FlyBirds::makeBody() {
-    b2BodyDef definition;
-    definition.type = b2_staticBody;
-    definition.position = physics::toMetres(m_bindSprite->getPosition());
-    GearEnityLink::store(definition.userData, this);
-    m_body = m_world->createBody(definition);
+    m_body = createStaticBody(*m_world, m_bindSprite->getPosition());
     if (!m_body) return;
     b2CircleShape circle;
     circle.m_radius = physics::toMetres(m_bindSprite->getContentSize().width / 2);

@@ -129,11 +129,7 @@ void Gear4Wall::boxAnimCallback() {
 }
 
 void Gear4Wall::createBody() {
-    b2BodyDef definition;
-    definition.type = b2_staticBody;
-    definition.position = physics::toMetres(m_bindSprite->getPosition());
-    GearEnityLink::store(definition.userData, this);
-    m_body = m_world->createBody(definition);
+    m_body = createStaticBody(*m_world, m_bindSprite->getPosition());
     if (!m_body) return;
 
     const eng::Size size = m_bindSprite->getContentSize();

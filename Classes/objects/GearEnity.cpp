@@ -1,5 +1,6 @@
 #include "Classes/objects/GearEnity.h"
 
+#include "Classes/world/PhysicsUnits.h"
 #include "Classes/world/PhysicsWorld.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Sprite.h"
@@ -46,4 +47,12 @@ bool GearEnity::isBindSpriteOutsideField(float fieldBottom) const {
     const eng::Size map = m_tiledMap->getContentSize();
     return at.x < -size.width || at.x > map.width + size.width || at.y > map.height + size.height ||
            at.y < fieldBottom - size.height;
+}
+
+b2Body* GearEnity::createStaticBody(PhysicsWorld& world, eng::Point at) {
+    b2BodyDef definition;
+    definition.type = b2_staticBody;
+    definition.position = physics::toMetres(at);
+    GearEnityLink::store(definition.userData, this);
+    return world.createBody(definition);
 }

@@ -64,6 +64,9 @@ protected:
     /// Whether the bind sprite stands wholly outside the field of play: beyond the map's sides or
     /// top, or below `fieldBottom` (the slingshot's area), by at least its own size.
     bool isBindSpriteOutsideField(float fieldBottom) const;
+    /// A static body at `at` (map points) in `world`, linked back to this entity; null while the
+    /// world is locked (inside a call-back).
+    b2Body* createStaticBody(PhysicsWorld& world, eng::Point at);
 
     bool m_isDestroyQueued = false;
     bool m_isDead = false;
