@@ -51,6 +51,20 @@ bool runOnce(const std::string& path, const std::string& sql, const std::vector<
     return false;
 }
 
+// The table and its rows in one transaction: a start cut off half-way leaves no table, which the
+// next start builds again, rather than a table that lacks some levels' missions for good.
+void buildTable(const std::string& path, const std::vector<std::string>& inserts) {
+    SqlDatabase database(path);
+    bool built = database.execute("begin") && database.run(kCreateTable, {});
+    for (std::size_t i = 0; built && i < inserts.size(); ++i) built = database.run(inserts[i], {});
+    if (built && database.execute("commit")) {
+        for (const std::string& statement : inserts) eng::logInfo("mission table: %s", statement.c_str());
+        return;
+    }
+    eng::log("mission table: cannot be built in %s (%s)", path.c_str(), database.lastError().c_str());
+    database.execute("rollback");
+}
+
 }  // namespace
 
 MissionManager::MissionManager() : m_dbPath(DBUtils::missionDatabasePath()) {}
@@ -116,8 +130,7 @@ void MissionManager::setupOnFirstEnterGame() {
     if (!SqlDatabase(m_dbPath).hasTable(kMissionTable)) {
         if (profile.getBoolByTag(ProfileKeys::kNotFirstEnterGame))
             eng::log("mission table: missing from %s; building it again with the built-in missions", m_dbPath.c_str());
-        create_mission_table();
-        initlize_mission_table();
+        buildTable(m_dbPath, getMissionItemsSqlList());
     }
     profile.setBoolByTag(ProfileKeys::kNotFirstEnterGame.name, true);
 }

@@ -33,6 +33,7 @@
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateBy.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
@@ -444,8 +445,11 @@ void Enemy::playOnMap(const std::string& frame, const std::string& animation, en
     }
     sprite->setPosition(point);
     m_gameMap->addChild(sprite, z);
-    sprite->runAction(sequenceOf({animateNamed(animation), then ? eng::CallFunc::create(std::move(then)) : nullptr,
-                                  eng::RemoveSelf::create()}));
+    // The display lives on the map, not on the enemy: an enemy that leaves meanwhile (one that
+    // flies off the field before its death display ends) is kept until the call-back has run.
+    eng::CallFunc* done = nullptr;
+    if (then) done = eng::CallFunc::create([self = eng::RefPtr<Enemy>(this), then = std::move(then)] { then(); });
+    sprite->runAction(sequenceOf({animateNamed(animation), done, eng::RemoveSelf::create()}));
 }
 
 void Enemy::showDoorDisappearAnim() {

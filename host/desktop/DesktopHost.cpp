@@ -186,7 +186,7 @@ int DesktopHost::run(eng::Application& application) {
                 m_options.noDraw ? " (headless, not drawn)" : m_options.headless ? " (headless)" : "");
     if (botEndsTheRun && !m_bot->isDone() && framesRun == kLongestBotRunFrames)
         eng::log("vorn: the bot's level came to no result in an hour of game time; the run stops there");
-    writeReport(framesRun);
+    const bool reportWritten = writeReport(framesRun);
     eng::AudioEngine::shared().shutdown();
     director.setRenderer(nullptr);
     director.reset();
@@ -196,7 +196,7 @@ int DesktopHost::run(eng::Application& application) {
                      m_options.screenshotFile.c_str());
         return 1;
     }
-    return 0;
+    return reportWritten ? 0 : 1;
 }
 
 bool DesktopHost::screenshotWanted(int frame, bool lastFrame) const {
@@ -235,8 +235,8 @@ void DesktopHost::deliver(const InputEvent& event) {
     if (m_recorder) m_recorder->record(event);
 }
 
-void DesktopHost::writeReport(int framesRun) const {
-    if (!m_options.reportFile.empty()) RunReport::ofRunningGame(framesRun, m_options.seed).writeTo(m_options.reportFile);
+bool DesktopHost::writeReport(int framesRun) const {
+    return m_options.reportFile.empty() || RunReport::ofRunningGame(framesRun, m_options.seed).writeTo(m_options.reportFile);
 }
 
 void DesktopHost::tiltFromArrowKeys(int frame) {

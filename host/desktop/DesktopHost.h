@@ -76,7 +76,8 @@ private:
     bool translate(const SDL_Event& event, int frame, InputEvent& out);
     void deliver(const InputEvent& event);
     void tiltFromArrowKeys(int frame);
-    void writeReport(int framesRun) const;
+    /// False (after a log line) when the asked-for report could not be written.
+    bool writeReport(int framesRun) const;
     bool screenshotWanted(int frame, bool lastFrame) const;
     void frameDone(int frame, bool lastFrame);
     bool saveScreenshot(const std::string& path);
