@@ -284,6 +284,8 @@ private:
     void addGoldDisplay();
     void addWaveDisplay();
     void buildWorld();
+    /// Says on screen that the level's world could not be built.
+    void showUnbuiltLevelNote();
     void startClouds();
     void menu_callback(eng::MenuItem* sender);
     void showPause();
