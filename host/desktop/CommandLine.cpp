@@ -136,6 +136,22 @@ std::string oneLine(std::string message) {
     return message;
 }
 
+// "--NAME=VALUE" that CLI11 would misread: an empty VALUE it takes for a bare "--NAME" (so
+// "--mute=" would turn the sound off), and a switch's VALUE it names in its own inner form
+// ("true,maybe"). Empty when the word is none of these.
+std::string badEqualsValue(const CLI::App& app, const std::string& word) {
+    const std::size_t equals = word.find('=');
+    if (word.compare(0, 2, "--") != 0 || equals == std::string::npos) return std::string();
+    const std::string name = word.substr(0, equals);
+    const std::string value = word.substr(equals + 1);
+    if (value.empty()) return name + ": wants a value after '=', not nothing";
+    const CLI::Option* option = app.get_option_no_throw(name);
+    if (!option || option->get_expected_max() > 0) return std::string();
+    for (const char* allowed : {"true", "false", "1", "0", "yes", "no", "on", "off"})
+        if (value == allowed) return std::string();
+    return name + ": wants true or false after '=', not '" + value + "'";
+}
+
 }  // namespace
 
 int usageError(const std::string& message) {
@@ -204,12 +220,8 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
         ->check(CLI::Validator(badReport, std::string()));
     CLI::Option* muteFlag =
         app.add_flag("--mute", mute, "Play without sound, remembered for later runs (--mute=false: with sound)");
-    // CLI11 reads "--mute=" as a bare "--mute": the value left out would turn the sound off.
-    for (int i = 1; i < argc; ++i) {
-        const std::string given = argv[i];
-        if (given.size() > 3 && given.compare(0, 2, "--") == 0 && given.back() == '=')
-            return usageError(given.substr(0, given.size() - 1) + ": wants a value after '=', not nothing");
-    }
+    for (int i = 1; i < argc; ++i)
+        if (const std::string fault = badEqualsValue(app, argv[i]); !fault.empty()) return usageError(fault);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& asked) {
