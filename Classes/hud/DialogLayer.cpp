@@ -54,6 +54,19 @@ eng::Point visibleCentre() {
     return eng::Point(visible.midX(), visible.midY());
 }
 
+// At 40 points the offer's longer line is wider than the screen (and English longer still):
+// such a line is scaled down to the screen's width less a margin, so nothing of it is cut.
+constexpr float kTextMargin = 16;
+
+eng::Label* offerLine(const std::string& text) {
+    eng::Label* line = eng::Label::create(text, kFont, kFontSize);
+    if (!line) return nullptr;
+    const float room = eng::Director::shared().getVisibleRect().size.width - 2 * kTextMargin;
+    const float width = line->getContentSize().width;
+    if (width > room) line->setScale(room / width);
+    return line;
+}
+
 eng::Point visibleTopLeft() {
     const eng::Rect visible = eng::Director::shared().getVisibleRect();
     return eng::Point(visible.minX(), visible.maxY());
@@ -83,8 +96,8 @@ bool DialogLayer::init(DIALOGTAG tag, eng::Point point, eng::TMXTiledMap* map) {
 
 void DialogLayer::addCrystalOffer() {
     const eng::Point centre = visibleCentre();
-    eng::Label* cost = eng::Label::create(GameText::text("crystal_cost"), kFont, kFontSize);
-    eng::Label* question = eng::Label::create(GameText::text("crystal_question"), kFont, kFontSize);
+    eng::Label* cost = offerLine(GameText::text("crystal_cost"));
+    eng::Label* question = offerLine(GameText::text("crystal_question"));
     if (!cost || !question) return;  // the font library has said why
     const float lineHeight = cost->getContentSize().height;
     cost->setPosition(centre);
