@@ -2,12 +2,14 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Classes/data/DamageType.h"
 #include "Classes/data/ENTIY_DATA.h"
 #include "Classes/data/GameUserInfo.h"
 #include "Classes/data/Gaming_Info.h"
 #include "Classes/data/Level_Info.h"
+#include "Classes/data/WaveEntry.h"
 #include "Classes/objects/CrystalEndDelegate.h"
 #include "Classes/objects/InKTouchDelegate.h"
 #include "engine/base/Array.h"
@@ -17,9 +19,9 @@
 
 class b2Body;
 struct EnemyDATA;
+class Enemy;
 class GameWorldScene;
 class Gear4FlyBirds;
-struct WaveEntry;
 class Gear4Vorn;
 class GearEnity;
 struct ENTIY_DATA;
@@ -196,10 +198,20 @@ public:
     bool onTouchBegan(eng::Touch* touch) override;
     void onTouchMoved(eng::Touch* touch) override;
     void onTouchEnded(eng::Touch* touch) override;
+    /// The walking enemy whose picture shows under a screen point, or null.
+    Enemy* enemyUnder(eng::Point screenPoint) const;
 
     // Waves, timers and end of level (GameWorldLayerWaves.cpp).
     /// Spawns the next wave; false when none is left.
     bool loadEnemy();
+    /// The entries of the wave that comes next (the one a cleared field or "call now" brings);
+    /// empty when none is left, in a gold-mode run and on the gold map.
+    std::vector<WaveEntry> getComingWave() const;
+    /// "Call now": the coming wave sets off at once, while the present one still walks, and pays
+    /// kCallNowGoldPerEnemy gold for each of its enemies. False, and nothing changes, when no wave
+    /// is coming or the level is over.
+    bool callComingWave();
+    static constexpr int kCallNowGoldPerEnemy = 5;
     void enemyKilled();
     Gaming_Info getGamingInfo() const;
     void time_cout_down(float dt);
@@ -305,6 +317,11 @@ private:
 
     // Wave and end-of-level helpers (GameWorldLayerWaves.cpp).
     void spawnEnemy(const WaveEntry& entry, float delay);
+    std::vector<std::vector<WaveEntry>> readWaves() const;
+    /// A wave starts on a clear field: the run can be resumed from here (not on the gold map).
+    void saveResumePoint(int wave) const;
+    /// A resumed run: the Vorn's life as it was when its wave started.
+    void restoreResumedLife();
     void bookWin();
     void judgeMissions();
     void payBonusGoals();

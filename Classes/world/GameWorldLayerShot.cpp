@@ -1,7 +1,12 @@
 // The level world's slingshot: its set-up and the touches the field hands it.
 
+#include "Classes/enemy/Enemy.h"
+#include "Classes/hud/GameWorldScene.h"
 #include "Classes/shot/SpringBase.h"
 #include "Classes/world/GameWorldLayer.h"
+#include "engine/base/Array.h"
+#include "engine/events/Touch.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/tmx/TMXTiledMap.h"
 
 namespace {
@@ -16,7 +21,23 @@ void GameWorldLayer::init_springBase() {
 }
 
 bool GameWorldLayer::onTouchBegan(eng::Touch* touch) {
-    return m_isCanTouch && m_springBase && m_springBase->touchBegan(touch);
+    if (!m_isCanTouch) return false;
+    if (m_springBase && m_springBase->touchBegan(touch)) return true;
+    // A tap beside the slingshot on an enemy brings the card of its kind the first time.
+    if (Enemy* enemy = enemyUnder(touch->getLocation()); enemy && m_gameWorldScene)
+        m_gameWorldScene->showEnemyCardOnce(enemy->getEnemyDATA().id);
+    return false;
+}
+
+Enemy* GameWorldLayer::enemyUnder(eng::Point screenPoint) const {
+    for (unsigned i = 0; i < m_enemyArray->count(); ++i) {
+        Enemy* enemy = m_enemyArray->objectAtIndexAs<Enemy>(i);
+        eng::Sprite* sprite = enemy->getMySprite();
+        if (!sprite || !sprite->isVisible() || sprite->getOpacity() == 0 || !sprite->getParent()) continue;
+        const eng::Point local = sprite->getParent()->convertToNodeSpace(screenPoint);
+        if (sprite->getBoundingBox().containsPoint(local)) return enemy;
+    }
+    return nullptr;
 }
 
 void GameWorldLayer::onTouchMoved(eng::Touch* touch) {

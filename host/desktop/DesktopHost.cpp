@@ -13,6 +13,7 @@
 #include "Classes/bot/AutoPlayer.h"
 #include "Classes/bot/InputRecorder.h"
 #include "Classes/bot/RunReport.h"
+#include "Classes/hud/GameSpeed.h"
 #include "Classes/shell/Logger.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioEngine.h"
@@ -160,12 +161,21 @@ int DesktopHost::run(eng::Application& application) {
     if (lastFrame < 0 && m_options.headless && botEndsTheRun) lastFrame = kLongestBotRunFrames;
     const unsigned long long runStart = SDL_GetPerformanceCounter();
     int framesRun = 0;
+    // `frame` counts game steps. At ×2 one shown frame is two steps: the window is read and the
+    // picture drawn once for both, while a script, a recording and the bot still go by steps, so a
+    // run plays the same at either speed.
+    int stepsLeftToShow = 0;
+    unsigned long long shownFrameStart = 0;
     for (int frame = 1; !m_quit && (lastFrame < 0 || frame <= lastFrame); ++frame) {
-        const unsigned long long start = SDL_GetPerformanceCounter();
+        const bool shownFrameBegins = stepsLeftToShow == 0;
+        if (shownFrameBegins) {
+            shownFrameStart = SDL_GetPerformanceCounter();
+            stepsLeftToShow = GameSpeed::stepsPerFrame();
+        }
         m_frame = frame;
         m_feed.frameStarted(frame);
         SDL_Event event;
-        while (m_window && SDL_PollEvent(&event)) handleEvent(event);
+        while (shownFrameBegins && m_window && SDL_PollEvent(&event)) handleEvent(event);
         for (const InputEvent& scripted : m_script.takeFrame(frame)) deliver(scripted);
         if (m_bot) {
             for (const InputEvent& played : m_bot->play(frame)) deliver(played);
@@ -175,10 +185,11 @@ int DesktopHost::run(eng::Application& application) {
             m_quit = true;
         const bool last = frame == lastFrame || m_quit;
         director.step(static_cast<float>(director.getAnimationInterval()));
-        if (!m_options.noDraw || screenshotWanted(frame, last)) director.drawScene();
-        frameDone(frame, last);
+        const bool shown = --stepsLeftToShow == 0 || last;
+        if ((shown && !m_options.noDraw) || screenshotWanted(frame, last)) director.drawScene();
+        frameDone(frame, last, shown);
         framesRun = frame;
-        if (!m_options.headless) waitForNextFrame(start);
+        if (shown && !m_options.headless) waitForNextFrame(shownFrameStart);
     }
     const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - runStart) /
                            static_cast<double>(SDL_GetPerformanceFrequency());
@@ -204,11 +215,12 @@ bool DesktopHost::screenshotWanted(int frame, bool lastFrame) const {
            (m_options.screenshotFrame > 0 ? frame == m_options.screenshotFrame : lastFrame);
 }
 
-void DesktopHost::frameDone(int frame, bool lastFrame) {
+void DesktopHost::frameDone(int frame, bool lastFrame, bool shown) {
     if (screenshotWanted(frame, lastFrame)) {
         m_screenshotWritten = saveScreenshot(m_options.screenshotFile);
         if (m_screenshotWritten) std::printf("vorn: frame %d saved to %s\n", frame, m_options.screenshotFile.c_str());
     }
+    if (!shown) return;
     if (m_screenshotRequested) {
         m_screenshotRequested = false;
         const std::string path = eng::FileUtils::shared().getWritablePath() + "screenshot-" + std::to_string(frame) + ".png";

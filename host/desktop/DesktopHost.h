@@ -78,7 +78,9 @@ private:
     void tiltFromArrowKeys(int frame);
     void writeReport(int framesRun) const;
     bool screenshotWanted(int frame, bool lastFrame) const;
-    void frameDone(int frame, bool lastFrame);
+    /// After a step: the `--screenshot` frame, and when the step ends a shown frame, F12's picture
+    /// and the window's present.
+    void frameDone(int frame, bool lastFrame, bool shown);
     bool saveScreenshot(const std::string& path);
     void waitForNextFrame(unsigned long long frameStartTicks) const;
 

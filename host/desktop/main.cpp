@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "Classes/bot/AutoPlayer.h"
+#include "Classes/hud/GameSpeed.h"
 #include "Classes/menus/LoadingToCover.h"
 #include "Classes/shell/GameApplication.h"
 #include "Classes/shell/JavaServices.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
         g_galleryPage = *page;
     }
     if (line.mute) DesktopServices::saveMuted(*line.mute);
+    if (line.speed) GameSpeed::setFast(*line.speed == 2);
     JavaServices::install(std::make_unique<DesktopServices>());
 
     if (line.demo || line.autoplay) {

@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
   art::addSounds(assets);
   art::addHudPictures(assets);
   art::addCardAndLessonPictures(assets);
+  art::addPlayAidPictures(assets);
   art::addMenuScreens(assets);
   art::addResultScreens(assets);
   art::addRoleScreens(assets);
