@@ -17,13 +17,16 @@
 
 namespace {
 
-constexpr float kPictureHeight = 120;
-const eng::Point kPictureCentre(180, 325);
-constexpr float kFirstLineY = 206;
+// Heights from the centre of the card's picture: the name, the enemy's window, the first of the
+// four bands (each 50 lower) and the button.
+constexpr float kNameY = 208;
+constexpr float kPictureY = 118;
+constexpr float kFirstLineY = 16;
 constexpr float kLineStep = 50;
+constexpr float kButtonY = -205;
+constexpr float kPictureHeight = 108;
 constexpr float kNameSize = 26;
 constexpr float kLineSize = 20;
-constexpr float kButtonY = 34;
 constexpr unsigned char kDimOpacity = 150;
 
 std::string speedText(float pointsPerFrame) {
@@ -79,7 +82,8 @@ void EnemyCard::addPicture(eng::Node* frame) {
     if (!picture) return;
     const eng::Size size = picture->getContentSize();
     picture->setScale(std::min(kPictureHeight / std::max(size.height, 1.0f), 1.5f));
-    picture->setPosition(kPictureCentre);
+    const eng::Size card = frame->getContentSize();
+    picture->setPosition(eng::Point(card.width / 2, card.height / 2 + kPictureY));
     frame->addChild(picture, 1);
 }
 
@@ -94,11 +98,11 @@ void EnemyCard::addLines(eng::Node* frame) {
         std::string(GameTexts::get("cardResists")) + "  " + GameTexts::get(facts.resistKey),
         std::string(GameTexts::get("cardBeatenBy")) + "  " + GameTexts::get(stoneKey),
     };
-    const float width = frame->getContentSize().width;
-    addLabel(frame, m_lines[0], kNameSize, eng::Point(width / 2, 410), eng::Color3B{90, 40, 10});
+    const eng::Point centre(frame->getContentSize().width / 2, frame->getContentSize().height / 2);
+    addLabel(frame, m_lines[0], kNameSize, centre + eng::Point(0, kNameY), eng::Color3B{90, 40, 10});
     for (std::size_t i = 1; i < m_lines.size(); ++i)
-        addLabel(frame, m_lines[i], kLineSize, eng::Point(width / 2, kFirstLineY - kLineStep * static_cast<float>(i - 1)),
-                 eng::Color3B{60, 30, 10});
+        addLabel(frame, m_lines[i], kLineSize,
+                 centre + eng::Point(0, kFirstLineY - kLineStep * static_cast<float>(i - 1)), eng::Color3B{60, 30, 10});
 }
 
 void EnemyCard::addCloseButton(eng::Node* frame) {
@@ -106,7 +110,7 @@ void EnemyCard::addCloseButton(eng::Node* frame) {
     eng::Sprite* pressed = eng::Sprite::create("ui/card_button_p.png");
     if (!normal) return;
     eng::MenuItemSprite* button = eng::MenuItemSprite::create(normal, pressed, [this](eng::MenuItem*) { close(); });
-    button->setPosition(eng::Point(frame->getContentSize().width / 2, kButtonY));
+    button->setPosition(eng::Point(frame->getContentSize().width / 2, frame->getContentSize().height / 2 + kButtonY));
     const eng::Size size = button->getContentSize();
     addLabel(button, GameTexts::get("cardClose"), kLineSize, eng::Point(size.width / 2, size.height / 2),
              eng::Color3B{255, 255, 255});

@@ -3,13 +3,13 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/core/Node.h"
+#include "engine/graphics/Sprite.h"
 
 class GameWorldLayer;
 
 namespace eng {
 class Label;
 class MenuItemSprite;
-class Sprite;
 }  // namespace eng
 
 /// The coming wave under the wave plate: a strip with the faces of its enemy kinds and their

@@ -19,7 +19,7 @@ constexpr float kFaceSize = 72;
 const eng::Point kFirstCell(96, 590);
 constexpr float kTitleY = 700;
 constexpr float kBackY = 130;
-constexpr unsigned char kDimOpacity = 170;
+constexpr unsigned char kDimOpacity = 225;
 constexpr int kCardZ = 10;
 
 eng::Label* addLabel(eng::Node* parent, const char* text, float size, eng::Point at) {

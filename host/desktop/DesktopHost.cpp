@@ -9,11 +9,13 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <utility>
 
 #include "Classes/bot/AutoPlayer.h"
 #include "Classes/bot/InputRecorder.h"
 #include "Classes/bot/RunReport.h"
 #include "Classes/hud/GameSpeed.h"
+#include "Classes/hud/GameWorldScene.h"
 #include "Classes/shell/Logger.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioEngine.h"
@@ -177,6 +179,7 @@ int DesktopHost::run(eng::Application& application) {
         SDL_Event event;
         while (shownFrameBegins && m_window && SDL_PollEvent(&event)) handleEvent(event);
         for (const InputEvent& scripted : m_script.takeFrame(frame)) deliver(scripted);
+        if (shownFrameBegins && m_window) aimFromKeys(frame);
         if (m_bot) {
             for (const InputEvent& played : m_bot->play(frame)) deliver(played);
             if (m_bot->isDone()) m_quit = true;
@@ -261,6 +264,22 @@ void DesktopHost::tiltFromArrowKeys(int frame) {
     deliver(InputEvent{frame, InputEvent::Kind::Tilt, static_cast<float>(kTilt * tiltX), static_cast<float>(kTilt * tiltY)});
 }
 
+void DesktopHost::aimFromKeys(int frame) {
+    const Uint8* held = SDL_GetKeyboardState(nullptr);
+    KeyboardAim::Keys keys;
+    keys.left = held[SDL_SCANCODE_LEFT];
+    keys.right = held[SDL_SCANCODE_RIGHT];
+    keys.up = held[SDL_SCANCODE_UP];
+    keys.down = held[SDL_SCANCODE_DOWN];
+    keys.fire = std::exchange(m_firePressed, false);
+    const bool levelUp = GameWorldScene::g_GameWorldScene != nullptr;
+    const std::vector<InputEvent> touches =
+        levelUp ? m_keyboardAim.play(frame, keys, KeyboardAim::padTakingAPull(),
+                                     m_feed.isTouchDown() && !m_keyboardAim.isAiming())
+                : m_keyboardAim.letGo(frame);
+    for (const InputEvent& touch : touches) deliver(touch);
+}
+
 // Mouse positions come in window coordinates; the frame is in drawable pixels (HiDPI), and the
 // touch goes on in design points, as a recording writes it down.
 bool DesktopHost::translate(const SDL_Event& event, int frame, InputEvent& out) {
@@ -324,6 +343,7 @@ void DesktopHost::handleEvent(const SDL_Event& event) {
         case SDL_KEYUP: {
             const SDL_Keycode key = event.key.keysym.sym;
             if (event.type == SDL_KEYDOWN && !event.key.repeat && key == SDLK_F12) m_screenshotRequested = true;
+            if (event.type == SDL_KEYDOWN && !event.key.repeat && key == SDLK_SPACE) m_firePressed = true;
             if (key == SDLK_LEFT || key == SDLK_RIGHT || key == SDLK_UP || key == SDLK_DOWN) tiltFromArrowKeys(m_frame);
             break;
         }

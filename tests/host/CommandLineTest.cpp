@@ -85,6 +85,7 @@ TEST_F(CommandLineTest, ABadCommandLineIsOneUsageLineAndStatusTwo) {
         {"--gallery --gallery-page two", pageRange + ", not 'two'"},
         {"--no-such-flag", "vorn: The following argument was not expected: --no-such-flag"},
         {"--mute=maybe", "vorn: Could not convert: --mute = maybe"},
+        {"--speed 3", "vorn: --speed: wants a number from 1 to 2, not '3'"},
         {"--autoplay --autoplay-skill 1.5", "vorn: --autoplay-skill: wants a number from 0 to 1, not '1.5'"},
         {"--autoplay --autoplay-skill -0.1", "vorn: --autoplay-skill: wants a number from 0 to 1, not '-0.1'"},
         {"--autoplay-skill 0.5", "vorn: --autoplay-skill wants --autoplay or --demo"},

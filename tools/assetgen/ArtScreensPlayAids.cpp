@@ -55,12 +55,13 @@ Canvas roadMark() {
   return c;
 }
 
-// The enemy card: a cream board with a framed window at the top for the enemy's picture.
+// The enemy card: a cream board with a framed window for the enemy's picture under its name,
+// four bands for its numbers and room for a button at the foot.
 Canvas cardFrame() {
-  Canvas c(360, 440);
+  Canvas c(360, 500);
   cairo_t* cr = c.cr();
-  screen::drawBoard(cr, 4, 4, 352, 432, hex(screen::colors::kCream), hex(0x7a4a20));
-  draw::roundRect(cr, 90, 40, 180, 150, 18);
+  screen::drawBoard(cr, 4, 4, 352, 492, hex(screen::colors::kCream), hex(0x7a4a20));
+  draw::roundRect(cr, 90, 66, 180, 132, 18);
   draw::fillOutlined(cr, hex(0x9ad0ff), 2.5);
   for (int row = 0; row < 4; ++row) {
     draw::roundRect(cr, 30, 214 + row * 50, 300, 40, 12);
