@@ -10,7 +10,6 @@
 #include "Classes/shell/GameDirector.h"
 #include "Classes/shell/GameTexts.h"
 #include "engine/core/ColorLayer.h"
-#include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
@@ -33,16 +32,6 @@ std::string speedText(float pointsPerFrame) {
     char text[16];
     std::snprintf(text, sizeof text, "%.2f", pointsPerFrame);
     return text;
-}
-
-eng::Label* addLabel(eng::Node* parent, const std::string& text, float size, eng::Point at, eng::Color3B color) {
-    eng::Label* label = eng::Label::create(text, GameTexts::kFont, size);
-    if (!label) return nullptr;
-    label->setAnchorPoint(eng::Point(0.5f, 0.5f));
-    label->setPosition(at);
-    label->setColor(color);
-    parent->addChild(label, 1);
-    return label;
 }
 
 }  // namespace
@@ -99,9 +88,9 @@ void EnemyCard::addLines(eng::Node* frame) {
         std::string(GameTexts::get("cardBeatenBy")) + "  " + GameTexts::get(stoneKey),
     };
     const eng::Point centre(frame->getContentSize().width / 2, frame->getContentSize().height / 2);
-    addLabel(frame, m_lines[0], kNameSize, centre + eng::Point(0, kNameY), eng::Color3B{90, 40, 10});
+    GameTexts::addLabel(frame, m_lines[0], kNameSize, centre + eng::Point(0, kNameY), eng::Color3B{90, 40, 10});
     for (std::size_t i = 1; i < m_lines.size(); ++i)
-        addLabel(frame, m_lines[i], kLineSize,
+        GameTexts::addLabel(frame, m_lines[i], kLineSize,
                  centre + eng::Point(0, kFirstLineY - kLineStep * static_cast<float>(i - 1)), eng::Color3B{60, 30, 10});
 }
 
@@ -112,7 +101,7 @@ void EnemyCard::addCloseButton(eng::Node* frame) {
     eng::MenuItemSprite* button = eng::MenuItemSprite::create(normal, pressed, [this](eng::MenuItem*) { close(); });
     button->setPosition(eng::Point(frame->getContentSize().width / 2, frame->getContentSize().height / 2 + kButtonY));
     const eng::Size size = button->getContentSize();
-    addLabel(button, GameTexts::get("cardClose"), kLineSize, eng::Point(size.width / 2, size.height / 2),
+    GameTexts::addLabel(button, GameTexts::get("cardClose"), kLineSize, eng::Point(size.width / 2, size.height / 2),
              eng::Color3B{255, 255, 255});
     eng::Menu* menu = eng::Menu::create({button});
     menu->setTouchPriority(kTouchPriority);

@@ -239,7 +239,8 @@ void GameWorldScene::unregister_messages() {
 void GameWorldScene::lost_in_game(eng::Ref*) {
     if (m_isLost) return;  // the time running out and the Vorn falling show one popup
     m_isLost = true;
-    LevelResume::clear();
+    // A gold-mode run's end leaves the level it was started from resumable.
+    if (!m_isGoldMode) LevelResume::clear();
     if (UIPopFaild* popup = UIPopFaild::create()) pushOverSnapshot(popup);
 }
 

@@ -47,8 +47,8 @@ void GameWorldScene::toggleSpeed() {
 }
 
 void GameWorldScene::addWavePreview() {
-    if (m_isGoldMode || !m_worldLayer) return;
-    m_wavePreview = WavePreview::create(m_worldLayer.get());
+    if (m_isGoldMode || !m_worldLayer || !m_hudMenu) return;
+    m_wavePreview = WavePreview::create(m_worldLayer.get(), m_hudMenu);
     if (m_wavePreview) addChild(m_wavePreview, kHudMenuZ);
 }
 

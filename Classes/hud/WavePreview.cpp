@@ -29,6 +29,8 @@ constexpr float kFaceGap = 38;
 constexpr float kFirstFaceX = 84;
 constexpr float kTitleX = 34;
 constexpr float kLabelSize = 16;
+constexpr float kButtonTextSize = 18;
+constexpr float kCountInset = 18;
 constexpr int kRoadMarkZ = 100001;
 constexpr float kMarkBob = 10;
 constexpr float kMarkBobSeconds = 0.4f;
@@ -36,17 +38,11 @@ constexpr float kMarkBobSeconds = 0.4f;
 // it shows.
 constexpr float kHighestMark = 640;
 
-eng::Label* label(const std::string& text, float size) {
-    eng::Label* made = eng::Label::create(text, GameTexts::kFont, size);
-    if (made) made->setAnchorPoint(eng::Point(0.5f, 0.5f));
-    return made;
-}
-
 }  // namespace
 
-WavePreview* WavePreview::create(GameWorldLayer* world) {
-    auto* preview = new WavePreview(world);
-    if (!world || !preview->init()) {
+WavePreview* WavePreview::create(GameWorldLayer* world, eng::Menu* menu) {
+    auto* preview = new WavePreview(world, menu);
+    if (!world || !menu || !preview->init()) {
         preview->release();
         return nullptr;
     }
@@ -61,15 +57,9 @@ bool WavePreview::init() {
     m_plate->setPosition(kPlateCentre);
     addChild(m_plate);
     const eng::Size plate = m_plate->getContentSize();
-    if (eng::Label* title = label(GameTexts::get("nextWave"), kLabelSize)) {
-        title->setPosition(eng::Point(kTitleX, plate.height / 2));
-        m_plate->addChild(title, 1);
-    }
-    m_countLabel = label("", kLabelSize);
-    if (m_countLabel) {
-        m_countLabel->setPosition(eng::Point(plate.width - 18, plate.height / 2));
-        m_plate->addChild(m_countLabel, 1);
-    }
+    GameTexts::addLabel(m_plate, GameTexts::get("nextWave"), kLabelSize, eng::Point(kTitleX, plate.height / 2));
+    m_countLabel =
+        GameTexts::addLabel(m_plate, "", kLabelSize, eng::Point(plate.width - kCountInset, plate.height / 2));
     addCallButton();
     refresh();
     return true;
@@ -83,11 +73,9 @@ void WavePreview::addCallButton() {
     m_callButton = eng::MenuItemSprite::create(normal, pressed, disabled, [this](eng::MenuItem*) { callNow(); });
     m_callButton->setPosition(kCallButtonCentre);
     const eng::Size size = m_callButton->getContentSize();
-    if (eng::Label* caption = label(GameTexts::get("callNow"), 18)) {
-        caption->setPosition(eng::Point(size.width / 2, size.height / 2));
-        m_callButton->addChild(caption, 1);
-    }
-    addChild(eng::Menu::create({m_callButton}));
+    GameTexts::addLabel(m_callButton, GameTexts::get("callNow"), kButtonTextSize,
+                        eng::Point(size.width / 2, size.height / 2));
+    m_menu->addChild(m_callButton);
 }
 
 bool WavePreview::callNow() {
@@ -101,6 +89,7 @@ void WavePreview::refresh() {
     clearRoadMarks();
     const std::vector<WaveEntry> coming = m_world->getComingWave();
     setVisible(!coming.empty());
+    if (m_callButton) m_callButton->setVisible(!coming.empty());
     if (coming.empty()) return;
     std::vector<int> enemies;
     std::vector<int> roads;

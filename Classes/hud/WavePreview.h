@@ -9,17 +9,20 @@ class GameWorldLayer;
 
 namespace eng {
 class Label;
+class Menu;
 class MenuItemSprite;
 }  // namespace eng
 
 /// The coming wave under the wave plate: a strip with the faces of its enemy kinds and their
 /// count, a mark bobbing at the start of each road it walks, and the "call now" button that sets
-/// it off at once for a little gold. Hidden when no wave is coming. Design points; the road
+/// it off at once for a little gold. Hidden (the button too) when no wave is coming. Design points; the road
 /// marks are children of the world's map, in map points.
 class WavePreview : public eng::Node {
 public:
-    /// A preview of `world`'s waves (not owned; it outlives the preview), autoreleased.
-    static WavePreview* create(GameWorldLayer* world);
+    /// A preview of `world`'s waves (not owned; it outlives the preview), autoreleased. The
+    /// call-now button goes into `menu` (the HUD's, so that it rests whenever the HUD does); its
+    /// position is in the design points of the menu's parent, where the preview stands at the origin.
+    static WavePreview* create(GameWorldLayer* world, eng::Menu* menu);
 
     /// Shows the wave the world brings next, or hides everything when none is coming.
     void refresh();
@@ -37,7 +40,7 @@ public:
     static constexpr float kFaceHeight = 34;
 
 protected:
-    explicit WavePreview(GameWorldLayer* world) : m_world(world) {}
+    WavePreview(GameWorldLayer* world, eng::Menu* menu) : m_world(world), m_menu(menu) {}
 
 private:
     bool init() override;
@@ -48,6 +51,7 @@ private:
     void markRoad(int road);
 
     GameWorldLayer* m_world;
+    eng::Menu* m_menu;
     eng::Sprite* m_plate = nullptr;
     eng::Label* m_countLabel = nullptr;
     eng::MenuItemSprite* m_callButton = nullptr;

@@ -6,7 +6,6 @@
 #include "Classes/hud/EnemyCard.h"
 #include "Classes/shell/GameTexts.h"
 #include "engine/core/ColorLayer.h"
-#include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
@@ -18,18 +17,11 @@ constexpr float kCell = 96;
 constexpr float kFaceSize = 72;
 const eng::Point kFirstCell(96, 590);
 constexpr float kTitleY = 700;
+constexpr float kTitleSize = 34;
+constexpr float kButtonTextSize = 20;
 constexpr float kBackY = 130;
 constexpr unsigned char kDimOpacity = 225;
 constexpr int kCardZ = 10;
-
-eng::Label* addLabel(eng::Node* parent, const char* text, float size, eng::Point at) {
-    eng::Label* label = eng::Label::create(text, GameTexts::kFont, size);
-    if (!label) return nullptr;
-    label->setAnchorPoint(eng::Point(0.5f, 0.5f));
-    label->setPosition(at);
-    parent->addChild(label, 1);
-    return label;
-}
 
 eng::Sprite* face(int id) {
     eng::Sprite* picture = eng::Sprite::createWithSpriteFrameName(Enemy::lookOf(id, false).frame);
@@ -51,7 +43,7 @@ bool BestiaryLayer::init() {
     setContentSize(eng::Size(480, 800));
     setAnchorPoint(eng::Point(0, 0));
     addChild(eng::ColorLayer::create(eng::Color4B{20, 10, 40, kDimOpacity}));
-    addLabel(this, GameTexts::get("bestiary"), 34, eng::Point(240, kTitleY));
+    GameTexts::addLabel(this, GameTexts::get("bestiary"), kTitleSize, eng::Point(240, kTitleY));
     addFaces(this);
     addBackButton(this);
     setTouchPriority(kTouchPriority + 1);
@@ -74,7 +66,8 @@ void BestiaryLayer::addFaces(eng::Node* board) {
         box->setContentSize(eng::Size(kFaceSize, kFaceSize));
         normal->setPosition(eng::Point(kFaceSize / 2, kFaceSize / 2));
         box->addChild(normal);
-        eng::MenuItemSprite* item = eng::MenuItemSprite::create(box, pressed, [this, id](eng::MenuItem*) { showCard(id); });
+        eng::MenuItemSprite* item =
+            eng::MenuItemSprite::create(box, pressed, [this, id](eng::MenuItem*) { showCard(id); });
         item->setPosition(kFirstCell + eng::Point(kCell * static_cast<float>(index % kColumns),
                                                   -kCell * static_cast<float>(index / kColumns)));
         item->setTag(id);
@@ -91,7 +84,7 @@ void BestiaryLayer::addBackButton(eng::Node* board) {
     eng::MenuItemSprite* back = eng::MenuItemSprite::create(normal, pressed, [this](eng::MenuItem*) { close(); });
     back->setPosition(eng::Point(240, kBackY));
     const eng::Size size = back->getContentSize();
-    addLabel(back, GameTexts::get("back"), 20, eng::Point(size.width / 2, size.height / 2));
+    GameTexts::addLabel(back, GameTexts::get("back"), kButtonTextSize, eng::Point(size.width / 2, size.height / 2));
     eng::Menu* menu = eng::Menu::create({back});
     menu->setTouchPriority(kTouchPriority);
     board->addChild(menu, 1);

@@ -28,7 +28,6 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
-#include "engine/graphics/Label.h"
 #include "engine/graphics/LabelAtlas.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteFrame.h"
@@ -184,11 +183,7 @@ void UIMapSeclet::addResumeBadge(eng::Menu* menu) {
     eng::MenuItemSprite* badge = eng::MenuItemSprite::create(normal, pressed, [level](eng::MenuItem*) { resumeLevel(level); });
     badge->setPosition(m_levelPoints[level - 1] + kResumeBadgeOffset);
     const eng::Size size = badge->getContentSize();
-    if (eng::Label* caption = eng::Label::create(GameTexts::get("resume"), GameTexts::kFont, kResumeCaptionSize)) {
-        caption->setAnchorPoint(eng::Point(0.5f, 0.5f));
-        caption->setPosition(eng::Point(size.width / 2, size.height / 2));
-        badge->addChild(caption, 1);
-    }
+    GameTexts::addLabel(badge, GameTexts::get("resume"), kResumeCaptionSize, eng::Point(size.width / 2, size.height / 2));
     menu->addChild(badge, kResumeBadgeZ, kResumeBadgeTag);
 }
 

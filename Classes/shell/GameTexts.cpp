@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/graphics/Label.h"
 
 namespace {
 
@@ -50,4 +51,15 @@ const char* GameTexts::get(std::string_view key) {
     const std::string& kept = *missing.emplace(key).first;
     eng::logOnce("texts: no text for \"" + kept + "\"");
     return kept.c_str();
+}
+
+eng::Label* GameTexts::addLabel(eng::Node* parent, const std::string& text, float size, eng::Point at,
+                                eng::Color3B color) {
+    eng::Label* label = eng::Label::create(text, kFont, size);
+    if (!label) return nullptr;
+    label->setAnchorPoint(eng::Point(0.5f, 0.5f));
+    label->setPosition(at);
+    label->setColor(color);
+    parent->addChild(label, 1);
+    return label;
 }

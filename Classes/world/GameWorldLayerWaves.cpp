@@ -150,7 +150,8 @@ void GameWorldLayer::saveResumePoint(int wave) const {
 
 void GameWorldLayer::restoreResumedLife() {
     if (!m_gameWorldScene || !m_vorn) return;
-    if (const std::optional<ResumePoint>& from = m_gameWorldScene->getResumePoint()) m_vorn->restoreLife(from->vornLife);
+    const std::optional<ResumePoint>& from = m_gameWorldScene->getResumePoint();
+    if (from) m_vorn->restoreLife(from->vornLife);
 }
 
 void GameWorldLayer::spawnEnemy(const WaveEntry& entry, float delay) {

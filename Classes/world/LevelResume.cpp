@@ -53,7 +53,9 @@ std::optional<ResumePoint> LevelResume::decode(const std::string& text) {
     return point;
 }
 
-void LevelResume::save(const ResumePoint& point) { profile().setStringByTag(ProfileKeys::kResumeRun.name, encode(point)); }
+void LevelResume::save(const ResumePoint& point) {
+    profile().setStringByTag(ProfileKeys::kResumeRun.name, encode(point));
+}
 
 std::optional<ResumePoint> LevelResume::stored() {
     const std::string text = profile().getStringByTag(ProfileKeys::kResumeRun.name);

@@ -172,7 +172,8 @@ TEST_F(PlayAidsTest, TheKeysAimTheSlingshotAndSpaceShoots) {
     KeyboardAim aim;
     int frame = 0;
     auto press = [&](KeyboardAim::Keys keys) {
-        for (const InputEvent& touch : aim.play(++frame, keys, KeyboardAim::padTakingAPull(), false)) m_feed.deliver(touch);
+        for (const InputEvent& touch : aim.play(++frame, keys, KeyboardAim::padTakingAPull(), false))
+            m_feed.deliver(touch);
         stepFrames(1);
     };
     ASSERT_TRUE(KeyboardAim::padTakingAPull().has_value());

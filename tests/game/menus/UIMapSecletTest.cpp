@@ -187,7 +187,8 @@ TEST_F(UIMapSecletTest, ALevelLeftInTheMiddleOffersToResumeIt) {
         }
         UIMapSeclet* map = openMap();
         ASSERT_NE(map, nullptr);
-        eng::Node* badge = map->getMap()->getChildByTag(UIMapSeclet::kLevelMenuTag)->getChildByTag(UIMapSeclet::kResumeBadgeTag);
+        eng::Node* marks = map->getMap()->getChildByTag(UIMapSeclet::kLevelMenuTag);
+        eng::Node* badge = marks->getChildByTag(UIMapSeclet::kResumeBadgeTag);
         EXPECT_EQ(badge != nullptr, c.offered) << "level " << c.storedLevel;
         if (!badge) continue;
         bringIntoView(map, c.storedLevel);

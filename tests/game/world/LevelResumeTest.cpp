@@ -10,12 +10,17 @@ namespace {
 
 class LevelResumeTest : public GameFixture {};
 
-TEST_F(LevelResumeTest, APointComesBackWholeAndBadTextIsNone) {
+ResumePoint pointAt(int level, int wave, int vornLife) {
     ResumePoint point;
     point.chapter = 1;
-    point.level = 7;
-    point.wave = 3;
-    point.vornLife = 4;
+    point.level = level;
+    point.wave = wave;
+    point.vornLife = vornLife;
+    return point;
+}
+
+TEST_F(LevelResumeTest, APointComesBackWholeAndBadTextIsNone) {
+    ResumePoint point = pointAt(7, 3, 4);
     point.wallet = 1234;
     point.levelGold = -20;
     point.shakeItems = 1;
@@ -38,11 +43,7 @@ TEST_F(LevelResumeTest, APointComesBackWholeAndBadTextIsNone) {
 // Stored, it is offered for its own level only, handed once to the scene the map armed, and
 // gone once cleared.
 TEST_F(LevelResumeTest, TheStoredPointBelongsToItsLevelAndIsTakenOnce) {
-    ResumePoint point;
-    point.chapter = 1;
-    point.level = 2;
-    point.wave = 1;
-    point.vornLife = 8;
+    const ResumePoint point = pointAt(2, 1, 8);
     LevelResume::save(point);
     EXPECT_TRUE(LevelResume::storedFor(1, 2).has_value());
     EXPECT_FALSE(LevelResume::storedFor(1, 3).has_value());
