@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -43,7 +44,8 @@ class TMXTiledMap;
 /// The playing field of one level: its tile map (map points, origin bottom-left, y up), the
 /// physics world, every entity list, the slingshot and the frame step. The level scene builds one
 /// per level with `createWithGame` and adds it at z 9. While on stage it takes targeted touches at
-/// priority 0, swallowing the ones it claims: those the slingshot takes (GameWorldLayerShot.cpp).
+/// priority 0, swallowing the ones it claims: those the slingshot takes, and taps on an enemy
+/// (GameWorldLayerShot.cpp).
 ///
 /// The operations are split by concern over several sources: set-up, input and teardown in
 /// GameWorldLayer.cpp, the map-object loaders in GameWorldLayerLoaders.cpp, the frame step and the
@@ -194,12 +196,15 @@ public:
     void fireShakeItem(const eng::Acceleration& acceleration);
 
     // The slingshot and its touches (GameWorldLayerShot.cpp). A touch is claimed when the field
-    // takes touches and the slingshot takes it; its moves and its end go to the slingshot.
+    // takes touches and the slingshot takes it (its moves and its end go to the slingshot), or
+    // when it lands on an enemy (ended as a tap, it brings the kind's card the first time).
     bool onTouchBegan(eng::Touch* touch) override;
     void onTouchMoved(eng::Touch* touch) override;
     void onTouchEnded(eng::Touch* touch) override;
     /// The walking enemy whose picture shows under a screen point, or null.
     Enemy* enemyUnder(eng::Point screenPoint) const;
+    /// A touch on an enemy that moves no further than this (points) is a tap on it.
+    static constexpr float kLongestTap = 12;
 
     // Waves, timers and end of level (GameWorldLayerWaves.cpp).
     /// Spawns the next wave; false when none is left.
@@ -327,6 +332,13 @@ private:
     void payBonusGoals();
     /// The Vorn's life is gone: the level is lost whatever its enemies do next.
     bool isVornGone() const;
+
+    /// A touch held on an enemy, not the slingshot's: the enemy's id and where the touch began.
+    struct CardTap {
+        int enemyId;
+        eng::Point at;
+    };
+    std::optional<CardTap> m_cardTap;
 
     eng::RefPtr<eng::Array> m_enemyArray;
     int m_waveIdx = 0;

@@ -1,5 +1,7 @@
 // The level world's slingshot: its set-up and the touches the field hands it.
 
+#include <cmath>
+
 #include "Classes/enemy/Enemy.h"
 #include "Classes/hud/GameWorldScene.h"
 #include "Classes/shot/SpringBase.h"
@@ -21,12 +23,15 @@ void GameWorldLayer::init_springBase() {
 }
 
 bool GameWorldLayer::onTouchBegan(eng::Touch* touch) {
+    m_cardTap.reset();
     if (!m_isCanTouch) return false;
     if (m_springBase && m_springBase->touchBegan(touch)) return true;
-    // A tap beside the slingshot on an enemy brings the card of its kind the first time.
-    if (Enemy* enemy = enemyUnder(touch->getLocation()); enemy && m_gameWorldScene)
-        m_gameWorldScene->showEnemyCardOnce(enemy->getEnemyDATA().id);
-    return false;
+    // A touch beside the slingshot on an enemy is held: if it ends as a tap, not a stroke (an
+    // ink blot being wiped), the enemy's kind may show its card. Nothing below the field wants it.
+    Enemy* enemy = enemyUnder(touch->getLocation());
+    if (!enemy || !m_gameWorldScene) return false;
+    m_cardTap = CardTap{enemy->getEnemyDATA().id, touch->getLocation()};
+    return true;
 }
 
 Enemy* GameWorldLayer::enemyUnder(eng::Point screenPoint) const {
@@ -41,9 +46,17 @@ Enemy* GameWorldLayer::enemyUnder(eng::Point screenPoint) const {
 }
 
 void GameWorldLayer::onTouchMoved(eng::Touch* touch) {
-    if (m_springBase) m_springBase->touchMoved(touch);
+    if (!m_cardTap && m_springBase) m_springBase->touchMoved(touch);
 }
 
 void GameWorldLayer::onTouchEnded(eng::Touch* touch) {
-    if (m_springBase) m_springBase->touchEnded(touch);
+    if (!m_cardTap) {
+        if (m_springBase) m_springBase->touchEnded(touch);
+        return;
+    }
+    const CardTap tap = *m_cardTap;
+    m_cardTap.reset();
+    const eng::Point moved = touch->getLocation() - tap.at;
+    if (std::hypot(moved.x, moved.y) <= kLongestTap && m_gameWorldScene)
+        m_gameWorldScene->showEnemyCardOnce(tap.enemyId);
 }

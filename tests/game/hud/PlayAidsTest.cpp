@@ -100,14 +100,22 @@ TEST_F(PlayAidsTest, CallingTheComingWaveStartsItAtOnceForGold) {
     EXPECT_EQ(world->getWaveIdx(), 2);
 }
 
-// The first tap on a kind freezes the level under its card with the table's numbers; once put
-// away, the kind shows no card again.
+// The first tap on a kind freezes the level under its card with the table's numbers (a stroke
+// across it shows nothing); once put away, the kind shows no card again.
 TEST_F(PlayAidsTest, TheFirstTapOnAnEnemyKindShowsItsCardOnce) {
     GameWorldScene* scene = openPlayingLevel();
     ASSERT_NE(scene, nullptr);
     Enemy* enemy = showingEnemy(*scene->getWorldLayer(), 20);
     ASSERT_NE(enemy, nullptr);
     const EnemyDATA record = enemy->getEnemyDATA();
+    // A stroke that starts on it (wiping an ink blot) is no tap.
+    const eng::Point at = onScreen(*enemy);
+    m_feed.deliver(InputEvent{0, InputEvent::Kind::Down, at.x, at.y});
+    m_feed.deliver(InputEvent{0, InputEvent::Kind::Move, at.x + 30, at.y});
+    m_feed.deliver(InputEvent{0, InputEvent::Kind::Up, at.x + 60, at.y});
+    stepFrames(2);
+    EXPECT_EQ(cardShown(), nullptr);
+
     tap(onScreen(*enemy));
     EnemyCard* card = cardShown();
     ASSERT_NE(card, nullptr);
