@@ -3,6 +3,7 @@
 #include "Classes/shell/ProfileKeys.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
+#include "engine/graphics/Label.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/PropertyList.h"
 #include "engine/io/UserDefault.h"
@@ -53,6 +54,25 @@ std::string GameText::translated(const std::string& key, const std::string& chin
     const Table& texts = table(languageInForce());
     auto found = texts.find(key);
     return found == texts.end() ? chinese : found->second;
+}
+
+std::string GameText::enemyName(int enemyId, const std::string& chinese) {
+    // Ordinary enemies twelve ids apart share a look and its name; bosses and the gold runner
+    // have names of their own.
+    constexpr int kLooks = 12, kOrdinaryIds = 48;
+    const int nameId = enemyId >= 0 && enemyId < kOrdinaryIds ? enemyId % kLooks : enemyId;
+    return translated("enemy_name_" + std::to_string(nameId), chinese);
+}
+
+eng::Label* GameText::addLabel(eng::Node* parent, const std::string& text, float size, eng::Point at,
+                               eng::Color3B color) {
+    eng::Label* label = eng::Label::create(text, kFont, size);
+    if (!label) return nullptr;
+    label->setAnchorPoint(eng::Point(0.5f, 0.5f));
+    label->setPosition(at);
+    label->setColor(color);
+    parent->addChild(label, 1);
+    return label;
 }
 
 const char* GameText::code(GameLanguage language) { return language == GameLanguage::English ? "en" : "zh"; }

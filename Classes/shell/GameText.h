@@ -2,6 +2,14 @@
 #include <map>
 #include <string>
 
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+
+namespace eng {
+class Label;
+class Node;
+}  // namespace eng
+
 /// The two languages the game speaks.
 enum class GameLanguage { Chinese, English };
 
@@ -23,6 +31,16 @@ public:
     /// For texts whose Chinese comes with the data (the mission table): the language's own text
     /// of the key, else `chinese` as it is.
     static std::string translated(const std::string& key, const std::string& chinese);
+
+    /// The name of an enemy of the table, in the language in force (`chinese`: the table's own).
+    static std::string enemyName(int enemyId, const std::string& chinese);
+
+    /// The font the labels of the game's texts ask for (chosen by the text's characters).
+    static constexpr const char* kFont = "Thonburi";
+    /// A label of `text` in that font, centred on `at` of `parent` (one z above its pictures);
+    /// null, and nothing added, when the label cannot be made.
+    static eng::Label* addLabel(eng::Node* parent, const std::string& text, float size, eng::Point at,
+                                eng::Color3B color = eng::Color3B::white());
 
     /// "zh" / "en" as stored in the save and given to `--lang`.
     static const char* code(GameLanguage language);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "Classes/bot/AutoPlayer.h"
+#include "Classes/hud/GameSpeed.h"
 #include "Classes/menus/LoadingToCover.h"
 #include "Classes/shell/GameApplication.h"
 #include "Classes/shell/GameText.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     }
     if (line.mute) DesktopServices::saveMuted(*line.mute);
     startInLanguage(line.language);
+    if (line.speed) GameSpeed::setFast(*line.speed == 2);
     JavaServices::install(std::make_unique<DesktopServices>());
 
     if (line.demo || line.autoplay) {

@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
   art::addLevelPictures(assets);
   art::addLevelGround(assets);
   art::addSounds(assets);
+  art::addPlayAidPictures(assets);
   addScreens(assets, argv[2]);
   for (const auto& missing : art::missingCaptionGlyphs()) assets.fail(missing);
   // The order in which the game loads the packs: a pack may use the sheets of the packs before it.

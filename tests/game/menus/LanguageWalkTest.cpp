@@ -5,7 +5,9 @@
 
 #include "Classes/data/MissionManager.h"
 #include "Classes/hud/DialogLayer.h"
+#include "Classes/hud/EnemyCard.h"
 #include "Classes/hud/UIPopMission.h"
+#include "Classes/menus/BestiaryLayer.h"
 #include "Classes/menus/HelpLayer.h"
 #include "Classes/menus/UIMyLayer.h"
 #include "Classes/shell/GameText.h"
@@ -75,6 +77,18 @@ TEST_P(LanguageWalkTest, EveryScreenFromLaunchIntoALevelReads) {
     UIMapSeclet* map = startToMap();
     ASSERT_NE(map, nullptr);
     expectReadable("chapter map");
+    tap(eng::Point(430, 50));
+    auto* bestiary = dynamic_cast<BestiaryLayer*>(map->getChildByTag(UIMapSeclet::kBestiaryTag));
+    ASSERT_NE(bestiary, nullptr);
+    expectReadable("bestiary");
+    for (int kind : BestiaryLayer::kinds()) {
+        bestiary->showCard(kind);
+        ASSERT_NE(bestiary->getCard(), nullptr);
+        expectReadable(("card of enemy " + std::to_string(kind)).c_str());
+        bestiary->getCard()->close();
+    }
+    bestiary->close();
+    stepFrames(1);
     tap(map->levelMarkOnScreen(3));
     ASSERT_NE(shown<SelectRoleLayer>(), nullptr);
     expectReadable("role select");

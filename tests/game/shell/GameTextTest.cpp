@@ -69,9 +69,9 @@ TEST_F(GameTextTest, BothTablesHoldEveryTextAndEveryCharacterCanBeDrawn) {
     const std::set<std::string> english = keysOf("texts/text_en.plist");
     ASSERT_FALSE(chinese.empty());
     for (const std::string& key : chinese) EXPECT_TRUE(english.count(key)) << key << " has no English text";
-    const std::regex missionKey("mission_[0-9]+");
+    const std::regex dataKey("(mission|enemy_name)_[0-9]+");
     for (const std::string& key : english)
-        EXPECT_TRUE(chinese.count(key) || std::regex_match(key, missionKey)) << key << " has no Chinese text";
+        EXPECT_TRUE(chinese.count(key) || std::regex_match(key, dataKey)) << key << " has no Chinese text";
     for (GameLanguage language : {GameLanguage::Chinese, GameLanguage::English}) {
         GameText::setLanguage(language);
         for (const std::string& key : english) {
