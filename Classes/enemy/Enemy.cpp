@@ -554,18 +554,7 @@ void Enemy::enemy_shoot_bullets(float /*dt*/) {
     if (!vorn || !vorn->getBindSprite()) return;
     m_isShooting = true;
     m_isMoving = false;
-    ENTIY_DATA record;
-    record.kind = USERINFO_ENEMY_BULLET;
-    EnemyBullet* bullet = EnemyBullet::createEnemyBullet(record, m_gameMap, m_world, m_mySprite->getPosition(),
-                                                         vorn->getBindSprite()->getPosition());
-    if (bullet) {
-        bullet->setGameWorldLayer(m_worldLayer);
-        GameUserInfo identity;
-        identity.kind = USERINFO_ENEMY_BULLET;
-        identity.name = "enemy_bullet";
-        bullet->setUserInfo(identity);
-        bullet->startLogic();
-    }
+    EnemyBullet::fire(m_worldLayer, m_mySprite->getPosition(), vorn->getBindSprite()->getPosition());
     scheduleOnce(&Enemy::enemy_shoot_bullets_recovery_schedule, kShotPauseSeconds);
 }
 

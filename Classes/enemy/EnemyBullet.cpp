@@ -51,6 +51,21 @@ EnemyBullet* EnemyBullet::createEnemyBullet(ENTIY_DATA data, eng::TMXTiledMap* m
     return bullet;
 }
 
+EnemyBullet* EnemyBullet::fire(GameWorldLayer* layer, eng::Point from, eng::Point to) {
+    if (!layer) return nullptr;
+    ENTIY_DATA record;
+    record.kind = USERINFO_ENEMY_BULLET;
+    EnemyBullet* bullet = createEnemyBullet(record, layer->getTiledMap(), layer->getPhysicsWorld(), from, to);
+    if (!bullet) return nullptr;
+    bullet->setGameWorldLayer(layer);
+    GameUserInfo identity;
+    identity.kind = USERINFO_ENEMY_BULLET;
+    identity.name = "enemy_bullet";
+    bullet->setUserInfo(identity);
+    bullet->startLogic();
+    return bullet;
+}
+
 bool EnemyBullet::initWithTiledMap(ENTIY_DATA data, eng::TMXTiledMap* map) {
     if (!map || !m_world || !GearEnity::initWithTiledMap(std::move(data), map)) return false;
     m_tiledMap = map;

@@ -29,6 +29,10 @@ public:
     static EnemyBullet* createEnemyBullet(ENTIY_DATA data, eng::TMXTiledMap* map, PhysicsWorld* world,
                                           eng::Point from, eng::Point to);
 
+    /// What a shooter does: a fireball of the kind-108 record from `from` to `to` in the map and
+    /// physics world of `layer`, known as "enemy_bullet", already flying. Null without a layer.
+    static EnemyBullet* fire(GameWorldLayer* layer, eng::Point from, eng::Point to);
+
     bool initWithTiledMap(ENTIY_DATA data, eng::TMXTiledMap* map) override;
     /// Starts the flight; its time is the distance over "speed_bullet0" (a speed below 1 point
     /// a second is logged once and taken as 1).

@@ -89,6 +89,7 @@ void GameWorldScene::onTouchEnded(eng::Touch* touch) {
         return;
     }
     // The world layer took the prompt away and stopped the scene's touches until the hole goes.
+    removeChildByTag(kBlackHoleRefusalTag, true);
     useTool(kHeidongTag);
     ++m_useToolCount;
 }

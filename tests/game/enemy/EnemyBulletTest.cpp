@@ -42,20 +42,6 @@ protected:
         return found;
     }
 
-    static EnemyBullet* fireAtVorn(GameWorldLayer& world, eng::Point from) {
-        ENTIY_DATA record;
-        record.kind = USERINFO_ENEMY_BULLET;
-        EnemyBullet* bullet = EnemyBullet::createEnemyBullet(record, world.getTiledMap(), world.getPhysicsWorld(), from,
-                                                             world.getVorn()->getBindSprite()->getPosition());
-        bullet->setGameWorldLayer(&world);
-        GameUserInfo identity;
-        identity.kind = USERINFO_ENEMY_BULLET;
-        identity.name = "enemy_bullet";
-        bullet->setUserInfo(identity);
-        bullet->startLogic();
-        return bullet;
-    }
-
     /// A plain stone of damage 1 laid on `at` with a nudge, as one arriving there would be.
     static Stone* stoneOn(GameWorldLayer& world, eng::Point at) {
         GameUserInfo info;
@@ -87,7 +73,7 @@ TEST_F(EnemyBulletTest, AFireballTakesOneLifeOnArrivalUnlessAStoneShotItDownFirs
         ASSERT_NE(world, nullptr);
         ASSERT_NE(world->getVorn(), nullptr);
         const int hurtBefore = heardCount(msg::vorn_hurt);
-        eng::RefPtr<EnemyBullet> bullet(fireAtVorn(*world, {240, 600}));
+        eng::RefPtr<EnemyBullet> bullet(EnemyBullet::fire(world, {240, 600}, world->getVorn()->getBindSprite()->getPosition()));
         stepSeconds(1.0);
         ASSERT_NE(bullet->getBindSprite(), nullptr) << "still on its way after a second";
         if (c.shotDown) {
