@@ -139,16 +139,19 @@ void EnemyBullet::anim_callback() {
     release();
 }
 
+void EnemyBullet::burst() {
+    eng::Sprite* burst = eng::Sprite::createWithSpriteFrameName(kBurstFrame);
+    if (!burst) return;
+    burst->setPosition(m_bindSprite->getPosition());
+    m_tiledMap->addChild(burst, kBurstZ);
+    if (eng::Animate* play = AnimationEngine::sharedEngine()->getAnimateByName(kBurstAnimation))
+        burst->runAction(eng::Sequence::create({play, eng::RemoveSelf::create()}));
+    else
+        burst->removeFromParentAndCleanup(true);
+}
+
 void EnemyBullet::hurt_vorn() {
-    const eng::Point at = m_bindSprite->getPosition();
-    if (eng::Sprite* burst = eng::Sprite::createWithSpriteFrameName(kBurstFrame)) {
-        burst->setPosition(at);
-        m_tiledMap->addChild(burst, kBurstZ);
-        if (eng::Animate* play = AnimationEngine::sharedEngine()->getAnimateByName(kBurstAnimation))
-            burst->runAction(eng::Sequence::create({play, eng::RemoveSelf::create()}));
-        else
-            burst->removeFromParentAndCleanup(true);
-    }
+    burst();
     char hurt[16];
     std::snprintf(hurt, sizeof hurt, "%i", kHurt);
     eng::Dictionary* message = eng::Dictionary::create();
@@ -158,6 +161,8 @@ void EnemyBullet::hurt_vorn() {
 
 void EnemyBullet::destory() {
     if (!m_bindSprite) return;
+    // Shot down on its way: it bursts where the stone met it.
+    if (m_dead) burst();
     m_bindSprite->stopAllActions();
     m_bindSprite->removeFromParentAndCleanup(true);
     m_bindSprite = nullptr;

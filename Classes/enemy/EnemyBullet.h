@@ -46,7 +46,8 @@ public:
     void anim_callback() override;
     bool isDead() override { return m_dead; }
     void showLog() override {}
-    /// Stops and removes the fireball and the bullet node; nothing once it has no sprite.
+    /// Stops and removes the fireball and the bullet node (a fireball shot down bursts first);
+    /// nothing once it has no sprite.
     void destory() override;
     eng::Sprite* getBindSprite() override { return m_bindSprite; }
     void setUserInfo(GameUserInfo info) override { m_userInfo = std::move(info); }
@@ -65,6 +66,8 @@ private:
     void init_bullets();
     void makeBody();
     void hurt_vorn();
+    /// The burst of a fireball that arrives or is shot down, where it is.
+    void burst();
 
     GameUserInfo m_userInfo;
     GameWorldLayer* m_gameWorldLayer = nullptr;

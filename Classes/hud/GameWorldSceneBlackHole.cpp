@@ -89,13 +89,13 @@ void GameWorldScene::onTouchEnded(eng::Touch* touch) {
         return;
     }
     // The world layer took the prompt away and stopped the scene's touches until the hole goes.
-    removeChildByTag(kBlackHoleRefusalTag, true);
+    if (getChildByTag(kBlackHoleRefusalTag)) removeChildByTag(kBlackHoleRefusalTag, true);
     useTool(kHeidongTag);
     ++m_useToolCount;
 }
 
 void GameWorldScene::showBlackHoleRefusal(eng::Point at) {
-    removeChildByTag(kBlackHoleRefusalTag, true);
+    if (getChildByTag(kBlackHoleRefusalTag)) removeChildByTag(kBlackHoleRefusalTag, true);
     eng::Sprite* refusal = eng::Sprite::create(kRefusalPicture);
     if (!refusal) return;
     // The note stays wholly on the screen, also for a tap by its edge.
