@@ -1,7 +1,6 @@
 #include "Classes/enemy/Enemy.h"
 
 #include <box2d/b2_body.h>
-#include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
 
 #include <algorithm>
@@ -258,16 +257,7 @@ void Enemy::makeBody() {
     const float halfHeight = std::max(1.0f, (size.height - 20) / 2);
     b2PolygonShape box;
     box.SetAsBox(physics::toMetres(halfWidth), physics::toMetres(halfHeight));
-    b2FixtureDef fixture;
-    fixture.shape = &box;
-    fixture.friction = 0.2f;
-    fixture.restitution = 1.0f;
-    fixture.density = 1.0f;
-    fixture.isSensor = false;
-    fixture.filter.categoryBits = 1;
-    fixture.filter.maskBits = 0xFFFF;
-    fixture.filter.groupIndex = 0;
-    m_body->CreateFixture(&fixture);
+    addSolidFixture(*m_body, box, {0.2f, 1.0f, 1.0f});
 }
 
 void Enemy::runForever(const std::string& animation, bool restoreFrame) {

@@ -1,7 +1,6 @@
 #include "Classes/enemy/EnemyBullet.h"
 
 #include <box2d/b2_body.h>
-#include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
 
 #include <cmath>
@@ -93,16 +92,7 @@ void EnemyBullet::makeBody() {
     b2PolygonShape box;
     box.SetAsBox(physics::toMetres(std::fmax(size.width, 2.0f) / 2), physics::toMetres(std::fmax(size.height, 2.0f) / 2));
     box.m_radius = kSkinRadius;
-    b2FixtureDef fixture;
-    fixture.shape = &box;
-    fixture.friction = 0;
-    fixture.restitution = 0.5f;
-    fixture.density = 3.0f;
-    fixture.isSensor = false;
-    fixture.filter.categoryBits = 1;
-    fixture.filter.maskBits = 0xFFFF;
-    fixture.filter.groupIndex = 0;
-    m_body->CreateFixture(&fixture);
+    addSolidFixture(*m_body, box, {0, 0.5f, 3.0f});
 }
 
 void EnemyBullet::startLogic() {
