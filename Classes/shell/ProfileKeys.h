@@ -38,6 +38,10 @@ struct BoolKeyFamily {
     std::string name(int first, int second = 0) const { return formatKey(format, first, second); }
 };
 
+// Settings.
+/// The language the player chose, "zh" or "en"; missing: the system's language.
+inline constexpr char kLanguage[] = "language";
+
 // Wallet.
 inline constexpr IntKey kUserGold{"user_gold_tag", 0};
 inline constexpr IntKey kUserDiamond{"user_diamond_tag", 0};

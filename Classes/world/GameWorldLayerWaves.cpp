@@ -20,6 +20,7 @@
 #include "Classes/objects/Gear4Wall.h"
 #include "Classes/shell/GameDirector.h"
 #include "Classes/shell/GameProfileConfig.h"
+#include "Classes/shell/GameText.h"
 #include "Classes/shell/MessageNames.h"
 #include "Classes/shell/ProfileKeys.h"
 #include "Classes/shell/SnapshotTools.h"
@@ -254,9 +255,8 @@ Gaming_Info GameWorldLayer::getGamingInfo() const {
 void GameWorldLayer::time_cout_down(float /*dt*/) {
     ++m_goldElapsed;
     if (auto* label = dynamic_cast<eng::Label*>(getChildByTag(kTimeLabelTag))) {
-        char text[64];
-        std::snprintf(text, sizeof text, "时间%i / %i", m_goldElapsed, m_goldTotalTime);
-        label->setString(text);
+        label->setString(GameText::text("gold_clock") + std::to_string(m_goldElapsed) + " / " +
+                         std::to_string(m_goldTotalTime));
     }
     if (m_goldElapsed < m_goldTotalTime) return;
     unschedule(&GameWorldLayer::time_cout_down);

@@ -158,6 +158,9 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
         ->type_name("FILE");
     app.add_option("--report", host.reportFile, "At exit, write the run's outcome as JSON to FILE (- for stdout)")
         ->type_name("FILE|-");
+    app.add_option("--lang", out.language, "Show the game in Chinese (zh) or English (en), remembered for later runs")
+        ->type_name("zh|en")
+        ->check(CLI::IsMember({"zh", "en"}));
     CLI::Option* muteFlag =
         app.add_flag("--mute", mute, "Play without sound, remembered for later runs (--mute=false: with sound)");
     try {

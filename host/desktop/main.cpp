@@ -6,6 +6,7 @@
 #include "Classes/bot/AutoPlayer.h"
 #include "Classes/menus/LoadingToCover.h"
 #include "Classes/shell/GameApplication.h"
+#include "Classes/shell/GameText.h"
 #include "Classes/shell/JavaServices.h"
 #include "Classes/world/PhysicsDebugNode.h"
 #include "engine/base/Random.h"
@@ -19,6 +20,14 @@ namespace {
 
 int g_galleryPage = 1;  // --gallery-page: scene factories take no arguments
 eng::Scene* createGallery() { return Gallery::create(g_galleryPage); }
+
+// `--lang` (kept in the save), else the save's choice, else the system's language.
+void startInLanguage(const std::string& asked) {
+    GameLanguage language = GameLanguage::Chinese;
+    if (GameText::fromCode(asked, language)) GameText::save(language);
+    else if (!GameText::saved(language)) language = GameText::forLocale(DesktopServices::systemLocale());
+    GameText::setLanguage(language);
+}
 
 }  // namespace
 
@@ -44,6 +53,7 @@ int main(int argc, char** argv) {
         g_galleryPage = *page;
     }
     if (line.mute) DesktopServices::saveMuted(*line.mute);
+    startInLanguage(line.language);
     JavaServices::install(std::make_unique<DesktopServices>());
 
     if (line.demo || line.autoplay) {
