@@ -223,8 +223,8 @@ void addHudPictures(AssetSet& assets) {
   assets.writePicture("bdBtn.png", toolButton(0x60c8ff, snowflake));
   assets.writePicture("free.png", freeTag());
   assets.writePicture("shake_anim.png", shakePrompt());
-  assets.writePicture("heidong_tip.png", captionBoard(300, 56, "点一下地面，放下黑洞", 0xd0b0ff));
-  assets.writePicture("heidong_no.png", captionBoard(150, 44, "这里放不了", 0xff9070));
+  assets.writePicture("heidong_tip.png", captionBoard(340, 56, "点一下地面，放下黑洞", 0xd0b0ff));
+  assets.writePicture("heidong_no.png", captionBoard(170, 44, "这里放不了", 0xff9070));
   assets.writePicture("pop/gold.png", slotCostHint());
   assets.writePicture("ui/gold_box.png", goldBox());
   assets.writePicture("ui/diaphane_box.png", boosterFrame());
