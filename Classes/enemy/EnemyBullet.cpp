@@ -122,11 +122,8 @@ void EnemyBullet::anim_callback() {
         m_gameWorldLayer->countFireballHit();
         if (m_body) m_gameWorldLayer->pushDestoryBodyToVector(m_body);
     }
-    // The bullet node may go with the sprite: the flag is set while it is still held.
-    retain();
     destory();
     m_dead = true;
-    release();
 }
 
 void EnemyBullet::burst() {
@@ -153,8 +150,14 @@ void EnemyBullet::destory() {
     if (!m_bindSprite) return;
     // Shot down on its way: it bursts where the stone met it.
     if (m_dead) burst();
+    // Both leave the map now but live to the end of the frame: the world step that shot the
+    // fireball down, or the flight's own last call, still holds them.
+    m_bindSprite->retain();
+    m_bindSprite->autorelease();
     m_bindSprite->stopAllActions();
     m_bindSprite->removeFromParentAndCleanup(true);
     m_bindSprite = nullptr;
+    retain();
+    autorelease();
     removeFromParentAndCleanup(true);
 }
