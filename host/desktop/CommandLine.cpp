@@ -172,6 +172,7 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
     HostOptions& host = out.host;
     std::string screenshot;
     bool mute = false;
+    int speed = 1;
     long seed = 0;
     app.add_flag("--headless", host.headless, "Run without a window (software renderer)");
     app.add_flag("--no-draw", host.noDraw, "Headless, drawing only the screenshot's frame (same game, far faster)");
@@ -218,6 +219,15 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
         ->type_name("FILE|-")
         ->check(notAFlag("a file or -"))
         ->check(CLI::Validator(badReport, std::string()));
+    app.add_option("--lang", out.language, "Show the game in Chinese (zh) or English (en), remembered for later runs")
+        ->type_name("zh|en")
+        ->check(CLI::Validator(
+            [](std::string& value) -> std::string {
+                return value == "zh" || value == "en" ? std::string() : "wants zh or en, not '" + value + "'";
+            },
+            std::string()));
+    CLI::Option* speedOption = addNumber(app, "--speed", speed, "N",
+                                         "Run levels at N times the speed, remembered for later runs", 1, 2);
     CLI::Option* muteFlag =
         app.add_flag("--mute", mute, "Play without sound, remembered for later runs (--mute=false: with sound)");
     for (int i = 1; i < argc; ++i)
@@ -234,6 +244,7 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
     if (!screenshot.empty()) parseScreenshotArgument(screenshot, host.screenshotFile, host.screenshotFrame);
     if (skill->count() && !out.autoplay && !out.demo) return usageError("--autoplay-skill wants --autoplay or --demo");
     if (muteFlag->count()) out.mute = mute;
+    if (speedOption->count()) out.speed = speed;
     if (seedOption->count()) out.seed = seed;
     if (host.noDraw) host.headless = true;
     return std::nullopt;
