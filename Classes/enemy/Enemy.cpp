@@ -178,11 +178,12 @@ bool Enemy::isBossId(int id) { return id >= kFirstBossId && id <= kLastBossId; }
 
 Enemy::Look Enemy::lookOf(int id, bool shelled) {
     const int kind = kindOf(id);
-    if (isBossId(id)) {
-        if (kind >= 1 && kind <= 4) return bossLook(kind);
+    // A negative id (a wave script's "-5") has no kind; a boss id only four.
+    if (id < 0 || (isBossId(id) && (kind < 1 || kind > 4))) {
         eng::logOnce("Enemy ID Out Range: " + std::to_string(id));
         return {};
     }
+    if (isBossId(id)) return bossLook(kind);
     if (kind == kShellKind && shelled) return kShelledCrab;
     return kLooks[kind];
 }
