@@ -16,6 +16,9 @@ namespace {
 
 // Enemies fade in at their door; one still faint has not quite arrived.
 constexpr std::uint8_t kSolidOpacity = 200;
+// A walking enemy leans a few degrees towards its road; a killed one spins as it flies off, past
+// this within its first frame.
+constexpr float kMostLean = 4;
 // The stone hops onto the pouch; it is ready once it has landed there.
 constexpr float kOnPadTolerance = 0.5f;
 
@@ -36,8 +39,7 @@ void addEnemies(const GameWorldLayer& world, FieldSight& sight) {
     const eng::SpriteBatchNode* batch = world.getEnemyBatch();
     if (!batch) return;
     for (const eng::Node* sprite : batch->getChildren()) {
-        // A killed enemy spins as it flies off the field.
-        if (!isShowing(*sprite) || sprite->getRotation() != 0) continue;
+        if (!isShowing(*sprite) || std::abs(sprite->getRotation()) > kMostLean) continue;
         sight.enemies.push_back({sprite, centreOnScreen(*sprite)});
     }
 }
