@@ -48,7 +48,8 @@ std::vector<InputEvent> AutoPlayer::play(int frame) {
             liftFingerIfDown(frame, out);
             touchOnce(frame, *asked, out);
         } else if (std::optional<FieldSight> sight = FieldSight::of(*level)) {
-            playLevel(frame, *sight, out);
+            useItems(frame, *level, *sight, out);
+            if (m_planned.empty()) playLevel(frame, *sight, out);
         }
         return out;
     }
@@ -70,14 +71,20 @@ void AutoPlayer::liftFingerIfDown(int frame, std::vector<InputEvent>& out) {
     m_state = Hand::Free;
 }
 
+// A lesson's lit control comes first, then the upgrades, then the way on to the next level.
 void AutoPlayer::tapButtons(int frame, eng::Scene* running, std::vector<InputEvent>& out) {
+    const std::optional<UpgradeErrand::Step> errand = m_options.walkMenus ? m_upgrades.next(running) : std::nullopt;
+    if (errand && !ScreenTaps::lessonTouch(running)) {
+        if (touchOnce(frame, errand->touch, out)) m_upgrades.done(*errand);
+        return;
+    }
     if (const std::optional<ScreenTaps::Touch> next = ScreenTaps::towardsNextLevel(running)) touchOnce(frame, *next, out);
 }
 
 // A tap is a press in one frame and its lift in the next; a drag moves in even steps between. The
 // screen then gets time to answer before the next touch.
-void AutoPlayer::touchOnce(int frame, const ScreenTaps::Touch& what, std::vector<InputEvent>& out) {
-    if (frame < m_nextActionFrame) return;
+bool AutoPlayer::touchOnce(int frame, const ScreenTaps::Touch& what, std::vector<InputEvent>& out) {
+    if (frame < m_nextActionFrame) return false;
     out.push_back(touch(frame, InputEvent::Kind::Down, what.at));
     const int steps = what.dragUp == 0 ? 0 : kDragFrames;
     eng::Point at = what.at;
@@ -87,6 +94,13 @@ void AutoPlayer::touchOnce(int frame, const ScreenTaps::Touch& what, std::vector
     }
     m_planned.push_back(touch(frame + steps + 1, InputEvent::Kind::Up, at));
     m_nextActionFrame = frame + steps + 1 + kSettleFrames;
+    return true;
+}
+
+// A tool is tapped between shots, the finger off the pouch.
+void AutoPlayer::useItems(int frame, const GameWorldScene& level, const FieldSight& sight, std::vector<InputEvent>& out) {
+    const std::optional<eng::Point> tool = m_items.play(frame, level, sight, out);
+    if (tool && m_state == Hand::Free && touchOnce(frame, ScreenTaps::Touch{*tool}, out)) m_items.tapped(frame);
 }
 
 void AutoPlayer::playLevel(int frame, const FieldSight& sight, std::vector<InputEvent>& out) {

@@ -6,10 +6,13 @@
 #include "Classes/bot/EnemyTracker.h"
 #include "Classes/bot/FieldSight.h"
 #include "Classes/bot/InputEvent.h"
+#include "Classes/bot/ItemTactics.h"
 #include "Classes/bot/ScreenTaps.h"
+#include "Classes/bot/UpgradeErrand.h"
 #include "engine/base/RandomStream.h"
 
 class AimSolver;
+class GameWorldScene;
 
 namespace eng {
 class Scene;
@@ -18,7 +21,9 @@ class Scene;
 /// A player program. Each frame it looks at the screen as a person would (the enemies walking,
 /// the stone on the slingshot, the buttons shown) and answers with the touches a person's finger
 /// makes: press on the pouch, drag back aiming ahead of the enemy nearest the Vorn (or, with
-/// none in reach, at the nearest prop), hold a full pull to charge when there is time, let go. Between levels it taps what leads to the next one.
+/// none in reach, at the nearest prop), hold a full pull to charge when there is time, let go;
+/// when the level goes badly it taps the item bar's tools (`ItemTactics`). Between levels it taps
+/// what leads to the next one.
 /// It never calls the game's rules; the host hands its touches to the game through InputFeed,
 /// so a recording of them replays the run. Its shaky hand and hesitation draw from a generator
 /// of its own, seeded by the run, so the same seed plays the same game.
@@ -32,7 +37,7 @@ public:
         /// Stop once the level's result popup shows (`isDone`) instead of tapping on.
         bool stopAtResult = false;
         /// Walk the menus too: the main menu's start, the next level on the map, the role
-        /// select's start.
+        /// select's start, and between levels the stone upgrades the gold pays for.
         bool walkMenus = false;
     };
 
@@ -64,8 +69,10 @@ private:
     enum class Hand { Free, Pressed, Dragging, Holding };
 
     void playLevel(int frame, const FieldSight& sight, std::vector<InputEvent>& out);
+    void useItems(int frame, const GameWorldScene& level, const FieldSight& sight, std::vector<InputEvent>& out);
     void tapButtons(int frame, eng::Scene* running, std::vector<InputEvent>& out);
-    void touchOnce(int frame, const ScreenTaps::Touch& what, std::vector<InputEvent>& out);
+    /// False when the screen is still answering the last touch and this one waits.
+    bool touchOnce(int frame, const ScreenTaps::Touch& what, std::vector<InputEvent>& out);
     void press(int frame, const FieldSight& sight, std::vector<InputEvent>& out);
     void pull(int frame, std::vector<InputEvent>& out);
     void release(int frame, std::vector<InputEvent>& out);
@@ -80,6 +87,8 @@ private:
     Options m_options;
     eng::RandomStream m_hand;
     EnemyTracker m_tracker;
+    ItemTactics m_items;
+    UpgradeErrand m_upgrades;
     FieldSight m_sight;
     Hand m_state = Hand::Free;
     int m_stateFrames = 0;

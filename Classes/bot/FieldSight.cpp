@@ -9,6 +9,7 @@
 #include "Classes/shot/SpringBase.h"
 #include "Classes/world/GameWorldLayer.h"
 #include "engine/base/Array.h"
+#include "engine/graphics/LabelAtlas.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteBatchNode.h"
 
@@ -77,5 +78,7 @@ std::optional<FieldSight> FieldSight::of(const GameWorldScene& scene) {
     addSlingshot(*world->getSpringBase(), sight);
     Gear4Vorn* vorn = world->getVorn();
     sight.vorn = vorn && vorn->getBindSprite() ? centreOnScreen(*vorn->getBindSprite()) : sight.pad;
+    if (const eng::LabelAtlas* life = vorn ? vorn->getLifeLabel() : nullptr; life && ScreenTaps::isDrawn(*life))
+        sight.vornLife = ScreenTaps::numberOn(life->getString());
     return sight;
 }

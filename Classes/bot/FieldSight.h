@@ -23,6 +23,8 @@ struct FieldSight {
     std::vector<eng::Point> props;
     /// The Vorn, or on the gold map, which has none, the slingshot it would stand before.
     eng::Point vorn;
+    /// The life number drawn beside the Vorn; -1 where none shows (the gold map).
+    int vornLife = -1;
     /// The pouch where it is drawn now, and whether a stone lies on it ready, the pouch at rest.
     eng::Point pad;
     bool stoneReady = false;

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/base/Geometry.h"
+#include "engine/core/Node.h"
 
 namespace eng {
-class Node;
 class Scene;
 }  // namespace eng
 
@@ -40,6 +40,11 @@ public:
     static bool showsMissions(eng::Scene* running);
     /// Whether `node` is drawn: it and everything above it is visible.
     static bool isDrawn(const eng::Node& node);
+    /// The first node of class `T` in the tree under `node` (itself included), or null.
+    template <class T>
+    static T* findIn(eng::Node* node);
+    /// The number a label draws (its digits); -1 when it draws none.
+    static int numberOn(const std::string& text);
     /// The centre of the widget `name` under `root`, when it and everything above it is shown.
     static std::optional<eng::Point> shownWidget(eng::Node* root, const std::string& name);
 
@@ -50,3 +55,12 @@ public:
     /// The mission popup's start, which sets the level going.
     static constexpr const char* kMissionStartButton = "Button_renwuqueren";
 };
+
+template <class T>
+T* ScreenTaps::findIn(eng::Node* node) {
+    if (!node) return nullptr;
+    if (auto* found = dynamic_cast<T*>(node)) return found;
+    for (eng::Node* child : node->getChildren())
+        if (T* found = findIn<T>(child)) return found;
+    return nullptr;
+}

@@ -237,6 +237,8 @@ public:
     bool isRolling() const { return m_isRolling; }
     int getRolledItem() const { return m_rolledItem; }
     eng::Menu* getHudMenu() const { return m_hudMenu; }
+    /// The count drawn on the tool of `tag` (shake, "?", heart, ice); null for any other tag.
+    eng::LabelAtlas* toolLabel(int tag) const;
 
     // Tags and z-orders of the scene's children.
     static constexpr int kLoadLayerTag = 123;
@@ -328,7 +330,6 @@ private:
     void greySlot(eng::MenuItemSprite* slot, int shownKind);
     void setToolEnabled(eng::MenuItemSprite* item, bool enabled);
     eng::MenuItemSprite* toolItem(int tag) const;
-    eng::LabelAtlas* toolLabel(int tag) const;
     void showCounts();
 
     eng::MenuItemSprite* m_shakeItem = nullptr;

@@ -1,0 +1,56 @@
+// Which tool the bot reaches for as a level goes: the heart for a low life, the shake for a
+// crowded field, ice for enemies pressing on the Vorn, "?" when the tool wanted is not at hand,
+// and nothing while the level goes well or there is no Vorn to look after.
+
+#include "Classes/bot/ItemTactics.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+using Tool = ItemTactics::Tool;
+
+const std::vector<Tool> kAllTools = {Tool::Heart, Tool::Ice, Tool::Shake, Tool::Mystery};
+
+TEST(ItemTacticsTest, ChoosesTheToolTheSituationCallsFor) {
+    struct Case {
+        const char* situation;
+        int life;
+        int near;
+        int onField;
+        std::vector<Tool> ready;
+        bool rolled;
+        std::optional<Tool> tapped;
+    };
+    const Case cases[] = {
+        {"all well", 10, 0, 2, kAllTools, false, std::nullopt},
+        {"a hit or two, few about", 5, 2, 5, kAllTools, false, std::nullopt},
+        {"low life", 4, 0, 1, kAllTools, false, Tool::Heart},
+        {"low life and pressed: the heart first", 2, 4, 8, kAllTools, false, Tool::Heart},
+        {"low life, no heart left: something else that helps", 3, 4, 4, {Tool::Ice, Tool::Shake}, false, Tool::Ice},
+        {"crowded field", 8, 1, 6, kAllTools, false, Tool::Shake},
+        {"crowded and pressed: the shake clears them all", 8, 3, 7, kAllTools, false, Tool::Shake},
+        {"enemies close on the Vorn", 9, 3, 4, kAllTools, false, Tool::Ice},
+        {"pressed, the ice greyed while it runs", 9, 3, 4, {Tool::Heart, Tool::Shake}, false, std::nullopt},
+        {"pressed, only the mystery tool at hand", 9, 3, 4, {Tool::Mystery}, false, Tool::Mystery},
+        {"low life, only the mystery tool at hand", 1, 0, 1, {Tool::Mystery}, false, Tool::Mystery},
+        {"nothing at hand", 1, 5, 9, {}, false, std::nullopt},
+        {"a roll waits: it is used", 10, 0, 0, kAllTools, true, Tool::Mystery},
+        {"a roll waits, its button greyed", 2, 4, 8, {Tool::Heart}, true, std::nullopt},
+        {"no life number (the gold map)", -1, 5, 9, kAllTools, false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        ItemTactics::Situation situation;
+        situation.life = c.life;
+        situation.enemiesNear = c.near;
+        situation.enemiesOnField = c.onField;
+        situation.ready = c.ready;
+        situation.rolled = c.rolled;
+        EXPECT_EQ(ItemTactics::choose(situation), c.tapped) << c.situation;
+    }
+}
+
+}  // namespace
