@@ -1,9 +1,11 @@
 #include "Classes/bot/AutoPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Classes/bot/AimSolver.h"
 #include "Classes/bot/ScreenTaps.h"
+#include "Classes/bot/SlotTactics.h"
 #include "Classes/hud/GameWorldScene.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -12,6 +14,8 @@ namespace {
 
 // The first move of a touch only wakes the slingshot; it goes a point down from the press.
 const eng::Point kWakeStep(0, -1);
+// A thrown stone's pull is never scaled below this share of the straight flight's.
+constexpr float kShortestThrow = 0.1f;
 // Each round of the lead moves the meeting point to where the enemy is when the stone arrives.
 constexpr int kLeadRounds = 4;
 
@@ -38,6 +42,9 @@ std::vector<InputEvent> AutoPlayer::play(int frame) {
         return out;
     }
     eng::Scene* running = eng::Director::shared().getRunningScene();
+    const bool lessonShows = ScreenTaps::showsLesson(running);
+    if (lessonShows && !m_lessonShown) m_nextActionFrame = std::max(m_nextActionFrame, frame + kSettleFrames);
+    m_lessonShown = lessonShows;
     GameWorldScene* level = GameWorldScene::g_GameWorldScene;
     if (level && isUnder(level, running)) {
         std::optional<ScreenTaps::Touch> asked = ScreenTaps::lessonTouch(level);
@@ -127,7 +134,17 @@ void AutoPlayer::playLevel(int frame, const FieldSight& sight, std::vector<Input
 void AutoPlayer::press(int frame, const FieldSight& sight, std::vector<InputEvent>& out) {
     m_rest = sight.pad;
     m_stoneOffset = sight.stoneOffset;
+    m_throwScale = 1;
+    m_throwCorrections = 0;
     if (!aimNow()) return;  // nothing in reach: the finger waits
+    if (const std::optional<eng::Point> target = m_heldPullLesson ? std::nullopt : targetNow()) {
+        // The stone for this shot first: a slot tap swaps it onto the pouch, which then reloads.
+        const GameWorldScene* level = GameWorldScene::g_GameWorldScene;
+        if (const std::optional<eng::Point> slot = level ? SlotTactics::slotToTap(*level, sight, *target) : std::nullopt) {
+            touchOnce(frame, ScreenTaps::Touch{*slot}, out);
+            return;
+        }
+    }
     const double shake = 1 - m_options.skill;
     m_wobble = (m_hand.fraction() * 2 - 1) * shake * kWorstAimDegrees;
     m_hasAim = false;
@@ -153,6 +170,7 @@ void AutoPlayer::pull(int frame, std::vector<InputEvent>& out) {
         m_state = Hand::Holding;
         m_stateFrames = 0;
     }
+    if (correctThrow(frame, out)) return;
     if (m_charging && m_stateFrames < kChargeFrames) {
         out.push_back(touch(frame, InputEvent::Kind::Move, m_finger));
         return;
@@ -168,12 +186,36 @@ void AutoPlayer::release(int frame, std::vector<InputEvent>& out) {
     m_nextActionFrame = frame + kReactionFrames + static_cast<int>(m_hand.fraction() * shake * kLongestHesitation);
 }
 
+std::optional<eng::Point> AutoPlayer::targetNow() const {
+    const AimSolver aim(m_rest, m_stoneOffset);
+    const std::optional<EnemyTracker::Track> target = chooseTarget(aim);
+    if (!target) return std::nullopt;
+    return meetingPoint(aim, *target);
+}
+
 std::optional<eng::Point> AutoPlayer::aimNow() const {
     const AimSolver aim(m_rest, m_stoneOffset);
     if (m_heldPullLesson) return aim.fullPullFinger();
-    const std::optional<EnemyTracker::Track> target = chooseTarget(aim);
-    if (!target) return std::nullopt;
-    return aim.fingerFor(meetingPoint(aim, *target), static_cast<float>(m_wobble));
+    const std::optional<eng::Point> target = targetNow();
+    const std::optional<eng::Point> finger = target ? aim.fingerFor(*target, static_cast<float>(m_wobble)) : std::nullopt;
+    if (!finger) return std::nullopt;
+    return m_rest + (*finger - m_rest) * m_throwScale;
+}
+
+// A thrown stone lands along its line at a reach that grows with the pull, where its marker
+// shows: while the marker lies short of the target or beyond it, the pull is scaled by the
+// distances' ratio and held a frame for the marker to follow.
+bool AutoPlayer::correctThrow(int frame, std::vector<InputEvent>& out) {
+    const std::optional<eng::Point> target = targetNow();
+    if (!m_sight.throwMarker || !target || m_throwCorrections >= kThrowCorrections) return false;
+    const float landing = distance(*m_sight.throwMarker, m_rest);
+    if (landing <= 0 || distance(*m_sight.throwMarker, *target) <= kThrowTolerance) return false;
+    // The straight flight's pull is already as long as the pouch and the screen let it be.
+    m_throwScale = std::clamp(m_throwScale * distance(*target, m_rest) / landing, kShortestThrow, 1.0f);
+    ++m_throwCorrections;
+    if (const std::optional<eng::Point> aim = aimNow()) m_finger = *aim;
+    out.push_back(touch(frame, InputEvent::Kind::Move, m_finger));
+    return true;
 }
 
 // Where the stone meets the enemy: it walks on while the stone flies. A weaker player leads less.

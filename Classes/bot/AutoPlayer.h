@@ -22,8 +22,10 @@ class Scene;
 /// the stone on the slingshot, the buttons shown) and answers with the touches a person's finger
 /// makes: press on the pouch, drag back aiming ahead of the enemy nearest the Vorn (or, with
 /// none in reach, at the nearest prop), hold a full pull to charge when there is time, let go;
-/// when the level goes badly it taps the item bar's tools (`ItemTactics`). Between levels it taps
-/// what leads to the next one.
+/// when the level goes badly it taps the item bar's tools (`ItemTactics`), and before a shot
+/// along a line or into a cluster of enemies it loads a special stone (`SlotTactics`). Between
+/// levels it taps what leads to the next one (under the demo by way of the upgrades,
+/// `UpgradeErrand`).
 /// It never calls the game's rules; the host hands its touches to the game through InputFeed,
 /// so a recording of them replays the run. Its shaky hand and hesitation draw from a generator
 /// of its own, seeded by the run, so the same seed plays the same game.
@@ -51,7 +53,8 @@ public:
     bool isDone() const { return m_done; }
     bool stopsAtResult() const { return m_options.stopAtResult; }
 
-    /// Frames from one menu tap to the next, time for the screen to answer.
+    /// Frames from one menu tap to the next, time for the screen to answer (and to read a lesson
+    /// that has just come up).
     static constexpr int kSettleFrames = 30;
     /// Frames the finger takes to drag the pouch back, or the chapter map along.
     static constexpr int kDragFrames = 4;
@@ -64,6 +67,9 @@ public:
     static constexpr int kLongestHesitation = 135;
     /// An enemy further than this from the Vorn leaves time for a charged shot.
     static constexpr float kChargeDistance = 260;
+    /// A thrown stone's pull is corrected at most this often, until its marker lands this close.
+    static constexpr int kThrowCorrections = 3;
+    static constexpr float kThrowTolerance = 8;
 
 private:
     enum class Hand { Free, Pressed, Dragging, Holding };
@@ -76,8 +82,12 @@ private:
     void press(int frame, const FieldSight& sight, std::vector<InputEvent>& out);
     void pull(int frame, std::vector<InputEvent>& out);
     void release(int frame, std::vector<InputEvent>& out);
-    /// Where the finger aims now: ahead of the chosen enemy; empty when none can be reached.
+    /// Where the stone should go now: ahead of the chosen enemy; empty when none can be reached.
+    std::optional<eng::Point> targetNow() const;
+    /// Where the finger aims now, for `targetNow` (a thrown stone's pull scaled to its landing).
     std::optional<eng::Point> aimNow() const;
+    /// A thrown stone's marker off its target: the pull is lengthened or shortened towards it.
+    bool correctThrow(int frame, std::vector<InputEvent>& out);
     std::optional<EnemyTracker::Track> chooseTarget(const AimSolver& aim) const;
     std::optional<EnemyTracker::Track> nearestProp(const AimSolver& aim) const;
     eng::Point meetingPoint(const AimSolver& aim, const EnemyTracker::Track& track) const;
@@ -98,6 +108,11 @@ private:
     eng::Point m_finger;
     bool m_hasAim = false;
     bool m_charging = false;
+    /// How much of the straight-flight pull a thrown stone takes, and the corrections made.
+    float m_throwScale = 1;
+    int m_throwCorrections = 0;
+    /// A lesson overlay showed last frame: a new one is read before it is followed.
+    bool m_lessonShown = false;
     /// The lesson of the held pull shows: any full pull held to the charge will do.
     bool m_heldPullLesson = false;
     double m_wobble = 0;

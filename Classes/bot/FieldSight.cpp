@@ -12,6 +12,7 @@
 #include "engine/graphics/LabelAtlas.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteBatchNode.h"
+#include "engine/tmx/TMXTiledMap.h"
 
 namespace {
 
@@ -54,6 +55,12 @@ void addProps(const GameWorldLayer& world, FieldSight& sight) {
     }
 }
 
+void addThrowMarker(const GameWorldLayer& world, FieldSight& sight) {
+    const eng::Node* map = world.getTiledMap();
+    const eng::Node* marker = map ? map->getChildByTag(SpringBase::kTargetMarkerTag) : nullptr;
+    if (marker && ScreenTaps::isDrawn(*marker)) sight.throwMarker = onScreen(*marker);
+}
+
 void addSlingshot(const SpringBase& slingshot, FieldSight& sight) {
     const eng::Sprite* pad = slingshot.getShotterSprite();
     sight.pad = onScreen(*pad);
@@ -76,6 +83,7 @@ std::optional<FieldSight> FieldSight::of(const GameWorldScene& scene) {
     addEnemies(*world, sight);
     addProps(*world, sight);
     addSlingshot(*world->getSpringBase(), sight);
+    addThrowMarker(*world, sight);
     Gear4Vorn* vorn = world->getVorn();
     sight.vorn = vorn && vorn->getBindSprite() ? centreOnScreen(*vorn->getBindSprite()) : sight.pad;
     if (const eng::LabelAtlas* life = vorn ? vorn->getLifeLabel() : nullptr; life && ScreenTaps::isDrawn(*life))

@@ -30,6 +30,8 @@ struct FieldSight {
     bool stoneReady = false;
     /// Where the loaded stone sits relative to the pouch (it hangs a little below it).
     eng::Point stoneOffset;
+    /// Where a thrown stone being pulled will land, as its marker shows; empty for other stones.
+    std::optional<eng::Point> throwMarker;
 
     /// The level of `scene` as it shows, once it is built and shows its slingshot; empty before
     /// (the loading layer) or on a map without one.

@@ -47,7 +47,8 @@ std::optional<Tool> ItemTactics::choose(const Situation& situation) {
     if (situation.rolled) return ready(Tool::Mystery) ? std::optional(Tool::Mystery) : std::nullopt;
     if (situation.life < 0) return std::nullopt;
     const bool low = situation.life <= kLowLife;
-    const bool crowded = situation.enemiesOnField >= kCrowd;
+    // A crowd far up the field is still shot down one by one; one that reaches the Vorn is not.
+    const bool crowded = situation.enemiesOnField >= kCrowd && situation.enemiesNear >= kCrowdNear;
     const bool pressed = situation.enemiesNear >= kManyNear;
     if (low && ready(Tool::Heart)) return Tool::Heart;
     if (crowded && ready(Tool::Shake)) return Tool::Shake;

@@ -44,9 +44,11 @@ public:
 
     /// Life at or below this is low.
     static constexpr int kLowLife = 4;
-    /// This many enemies near the Vorn press it hard; this many on the field crowd it.
+    /// This many enemies near the Vorn press it hard; this many on the field crowd it once some
+    /// of them have come near.
     static constexpr int kManyNear = 3;
     static constexpr int kCrowd = 6;
+    static constexpr int kCrowdNear = 2;
     static constexpr float kNear = 200;
     /// Frames after a tool before the next: time for a heart to land and an effect to show.
     static constexpr int kPauseFrames = 90;

@@ -66,6 +66,8 @@ std::optional<ScreenTaps::Touch> ScreenTaps::lessonTouch(eng::Node* root) {
     return Touch{spot, info.type == kInkLesson ? kWipeStroke : 0};
 }
 
+bool ScreenTaps::showsLesson(eng::Node* root) { return drawnLesson(root) != nullptr; }
+
 bool ScreenTaps::lessonAsksForAHeldPull(eng::Node* root) {
     const GuideLayer* lesson = drawnLesson(root);
     return lesson && lesson->getGuideInfo().type == kHeldPullLesson;

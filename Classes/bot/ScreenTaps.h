@@ -32,6 +32,8 @@ public:
     /// or a stroke across the ink blot it lights; none for the slingshot's lessons, which ask for
     /// a shot, nor for the birds, only watched.
     static std::optional<Touch> lessonTouch(eng::Node* root);
+    /// Whether a lesson overlay is drawn under `root`.
+    static bool showsLesson(eng::Node* root);
     /// Whether the lesson overlay drawn under `root` asks for a full pull held until it charges.
     static bool lessonAsksForAHeldPull(eng::Node* root);
     /// Whether `running` shows a level's win or fail popup, its buttons up (the win's stars shown).

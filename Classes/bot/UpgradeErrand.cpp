@@ -88,7 +88,11 @@ bool UpgradeErrand::buys(int level, int upTo, int price, int gold) {
 }
 
 void UpgradeErrand::look(eng::Scene* running) {
-    if (ScreenTaps::showsMissions(running)) *this = UpgradeErrand();  // a level begins: the trip is over
+    if (ScreenTaps::showsMissions(running)) {  // a level begins: the trip is over
+        const bool knows = m_knowsUpgrades;
+        *this = UpgradeErrand();
+        m_knowsUpgrades = knows;
+    }
     if (ScreenTaps::shownWidget(running, ScreenTaps::kNextLevelButton)) {
         m_between = true;
         m_afterWin = true;
@@ -97,14 +101,18 @@ void UpgradeErrand::look(eng::Scene* running) {
         m_between = true;
         m_afterWin = false;
     }
-    if (const UI4LevelUpDone* screen = ScreenTaps::findIn<UI4LevelUpDone>(running); screen && ScreenTaps::isDrawn(*screen))
+    if (const UI4LevelUpDone* screen = ScreenTaps::findIn<UI4LevelUpDone>(running); screen && ScreenTaps::isDrawn(*screen)) {
         m_visitedUpgrades = true;
+        m_knowsUpgrades = true;
+    }
+    if (SelectRoleLayer* roles = ScreenTaps::findIn<SelectRoleLayer>(running); roles && ScreenTaps::isDrawn(*roles))
+        for (const Stone& stone : openStones(roles)) m_knowsUpgrades = m_knowsUpgrades || stone.level > 1;
 }
 
 std::optional<UpgradeErrand::Step> UpgradeErrand::next(eng::Scene* running) {
     if (!running) return std::nullopt;
     look(running);
-    if (!m_between) return std::nullopt;
+    if (!m_between || !m_knowsUpgrades) return std::nullopt;
     if (ScreenTaps::showsResult(running)) {
         // Levels never seen yet are worth a look; once seen, only a stone below the top.
         const bool worthIt = m_seen.empty() || choose(m_seen, {});

@@ -14,7 +14,9 @@ class Scene;
 /// level-up button while the gold shown covers the price and a reserve, back, and on to the
 /// level to play next (after a win the role select that comes back is closed and the map's next
 /// level tapped, since that role select would replay the level won). The ordinary stone, fired
-/// every shot, goes first and stays ahead of the special stones.
+/// every shot, goes first and stays ahead of the special stones. Like a new player it makes the
+/// trip once it knows the upgrade screen: it has shown (the first win's lesson leads there) or
+/// the role select shows a stone already upgraded.
 class UpgradeErrand {
 public:
     /// A stone the role select shows open, by its place there (0 the ordinary stone, 1 dapang,
@@ -51,8 +53,8 @@ public:
 
     /// The ordinary stone is kept this many levels ahead of the special stones.
     static constexpr int kOrdinaryLead = 3;
-    /// Gold kept back for the special stones' shots and the "?" tool.
-    static constexpr int kGoldReserve = 300;
+    /// Gold kept back for the special stones' shots.
+    static constexpr int kGoldReserve = 100;
     static constexpr int kTopLevel = 15;
 
 private:
@@ -62,6 +64,7 @@ private:
 
     /// A level ended since the last one began: the trip may be made.
     bool m_between = false;
+    bool m_knowsUpgrades = false;
     bool m_afterWin = false;
     bool m_shopped = false;
     /// The upgrade screen has shown on this trip.

@@ -239,6 +239,8 @@ public:
     eng::Menu* getHudMenu() const { return m_hudMenu; }
     /// The count drawn on the tool of `tag` (shake, "?", heart, ice); null for any other tag.
     eng::LabelAtlas* toolLabel(int tag) const;
+    /// The "free" sign a stone slot (`kSlot1Tag` or `kSlot2Tag`) shows while it holds the ordinary stone.
+    eng::Sprite* getSlotFreeSign(int tag) const { return tag == kSlot1Tag ? m_slot1Free : m_slot2Free; }
 
     // Tags and z-orders of the scene's children.
     static constexpr int kLoadLayerTag = 123;

@@ -1,5 +1,5 @@
 // Which tool the bot reaches for as a level goes: the heart for a low life, the shake for a
-// crowded field, ice for enemies pressing on the Vorn, "?" when the tool wanted is not at hand,
+// crowded field that closes in, ice for enemies pressing on the Vorn, "?" when the tool wanted is not at hand,
 // and nothing while the level goes well or there is no Vorn to look after.
 
 #include "Classes/bot/ItemTactics.h"
@@ -31,7 +31,8 @@ TEST(ItemTacticsTest, ChoosesTheToolTheSituationCallsFor) {
         {"low life", 4, 0, 1, kAllTools, false, Tool::Heart},
         {"low life and pressed: the heart first", 2, 4, 8, kAllTools, false, Tool::Heart},
         {"low life, no heart left: something else that helps", 3, 4, 4, {Tool::Ice, Tool::Shake}, false, Tool::Ice},
-        {"crowded field", 8, 1, 6, kAllTools, false, Tool::Shake},
+        {"a crowd still far off", 8, 1, 6, kAllTools, false, std::nullopt},
+        {"a crowd coming near", 8, 2, 6, kAllTools, false, Tool::Shake},
         {"crowded and pressed: the shake clears them all", 8, 3, 7, kAllTools, false, Tool::Shake},
         {"enemies close on the Vorn", 9, 3, 4, kAllTools, false, Tool::Ice},
         {"pressed, the ice greyed while it runs", 9, 3, 4, {Tool::Heart, Tool::Shake}, false, std::nullopt},
