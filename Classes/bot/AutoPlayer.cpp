@@ -67,6 +67,7 @@ std::vector<InputEvent> AutoPlayer::play(int frame) {
     }
     // The level's own popups are part of playing it: its missions before, its result after.
     const bool levelAsks = ScreenTaps::showsResult(running) || ScreenTaps::showsMissions(running);
+    if (ScreenTaps::showsMissions(running)) m_items = ItemTactics();  // a new level, a new item bar
     if (m_options.walkMenus || levelAsks) tapButtons(frame, running, out);
     return out;
 }
