@@ -56,6 +56,7 @@ std::vector<InputEvent> AutoPlayer::play(int frame) {
             touchOnce(frame, *asked, out);
         } else if (std::optional<FieldSight> sight = FieldSight::of(*level)) {
             useItems(frame, *level, *sight, out);
+            wipeInk(frame, *sight, out);
             if (m_planned.empty()) playLevel(frame, *sight, out);
         }
         return out;
@@ -103,6 +104,14 @@ bool AutoPlayer::touchOnce(int frame, const ScreenTaps::Touch& what, std::vector
     m_planned.push_back(touch(frame + steps + 1, InputEvent::Kind::Up, at));
     m_nextActionFrame = frame + steps + 1 + kSettleFrames;
     return true;
+}
+
+// A blot hides the field under it: it is wiped between shots.
+void AutoPlayer::wipeInk(int frame, const FieldSight& sight, std::vector<InputEvent>& out) {
+    if (sight.inkBlots.empty() || m_state != Hand::Free || !m_planned.empty() || frame < m_nextWipeFrame) return;
+    const eng::Rect& blot = sight.inkBlots.front();
+    // A blot that will not go (the field takes no touches now) leaves time for shots between strokes.
+    if (touchOnce(frame, ScreenTaps::wipeAcross(eng::Point(blot.midX(), blot.midY())), out)) m_nextWipeFrame = frame + kWipeFrames;
 }
 
 // A tool is tapped between shots, the finger off the pouch.

@@ -22,7 +22,8 @@ class Scene;
 /// the stone on the slingshot, the buttons shown) and answers with the touches a person's finger
 /// makes: press on the pouch, drag back aiming ahead of the enemy nearest the Vorn (or, with
 /// none in reach, at the nearest prop), hold a full pull to charge when there is time, let go;
-/// when the level goes badly it taps the item bar's tools (`ItemTactics`), and before a shot
+/// it wipes the ink blots that hide the field; when the level goes badly it taps the item bar's
+/// tools (`ItemTactics`), and before a shot
 /// along a line or into a cluster of enemies it loads a special stone (`SlotTactics`). Between
 /// levels it taps what leads to the next one (under the demo by way of the upgrades,
 /// `UpgradeErrand`).
@@ -67,6 +68,8 @@ public:
     static constexpr int kLongestHesitation = 135;
     /// An enemy further than this from the Vorn leaves time for a charged shot.
     static constexpr float kChargeDistance = 260;
+    /// Frames from one stroke at an ink blot to the next.
+    static constexpr int kWipeFrames = 90;
     /// A thrown stone's pull is corrected at most this often, until its marker lands this close.
     static constexpr int kThrowCorrections = 3;
     static constexpr float kThrowTolerance = 8;
@@ -76,6 +79,7 @@ private:
 
     void playLevel(int frame, const FieldSight& sight, std::vector<InputEvent>& out);
     void useItems(int frame, const GameWorldScene& level, const FieldSight& sight, std::vector<InputEvent>& out);
+    void wipeInk(int frame, const FieldSight& sight, std::vector<InputEvent>& out);
     void tapButtons(int frame, eng::Scene* running, std::vector<InputEvent>& out);
     /// False when the screen is still answering the last touch and this one waits.
     bool touchOnce(int frame, const ScreenTaps::Touch& what, std::vector<InputEvent>& out);
@@ -117,6 +121,7 @@ private:
     bool m_heldPullLesson = false;
     double m_wobble = 0;
     bool m_done = false;
+    int m_nextWipeFrame = 0;
     /// The rest of a menu touch under way, frame by frame.
     std::deque<InputEvent> m_planned;
 };

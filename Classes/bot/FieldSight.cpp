@@ -4,6 +4,7 @@
 
 #include "Classes/bot/ScreenTaps.h"
 #include "Classes/hud/GameWorldScene.h"
+#include "Classes/objects/Gear4Ink.h"
 #include "Classes/objects/Gear4Vorn.h"
 #include "Classes/objects/Gear4Wall.h"
 #include "Classes/shot/SpringBase.h"
@@ -37,12 +38,38 @@ eng::Point onScreen(const eng::Node& node) {
     return node.getParent() ? node.getParent()->convertToWorldSpace(node.getPosition()) : node.getPosition();
 }
 
+// What a node draws, on the screen.
+eng::Rect boxOnScreen(const eng::Node& node) {
+    const eng::Rect box = node.getBoundingBox();
+    if (!node.getParent()) return box;
+    const eng::Point low = node.getParent()->convertToWorldSpace(eng::Point(box.minX(), box.minY()));
+    const eng::Point high = node.getParent()->convertToWorldSpace(eng::Point(box.maxX(), box.maxY()));
+    return eng::Rect(low, eng::Size(high.x - low.x, high.y - low.y));
+}
+
+void addInkBlots(const GameWorldLayer& world, FieldSight& sight) {
+    const eng::Node* map = world.getTiledMap();
+    if (!map) return;
+    for (const eng::Node* child : map->getChildren()) {
+        const auto* ink = dynamic_cast<const Gear4Ink*>(child);
+        const eng::Sprite* blot = ink && ink->isActive() ? ink->getBlotSprite() : nullptr;
+        if (blot && ScreenTaps::isDrawn(*blot)) sight.inkBlots.push_back(boxOnScreen(*blot));
+    }
+}
+
+bool isUnderInk(const FieldSight& sight, eng::Point at) {
+    for (const eng::Rect& blot : sight.inkBlots)
+        if (blot.containsPoint(at)) return true;
+    return false;
+}
+
 void addEnemies(const GameWorldLayer& world, FieldSight& sight) {
     const eng::SpriteBatchNode* batch = world.getEnemyBatch();
     if (!batch) return;
     for (const eng::Node* sprite : batch->getChildren()) {
         if (!isShowing(*sprite) || std::abs(sprite->getRotation()) > kMostLean) continue;
-        sight.enemies.push_back({sprite, centreOnScreen(*sprite)});
+        const eng::Point at = centreOnScreen(*sprite);
+        if (!isUnderInk(sight, at)) sight.enemies.push_back({sprite, at});
     }
 }
 
@@ -80,6 +107,7 @@ std::optional<FieldSight> FieldSight::of(const GameWorldScene& scene) {
     const GameWorldLayer* world = scene.getWorldLayer();
     if (!world || !world->getSpringBase()) return std::nullopt;
     FieldSight sight;
+    addInkBlots(*world, sight);
     addEnemies(*world, sight);
     addProps(*world, sight);
     addSlingshot(*world->getSpringBase(), sight);

@@ -9,8 +9,8 @@ class GameWorldScene;
 /// What a player sees of a level at one moment, in design points of the screen: the enemies
 /// walking (their sprites' centres), the props standing, the Vorn and the slingshot's pouch with
 /// the stone on it.
-/// Read from the drawn scene graph only: a sprite that is hidden, faded out or tumbling away
-/// dead is not an enemy to shoot at, as it is not to a person.
+/// Read from the drawn scene graph only: a sprite that is hidden, faded out, covered by ink or
+/// tumbling away dead is not an enemy to shoot at, as it is not to a person.
 struct FieldSight {
     struct Enemy {
         /// Names the sprite from frame to frame; never followed as a pointer.
@@ -18,7 +18,10 @@ struct FieldSight {
         eng::Point at;
     };
 
+    /// The enemies that show; one under an ink blot is not seen.
     std::vector<Enemy> enemies;
+    /// The ink blots spread over the field, where they cover it on the screen.
+    std::vector<eng::Rect> inkBlots;
     /// The props and walls still standing, where their pictures are.
     std::vector<eng::Point> props;
     /// The Vorn, or on the gold map, which has none, the slingshot it would stand before.

@@ -63,8 +63,10 @@ std::optional<ScreenTaps::Touch> ScreenTaps::lessonTouch(eng::Node* root) {
     // the screen is brought on by the map's own drag first.
     const eng::Point spot = lesson->convertToWorldSpace(info.centre);
     if (!onScreen(spot)) return std::nullopt;
-    return Touch{spot, info.type == kInkLesson ? kWipeStroke : 0};
+    return info.type == kInkLesson ? wipeAcross(spot) : Touch{spot};
 }
+
+ScreenTaps::Touch ScreenTaps::wipeAcross(eng::Point centre) { return Touch{centre, kWipeStroke}; }
 
 bool ScreenTaps::showsLesson(eng::Node* root) { return drawnLesson(root) != nullptr; }
 

@@ -32,6 +32,8 @@ public:
     /// or a stroke across the ink blot it lights; none for the slingshot's lessons, which ask for
     /// a shot, nor for the birds, only watched.
     static std::optional<Touch> lessonTouch(eng::Node* root);
+    /// The stroke that wipes an ink blot centred at `centre`: up from its middle.
+    static Touch wipeAcross(eng::Point centre);
     /// Whether a lesson overlay is drawn under `root`.
     static bool showsLesson(eng::Node* root);
     /// Whether the lesson overlay drawn under `root` asks for a full pull held until it charges.
