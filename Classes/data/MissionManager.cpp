@@ -92,7 +92,7 @@ std::vector<std::string> MissionManager::getMissionItemsSqlList() const {
 
 void MissionManager::initlize_mission_table() {
     if (fillAtomically(m_dbPath, getMissionItemsSqlList()))
-        eng::logInfo("mission table: %d built-in missions in %s", kBuiltInRows, m_dbPath.c_str());
+        eng::logInfo("mission table: inserted the built-in missions missing from %s", m_dbPath.c_str());
 }
 
 std::vector<Mission_Data> MissionManager::getMissionDatasByIds(int bidx, int sidx) {
@@ -148,7 +148,8 @@ void MissionManager::setupOnFirstEnterGame() {
             eng::log("mission table: missing from %s; building it again with the built-in missions", m_dbPath.c_str());
         std::vector<std::string> statements{kCreateTable};
         for (std::string& insert : getMissionItemsSqlList()) statements.push_back(std::move(insert));
-        if (fillAtomically(m_dbPath, std::move(statements))) eng::logInfo("mission table: created in %s", m_dbPath.c_str());
+        if (fillAtomically(m_dbPath, std::move(statements)))
+            eng::logInfo("mission table: inserted its %d built-in missions into %s", kBuiltInRows, m_dbPath.c_str());
     } else if (rows < kBuiltInRows) {
         // A fill cut short (by a game killed while an older build filled it row by row) goes on
         // where it stopped: the rows are inserted in table order, so the missing ones come last.

@@ -192,10 +192,11 @@ public:
     void fireShakeItem(const eng::Acceleration& acceleration);
 
     // The slingshot and its touches (GameWorldLayerShot.cpp). A touch is claimed when the field
-    // takes touches and the slingshot takes it; its moves and its end go to the slingshot.
+    // takes touches and the slingshot takes it; its moves and its end (or cancel) go to the slingshot.
     bool onTouchBegan(eng::Touch* touch) override;
     void onTouchMoved(eng::Touch* touch) override;
     void onTouchEnded(eng::Touch* touch) override;
+    void onTouchCancelled(eng::Touch* touch) override;
 
     // Waves, timers and end of level (GameWorldLayerWaves.cpp).
     /// Spawns the next wave; false when none is left.

@@ -26,3 +26,7 @@ void GameWorldLayer::onTouchMoved(eng::Touch* touch) {
 void GameWorldLayer::onTouchEnded(eng::Touch* touch) {
     if (m_springBase) m_springBase->touchEnded(touch);
 }
+
+void GameWorldLayer::onTouchCancelled(eng::Touch* touch) {
+    if (m_springBase) m_springBase->touchCancelled(touch);
+}
