@@ -1,15 +1,18 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "Classes/data/Level_Info.h"
 #include "Classes/hud/ClassSingleton.h"
 #include "Classes/shell/ProfileKeys.h"
+#include "Classes/world/LevelResume.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
 
 class GameWorldLayer;
 class GuideLayer;
+class WavePreview;
 struct GuideInfo;
 
 namespace eng {
@@ -222,6 +225,18 @@ public:
     eng::LabelAtlas* getDoubleGoldLabel() const { return m_doubleGoldLabel; }
     eng::LabelAtlas* getGoldModeLabel() const { return m_goldModeLabel; }
 
+    // Play aids (GameWorldScenePlayAids.cpp).
+    /// The fast-forward button: ×2 on or off, kept in the save.
+    void toggleSpeed();
+    /// The first tap on an enemy kind in a level shows its card over the frozen field; later taps
+    /// and taps during a lesson show nothing. True when the card was shown.
+    bool showEnemyCardOnce(int enemyId);
+    /// The coming wave under the wave plate; null in a gold-mode run or before the level is built.
+    WavePreview* getWavePreview() const { return m_wavePreview; }
+    /// Where a resumed run started from (the map's resume badge); empty for a run from the start.
+    const std::optional<ResumePoint>& getResumePoint() const { return m_resumeFrom; }
+    eng::MenuItemSprite* getSpeedButton() const { return m_speedItem; }
+
     GameWorldLayer* getWorldLayer() const { return m_worldLayer.get(); }
     int getGoldNum() const { return m_goldNum; }
     /// The wave the HUD shows and the number of waves of the level.
@@ -244,6 +259,7 @@ public:
     static constexpr int kHudMenuTag = 8;
     static constexpr int kHudMenuZ = 20;
     static constexpr int kPauseItemTag = 10;
+    static constexpr int kSpeedItemTag = 12;
     static constexpr int kWorldZ = 9;
     static constexpr int kGoldBoxZ = 10;
     static constexpr int kHudLabelZ = 11;
@@ -368,6 +384,15 @@ private:
     void cloudBurst(eng::Point where);
     void revealTool(eng::MenuItemSprite* item, eng::LabelAtlas* label, eng::Point where, bool enabled);
     void shiftTool(eng::MenuItemSprite* item, eng::LabelAtlas* label);
+
+    // Play-aid helpers (GameWorldScenePlayAids.cpp).
+    void addSpeedButton();
+    void addWavePreview();
+    void refreshWavePreview();
+    void takeResumePoint();
+    eng::MenuItemSprite* m_speedItem = nullptr;
+    WavePreview* m_wavePreview = nullptr;
+    std::optional<ResumePoint> m_resumeFrom;
 
     // Booster helpers (GameWorldSceneBoosters.cpp).
     void beginDoubleGoldPeriod();
