@@ -25,6 +25,7 @@ class Ref;
 class Scene;
 class Sprite;
 class SpriteBatchNode;
+class Touch;
 }  // namespace eng
 
 /// The screen of one level: the loading layer while the level builds (3 s after the scene is
@@ -34,7 +35,7 @@ class SpriteBatchNode;
 /// The first plays of chapter 1's first levels teach through lesson overlays
 /// (GameWorldSceneGuide.cpp), and every level but a gold-mode run opens with its mission popup.
 /// The item bar and the boosters are built here too (GameWorldSceneItems.cpp,
-/// GameWorldSceneBoosters.cpp, GameWorldSceneReveals.cpp).
+/// GameWorldSceneBlackHole.cpp, GameWorldSceneBoosters.cpp, GameWorldSceneReveals.cpp).
 class GameWorldScene : public ClassSingleton<GameWorldScene> {
 public:
     /// The level scene constructed last (cleared when it goes); popups reach the level through it.
@@ -202,6 +203,16 @@ public:
     /// Stored count of the tool of `tag`; building the item bar stores 2 for a count never stored.
     int toolCount(int tag) const;
 
+    // The black-hole item (GameWorldSceneBlackHole.cpp), from level 12 on: its button shows the
+    // prompt (tag 790) and the scene takes the next touches, above the field. A tap on a "mapm"
+    // tile drops the hole there and uses one item; a tap anywhere else shows a refusal and
+    // waits for another; the button again puts the prompt away. One hole at a time.
+    void tapBlackHole();
+    /// The prompt is up, waiting for the tap that places the hole.
+    bool isBlackHolePromptShown() const;
+    bool onTouchBegan(eng::Touch* touch) override;
+    void onTouchEnded(eng::Touch* touch) override;
+
     // Item reveals of the first plays (GameWorldSceneReveals.cpp): a cloud burst, then the item.
     void daoju_visible();
     void daoju_visible2();
@@ -278,6 +289,12 @@ public:
     static constexpr int kSlot2Tag = 19;
     static constexpr int kHeartTag = 211;
     static constexpr int kIceTag = 331600;
+    static constexpr int kHeidongTag = 212;
+    static constexpr int kBlackHolePromptZ = 9999999;
+    /// The note that a tap fell where no black hole may go.
+    static constexpr int kBlackHoleRefusalTag = 792;
+    /// The scene hears touches before the field (0) and the ink (-30), after the menus.
+    static constexpr int kBlackHoleTouchPriority = -40;
     static constexpr int kShakePromptTag = 180;
     static constexpr int kShakePromptZ = 9999999;
     static constexpr int kItemCountZ = 21;
@@ -346,6 +363,14 @@ private:
     eng::MenuItemSprite* toolItem(int tag) const;
     eng::LabelAtlas* toolLabel(int tag) const;
     void showCounts();
+    // Black-hole helpers (GameWorldSceneBlackHole.cpp).
+    /// Where the black-hole button stands: above the first tool's place.
+    eng::Point blackHoleItemPlace() const;
+    void placeBlackHoleItem();
+    void revealBlackHoleItem();
+    void showBlackHolePrompt();
+    void hideBlackHolePrompt();
+    void showBlackHoleRefusal(eng::Point at);
 
     eng::MenuItemSprite* m_shakeItem = nullptr;
     eng::MenuItemSprite* m_heartItem = nullptr;
@@ -357,6 +382,8 @@ private:
     eng::LabelAtlas* m_heartCountLabel = nullptr;
     eng::LabelAtlas* m_iceCountLabel = nullptr;
     eng::LabelAtlas* m_randomCountLabel = nullptr;
+    eng::MenuItemSprite* m_heidongItem = nullptr;
+    eng::LabelAtlas* m_heidongCountLabel = nullptr;
     eng::Point m_firstSlotPos;
     int m_dapangCost = 0;
     int m_tuhaoCost = 0;

@@ -88,6 +88,7 @@ inline constexpr IntKey kShakeItems{"num_of_huangdong", 0};
 inline constexpr IntKey kMysteryItems{"num_of_wenhao", 0};
 inline constexpr IntKey kHeartItems{"num_of_shengMing", 0};
 inline constexpr IntKey kIceItems{"num_of_bingDong", 0};
+inline constexpr IntKey kHeidongItems{"num_of_heidong", 0};
 /// Big-stone specials owned; the level scene raises it to 1 whenever it is below 1.
 inline constexpr IntKey kDapangItems{"num_of_dapang", 0};
 

@@ -111,6 +111,9 @@ public:
     int getWaveIdx() const { return m_waveIdx; }
     bool isWin() const { return m_isWin; }
     int getKillCount() const { return m_killCount; }
+    /// Fireballs that reached the Vorn in this level (`countFireballHit`, by the fireball).
+    int getFireballHits() const { return m_fireballHits; }
+    void countFireballHit() { ++m_fireballHits; }
     int getCollactorTotal() const { return m_collactorTotal; }
     int getCollactorLeft() const { return m_collactorLeft; }
 
@@ -134,6 +137,9 @@ public:
     bool isTileCanPutHeidong(eng::Point mapPoint);
     /// The black hole has gone: accelerometer off, the scene takes touches again.
     void set_zhongli_false(eng::Ref* object);
+    /// Each frame while a black hole stands: every enemy on show whose picture touches the
+    /// hole's is swallowed, counted as a kill and gone from the wave.
+    void swallowIntoBlackHole();
     /// Observer of "reward_from_crystal": the crystal's collect animation.
     void reward_from_crystal(eng::Ref* object);
     /// A random value in [low, high) other than `avoid`.
@@ -362,6 +368,7 @@ private:
     int m_birdKilled = 0;
     int m_feijiBroken = 0;
     int m_bulletKilled = 0;
+    int m_fireballHits = 0;
     int m_diamondsPicked = 0;
     int m_inkWiped = 0;
     bool m_isFirstBirdGuide = true;

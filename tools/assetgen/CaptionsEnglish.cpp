@@ -35,6 +35,8 @@ std::string englishCaption(const std::string& chinese) {
       {"波次", "Wave"},
       {"免费", "Free"},
       {"摇一摇！", "Shake it!"},
+      {"点一下地面，放下黑洞", "Tap the ground to drop the black hole"},
+      {"这里放不了", "Not here"},
       {"向下拉弹弓，松手发射", "Pull the slingshot down, let go to shoot"},
       {"拉住不放可以蓄力", "Hold the pull to charge"},
       {"打下飞鸟能得到金币", "Shoot down birds for gold"},
