@@ -94,6 +94,11 @@ std::vector<InputEvent> AutoPlayer::play(int frame) {
         return out;
     }
     liftFingerIfDown(frame, out);
+    // An enemy's card (a stray tap on the enemy brought it) holds the level until it is put away.
+    if (const std::optional<eng::Point> close = ScreenTaps::enemyCardClose(running)) {
+        touchOnce(frame, ScreenTaps::Touch{*close}, out);
+        return out;
+    }
     if (m_options.stopAtResult && ScreenTaps::showsResult(running)) {
         m_done = true;
         return out;

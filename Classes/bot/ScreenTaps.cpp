@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Classes/hud/CardIntroLayer.h"
+#include "Classes/hud/EnemyCard.h"
 #include "Classes/hud/GuideLayer.h"
 #include "Classes/hud/Reward4Card.h"
 #include "Classes/menus/GameUIManager.h"
@@ -12,6 +13,7 @@
 #include "Classes/menus/UIMapSeclet.h"
 #include "Classes/menus/UIMyLayer.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/MenuItem.h"
 #include "engine/ui/Widget.h"
 
 namespace {
@@ -117,6 +119,14 @@ std::optional<eng::Point> ScreenTaps::cardToTake(eng::Node* level) {
         }
     }
     return faceDown;
+}
+
+std::optional<eng::Point> ScreenTaps::enemyCardClose(eng::Scene* running) {
+    EnemyCard* card = findIn<EnemyCard>(running);
+    const eng::MenuItem* button = card && isDrawn(*card) ? findIn<eng::MenuItem>(card) : nullptr;
+    if (!button) return std::nullopt;
+    const eng::Size size = button->getContentSize();
+    return button->convertToWorldSpace(eng::Point(size.width / 2, size.height / 2));
 }
 
 bool ScreenTaps::showsResult(eng::Scene* running) {

@@ -28,6 +28,9 @@ public:
     /// item; in the card game after a win the one turned face up (a tap collects it), else the
     /// middle one of those lying face down.
     static std::optional<eng::Point> cardToTake(eng::Node* level);
+    /// The button that puts away the enemy card the running scene shows (a tap on an enemy
+    /// brings it over the frozen level); empty when there is none.
+    static std::optional<eng::Point> enemyCardClose(eng::Scene* running);
     /// The touch the lesson overlay drawn under `root` asks for: a tap on the control it lights,
     /// or a stroke across the ink blot it lights; none for the slingshot's lessons, which ask for
     /// a shot, nor for the birds, only watched.

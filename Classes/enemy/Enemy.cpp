@@ -38,6 +38,7 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/String.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/graphics/Sprite.h"
@@ -442,8 +443,11 @@ void Enemy::playOnMap(const std::string& frame, const std::string& animation, en
     }
     sprite->setPosition(point);
     m_gameMap->addChild(sprite, z);
-    sprite->runAction(sequenceOf({animateNamed(animation), then ? eng::CallFunc::create(std::move(then)) : nullptr,
-                                  eng::RemoveSelf::create()}));
+    // The display lives on the map and may outlast the enemy's own node (a flight that starts
+    // below the floor ends at once): it keeps the enemy alive until its call-back has run.
+    eng::CallFunc* call = nullptr;
+    if (then) call = eng::CallFunc::create([keep = eng::RefPtr<Enemy>(this), then = std::move(then)] { then(); });
+    sprite->runAction(sequenceOf({animateNamed(animation), call, eng::RemoveSelf::create()}));
 }
 
 void Enemy::showDoorDisappearAnim() {

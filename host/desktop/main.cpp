@@ -10,6 +10,7 @@
 #include "Classes/shell/GameText.h"
 #include "Classes/shell/JavaServices.h"
 #include "Classes/world/PhysicsDebugNode.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Random.h"
 #include "host/desktop/CommandLine.h"
 #include "host/desktop/DesktopHost.h"
@@ -22,6 +23,12 @@ namespace {
 int g_galleryPage = 1;  // --gallery-page: scene factories take no arguments
 eng::Scene* createGallery() { return Gallery::create(g_galleryPage); }
 
+// A run that stops before its first frame (a usage error after the gallery counted its pages)
+// has made objects that only the autorelease pool holds; they go before the caches do.
+struct ReleasesTheMadeObjectsOnReturn {
+    ~ReleasesTheMadeObjectsOnReturn() { eng::AutoreleasePool::shared().drain(); }
+};
+
 // `--lang` (kept in the save), else the save's choice, else the system's language.
 void startInLanguage(const std::string& asked) {
     GameLanguage language = GameLanguage::Chinese;
@@ -33,6 +40,7 @@ void startInLanguage(const std::string& asked) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const ReleasesTheMadeObjectsOnReturn releases;
     CommandLine line;
     if (const std::optional<int> status = parseCommandLine(argc, argv, line)) return *status;
     // One seed for the whole run, so that a recording replays every level it built.
