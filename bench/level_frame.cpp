@@ -149,6 +149,8 @@ void levelFrame(benchmark::State& state) {
         return std::chrono::duration<double, std::milli>(total).count() / static_cast<double>(state.iterations());
     };
     state.counters["enemies"] = static_cast<double>(world->getEnemyArray()->count());
+    state.counters["draw_calls"] = renderer.getDrawCalls();
+    state.counters["quads"] = renderer.getQuads();
     state.counters["update_ms"] = ms(updating);
     state.counters["draw_ms"] = ms(drawing);
     state.counters["share_of_frame_pct"] = 100 * (ms(updating) + ms(drawing)) / kFrameMs;

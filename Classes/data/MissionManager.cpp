@@ -44,11 +44,15 @@ std::string insertStatement(int chapter, int level, const BuiltInMission& missio
            ", 'false', 'false')";
 }
 
-bool runOnce(const std::string& path, const std::string& sql, const std::vector<SqlDatabase::Value>& values = {}) {
-    SqlDatabase database(path);
+bool runIn(SqlDatabase& database, const std::string& sql, const std::vector<SqlDatabase::Value>& values = {}) {
     if (database.run(sql, values)) return true;
     eng::log("mission table: %s failed (%s)", sql.c_str(), database.lastError().c_str());
     return false;
+}
+
+bool runOnce(const std::string& path, const std::string& sql, const std::vector<SqlDatabase::Value>& values = {}) {
+    SqlDatabase database(path);
+    return runIn(database, sql, values);
 }
 
 }  // namespace
@@ -68,8 +72,12 @@ std::vector<std::string> MissionManager::getMissionItemsSqlList() const {
 }
 
 void MissionManager::initlize_mission_table() {
+    // One transaction for all rows: a commit each would sync the file once a row on the first start.
+    SqlDatabase database(m_dbPath);
+    database.execute("begin");
     for (const std::string& statement : getMissionItemsSqlList())
-        if (runOnce(m_dbPath, statement)) eng::logInfo("mission table: %s", statement.c_str());
+        if (runIn(database, statement)) eng::logInfo("mission table: %s", statement.c_str());
+    database.execute("commit");
 }
 
 std::vector<Mission_Data> MissionManager::getMissionDatasByIds(int bidx, int sidx) {

@@ -16,7 +16,14 @@ namespace eng {
 namespace {
 
 SDL_BlendMode sdlBlend(BlendMode blend) {
-    return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    switch (blend) {
+        case BlendMode::Additive:
+            return SDL_BLENDMODE_ADD;
+        case BlendMode::Opaque:
+            return SDL_BLENDMODE_NONE;
+        default:
+            return SDL_BLENDMODE_BLEND;
+    }
 }
 
 // SDL's software renderer truncates the corners of a rectangle it blits, so a corner a rounding

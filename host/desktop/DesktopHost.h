@@ -4,6 +4,7 @@
 
 #include "Classes/bot/InputFeed.h"
 #include "Classes/bot/InputScript.h"
+#include "engine/base/RefPtr.h"
 
 class AutoPlayer;
 class InputRecorder;
@@ -14,6 +15,7 @@ union SDL_Event;
 
 namespace eng {
 class Application;
+class ProfilerOverlay;
 class SdlRenderer;
 }  // namespace eng
 
@@ -47,7 +49,8 @@ struct HostOptions {
 /// The desktop stand-in for the phone: a window of the 480 × 800 design (or an off-screen
 /// software target when headless), the frame loop at the director's interval, the mouse as a
 /// touch, Escape and Backspace as the back key, the arrow keys as a tilted accelerometer, focus
-/// loss and minimising as going to the background, F12 for a screenshot into the data directory.
+/// loss and minimising as going to the background, F12 for a screenshot into the data directory,
+/// F3 to show or hide the profiler's panel.
 class DesktopHost {
 public:
     explicit DesktopHost(HostOptions options);
@@ -81,6 +84,9 @@ private:
     void frameDone(int frame, bool lastFrame);
     bool saveScreenshot(const std::string& path);
     void waitForNextFrame(unsigned long long frameStartTicks) const;
+    void toggleProfiler();
+    /// Steps the frame and draws it when asked, timed for the profiler's panel while it shows.
+    void stepAndDraw(bool draw);
 
     HostOptions m_options;
     SDL_Window* m_window = nullptr;
@@ -94,6 +100,7 @@ private:
     int m_frame = 0;  // the frame whose events are being handled
     bool m_screenshotRequested = false;
     bool m_screenshotWritten = false;  // the --screenshot frame
+    eng::RefPtr<eng::ProfilerOverlay> m_profiler;  // null while hidden
     int m_tiltX = 0;  // -1, 0 or 1 from the arrow keys held
     int m_tiltY = 0;
 };
