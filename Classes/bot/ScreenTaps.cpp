@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
+#include <typeinfo>
 
 #include "Classes/hud/CardIntroLayer.h"
 #include "Classes/hud/GuideLayer.h"
@@ -25,10 +27,16 @@ constexpr float kDragX = 465;
 
 bool onScreen(eng::Point point) { return point.x > 0 && point.x < kScreenWidth && point.y > 0 && point.y < kScreenHeight; }
 
+// The bot looks for its lessons' and cards' layers through the whole tree every frame: for a class
+// nothing derives from, comparing the exact type is the same test at a fraction of a cast's cost.
 template <class T>
 T* findIn(eng::Node* node) {
     if (!node) return nullptr;
-    if (auto* found = dynamic_cast<T*>(node)) return found;
+    if constexpr (std::is_final_v<T>) {
+        if (typeid(*node) == typeid(T)) return static_cast<T*>(node);
+    } else if (auto* found = dynamic_cast<T*>(node)) {
+        return found;
+    }
     for (eng::Node* child : node->getChildren())
         if (T* found = findIn<T>(child)) return found;
     return nullptr;

@@ -52,7 +52,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size designSize)
 
 SdlRenderer::~SdlRenderer() = default;
 
-void SdlRenderer::releaseUploads() { m_uploads.reset(); }
+void SdlRenderer::releaseUploads() {
+    m_uploads.reset();
+    if (m_offscreen.target) SDL_DestroyTexture(m_offscreen.target);
+    m_offscreen.target = nullptr;
+}
 
 void SdlRenderer::setPixelsPerPoint(float x, float y) {
     m_pixelsPerPointX = x;
@@ -195,6 +199,46 @@ bool SdlRenderer::saveScreenshot(const std::string& path) {
 void SdlRenderer::present() {
     flush();
     SDL_RenderPresent(m_renderer);
+}
+
+bool SdlRenderer::beginOffscreen(SDL_Surface* picture, float pixelsPerPointX, float pixelsPerPointY) {
+    if (!m_softwareQuirks || !picture || m_offscreen.picture) return false;
+    flush();
+    int width = 0;
+    int height = 0;
+    if (m_offscreen.target) SDL_QueryTexture(m_offscreen.target, nullptr, nullptr, &width, &height);
+    if (width != picture->w || height != picture->h) {
+        if (m_offscreen.target) SDL_DestroyTexture(m_offscreen.target);
+        m_offscreen.target =
+            SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, picture->w, picture->h);
+    }
+    if (!m_offscreen.target || SDL_UpdateTexture(m_offscreen.target, nullptr, picture->pixels, picture->pitch) != 0 ||
+        SDL_SetRenderTarget(m_renderer, m_offscreen.target) != 0)
+        return false;
+    SDL_SetTextureBlendMode(m_offscreen.target, SDL_BLENDMODE_NONE);
+    m_offscreen.picture = picture;
+    m_offscreen.pixelsPerPointX = m_pixelsPerPointX;
+    m_offscreen.pixelsPerPointY = m_pixelsPerPointY;
+    m_offscreen.rowsBottomUp = m_rowsBottomUp;
+    m_offscreen.clearColor = m_clearColor;
+    setPixelsPerPoint(pixelsPerPointX, pixelsPerPointY);
+    m_rowsBottomUp = true;
+    m_clearColor = Color4B{0, 0, 0, 0};  // keeps what is there: drawing adds to the picture
+    return true;
+}
+
+void SdlRenderer::endOffscreen() {
+    SDL_Surface* picture = m_offscreen.picture;
+    if (!picture) return;
+    flush();
+    SDL_RenderSetClipRect(m_renderer, nullptr);  // reading respects the clip otherwise
+    if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture->pixels, picture->pitch) != 0)
+        logOnce("Renderer: cannot read an off-screen picture back: " + std::string(SDL_GetError()));
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    setPixelsPerPoint(m_offscreen.pixelsPerPointX, m_offscreen.pixelsPerPointY);
+    m_rowsBottomUp = m_offscreen.rowsBottomUp;
+    m_clearColor = m_offscreen.clearColor;
+    m_offscreen.picture = nullptr;
 }
 
 }  // namespace eng

@@ -6,6 +6,8 @@
 #include "engine/graphics/BatchingRenderer.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
 
 namespace eng {
 
@@ -48,6 +50,15 @@ public:
     /// Shows the frame (windows only; software targets have nothing to present).
     void present();
 
+    /// Until `endOffscreen`, draws into `picture` (RGBA32, not owned) over what it holds instead of
+    /// the output, `pixelsPerPointX` × `pixelsPerPointY` pixels per design point from its corner,
+    /// row 0 at the bottom (as render textures keep their rows). The pictures this renderer has
+    /// uploaded are drawn from without another upload. Software renderers only, between frames;
+    /// false, with nothing changed, when it cannot.
+    bool beginOffscreen(SDL_Surface* picture, float pixelsPerPointX, float pixelsPerPointY);
+    /// Flushes, writes what was drawn into the picture and goes back to the output as it was.
+    void endOffscreen();
+
     SDL_Renderer* getSdlRenderer() const { return m_renderer; }
 
 protected:
@@ -71,6 +82,16 @@ private:
     float m_pixelsPerPointY = 0;
     bool m_rowsBottomUp = false;
     bool m_softwareQuirks = false;  // SDL's software renderer needs breakTransposedRects
+    /// The picture being drawn off screen, the target standing in for it and the mapping to go back to.
+    struct Offscreen {
+        SDL_Surface* picture = nullptr;
+        SDL_Texture* target = nullptr;
+        float pixelsPerPointX = 0;
+        float pixelsPerPointY = 0;
+        bool rowsBottomUp = false;
+        Color4B clearColor;
+    };
+    Offscreen m_offscreen;
     Color4B m_clearColor{0, 0, 0, 255};
     std::vector<float> m_xy;  // scratch arrays handed to SDL
     std::vector<int> m_rgba;

@@ -107,8 +107,9 @@ Texture2D* Texture2D::createWithFile(const std::string& name) {
         reportMissingAsset("image (" + std::string(IMG_GetError()) + ")", name);
         return nullptr;
     }
-    SDL_Surface* rgba = toRgba(decoded);
-    SDL_FreeSurface(decoded);
+    // A PNG with alpha decodes as RGBA already; only other kinds need converting.
+    SDL_Surface* rgba = decoded->format->format == SDL_PIXELFORMAT_RGBA32 ? decoded : toRgba(decoded);
+    if (rgba != decoded) SDL_FreeSurface(decoded);
     if (!rgba) {
         reportMissingAsset("image (unsupported pixels)", name);
         return nullptr;

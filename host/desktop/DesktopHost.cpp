@@ -22,6 +22,7 @@
 #include "engine/core/Director.h"
 #include "engine/events/TouchDispatcher.h"
 #include "engine/graphics/ProfilerOverlay.h"
+#include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/SdlRenderer.h"
 #include "engine/graphics/SoftwareRenderer.h"
 #include "engine/io/FileUtils.h"
@@ -152,6 +153,7 @@ int DesktopHost::run(eng::Application& application) {
     }
     eng::Director& director = eng::Director::shared();
     director.setRenderer(m_renderer.get());
+    eng::RenderTexture::setPicturesUnseen(m_options.noDraw && m_options.screenshotFile.empty());
     if (!application.run()) {
         std::fprintf(stderr, "vorn: the game did not start\n");
         return 1;
@@ -193,6 +195,7 @@ int DesktopHost::run(eng::Application& application) {
     eng::AudioEngine::shared().shutdown();
     director.setRenderer(nullptr);
     director.reset();
+    eng::RenderTexture::setPicturesUnseen(false);
     eng::AutoreleasePool::shared().drain();
     if (!m_options.screenshotFile.empty() && !m_screenshotWritten) {
         std::fprintf(stderr, "vorn: no screenshot written to %s (the run ended before its frame, or the file could not be written)\n",
