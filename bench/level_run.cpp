@@ -85,6 +85,7 @@ struct Run {
     double drawMs = 0;
     double worstFrameMs = 0;
     int worstFrame = 0;
+    double playMs = 0;  // the frames alone: the bot, the steps and the draws, not the scene's building
 };
 
 // The bot plays the level from its scene's first frame to its result popup.
@@ -104,6 +105,7 @@ Run playLevel(int level, eng::Renderer* renderer) {
     InputFeed feed;
     Run run;
     const float dt = static_cast<float>(director.getAnimationInterval());
+    const double playStart = threadMs();
     for (int frame = 1; frame <= kMostFrames; ++frame) {
         feed.frameStarted(frame);
         for (const InputEvent& event : bot.play(frame)) feed.deliver(event);
@@ -121,6 +123,7 @@ Run playLevel(int level, eng::Renderer* renderer) {
             run.worstFrame = frame;
         }
     }
+    run.playMs = threadMs() - playStart;
     director.setRenderer(nullptr);
     director.reset();
     eng::AutoreleasePool::shared().drain();
@@ -139,6 +142,7 @@ void undrawn(benchmark::State& state) {
     state.counters["frames"] = run.frames;
     state.counters["frames_per_s"] = run.frames / wallSeconds;
     state.counters["x_real_time"] = run.frames / 45.0 / wallSeconds;
+    state.counters["play_x_real_time"] = run.frames / 45.0 / (run.playMs / 1000);
     state.counters["peak_MiB"] = peakMiB();
     state.SetLabel("1-" + std::to_string(level) + ", the level scene built and played to its result");
 }
