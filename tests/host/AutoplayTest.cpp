@@ -22,11 +22,14 @@ std::string fileText(const fs::path& path) {
 
 class AutoplayTest : public testing::Test {
 protected:
-    // The game headless and undrawn with its saves in a fresh folder; the report's line.
-    std::string reportOf(const std::string& arguments) {
+    enum class Frames { Undrawn, Drawn };
+
+    // The game headless (undrawn unless asked) with its saves in a fresh folder; the report's line.
+    std::string reportOf(const std::string& arguments, Frames frames = Frames::Undrawn) {
         const vorn::test::TempDir data;
+        const char* drawing = frames == Frames::Drawn ? " --headless" : " --headless --no-draw";
         const vorn::test::ProgramRun run = vorn::test::runProgram(
-            std::string(VORN_GAME_BINARY) + " --headless --no-draw --data-dir '" + data.path().string() + "' " +
+            std::string(VORN_GAME_BINARY) + drawing + " --data-dir '" + data.path().string() + "' " +
             arguments + " --report '" + m_files.file("report.json") + "' >/dev/null 2>&1");
         EXPECT_EQ(run.status, 0) << arguments;
         return fileText(m_files.file("report.json"));
@@ -79,6 +82,14 @@ TEST_F(AutoplayTest, ARecordOfTheBotReplaysToTheSameReport) {
     const std::string replayed = reportOf("--level 1-2 --seed 3 --input '" + file("bot.txt") + "' --frames " + frames);
     EXPECT_EQ(replayed, played);
     EXPECT_EQ(reportOf("--level 1-2 --autoplay --autoplay-skill 0.6 --seed 3"), played);
+}
+
+// Drawing decides nothing: the bot's gold run, through its result popup and the snapshot of the
+// field under it (which an undrawn run leaves undrawn), comes to the same report drawn or not.
+TEST_F(AutoplayTest, TheBotsRunComesToTheSameReportDrawnOrNot) {
+    const std::string undrawn = reportOf("--level gold --autoplay --seed 3");
+    EXPECT_TRUE(has(undrawn, "\"result\":\"timeup\"")) << undrawn;
+    EXPECT_EQ(reportOf("--level gold --autoplay --seed 3", Frames::Drawn), undrawn);
 }
 
 // From the loading screen the bot taps start, the next level on the map and the role select's
