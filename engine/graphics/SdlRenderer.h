@@ -5,6 +5,7 @@
 
 #include "engine/graphics/BatchingRenderer.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -70,10 +71,19 @@ protected:
                      const std::vector<int>& indices) override;
     void applyClip(const Rect* designRect) override;
     void clearFrame() override;
+    /// The pixels this renderer draws into when it is a software one over a surface; null otherwise.
+    virtual SDL_Surface* pixelsDrawnInto() const { return nullptr; }
 
 private:
     bool hasFixedScale() const { return m_pixelsPerPointX > 0 && m_pixelsPerPointY > 0; }
     void breakTransposedRects(const std::vector<Vertex>& vertices, const std::vector<int>& indices);
+    /// SDL draws the triangles `indices` of the converted vertices.
+    void drawIndexed(SDL_Texture* texture, std::size_t vertexCount, const int* indices, std::size_t indexCount);
+    /// Whether the six indices are one upright quad of the texture laid pixel for pixel with a tint
+    /// (see TintedBlend); `from` is its block of the picture, `to` where it lands.
+    bool pixelForPixelQuad(const Texture2D& texture, const int* six, SDL_Rect& from, SDL_Rect& to) const;
+    /// TintedBlend::lay inside the clip and the target.
+    void layClipped(const SDL_Surface& source, SDL_Rect from, SDL_Surface& target, SDL_Rect to, Color4B tint);
 
     SDL_Renderer* m_renderer;
     std::unique_ptr<TextureUploads> m_uploads;
