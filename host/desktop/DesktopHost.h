@@ -4,6 +4,7 @@
 
 #include "Classes/bot/InputFeed.h"
 #include "Classes/bot/InputScript.h"
+#include "Classes/bot/KeyboardAim.h"
 #include "engine/base/RefPtr.h"
 
 class AutoPlayer;
@@ -48,7 +49,8 @@ struct HostOptions {
 
 /// The desktop stand-in for the phone: a window of the 480 × 800 design (or an off-screen
 /// software target when headless), the frame loop at the director's interval, the mouse as a
-/// touch, Escape and Backspace as the back key, the arrow keys as a tilted accelerometer, focus
+/// touch, Escape and Backspace as the back key, the arrow keys as a tilted accelerometer and,
+/// with space, as a hand on a level's slingshot, focus
 /// loss and minimising as going to the background, F12 for a screenshot into the data directory,
 /// F3 to show or hide the profiler's panel.
 class DesktopHost {
@@ -79,9 +81,13 @@ private:
     bool translate(const SDL_Event& event, int frame, InputEvent& out);
     void deliver(const InputEvent& event);
     void tiltFromArrowKeys(int frame);
+    /// The arrow keys and space on the slingshot of a level, as touches.
+    void aimFromKeys(int frame);
     void writeReport(int framesRun) const;
     bool screenshotWanted(int frame, bool lastFrame) const;
-    void frameDone(int frame, bool lastFrame);
+    /// After a step: the `--screenshot` frame, and when the step ends a shown frame, F12's picture
+    /// and the window's present.
+    void frameDone(int frame, bool lastFrame, bool shown);
     bool saveScreenshot(const std::string& path);
     void waitForNextFrame(unsigned long long frameStartTicks) const;
     void toggleProfiler();
@@ -101,6 +107,8 @@ private:
     bool m_screenshotRequested = false;
     bool m_screenshotWritten = false;  // the --screenshot frame
     eng::RefPtr<eng::ProfilerOverlay> m_profiler;  // null while hidden
+    KeyboardAim m_keyboardAim;
+    bool m_firePressed = false;  // space since the last shown frame
     int m_tiltX = 0;  // -1, 0 or 1 from the arrow keys held
     int m_tiltY = 0;
 };

@@ -4,8 +4,10 @@
 #include <optional>
 
 #include "Classes/bot/AutoPlayer.h"
+#include "Classes/hud/GameSpeed.h"
 #include "Classes/menus/LoadingToCover.h"
 #include "Classes/shell/GameApplication.h"
+#include "Classes/shell/GameText.h"
 #include "Classes/shell/JavaServices.h"
 #include "Classes/world/PhysicsDebugNode.h"
 #include "engine/base/Random.h"
@@ -19,6 +21,14 @@ namespace {
 
 int g_galleryPage = 1;  // --gallery-page: scene factories take no arguments
 eng::Scene* createGallery() { return Gallery::create(g_galleryPage); }
+
+// `--lang` (kept in the save), else the save's choice, else the system's language.
+void startInLanguage(const std::string& asked) {
+    GameLanguage language = GameLanguage::Chinese;
+    if (GameText::fromCode(asked, language)) GameText::save(language);
+    else if (!GameText::saved(language)) language = GameText::forLocale(DesktopServices::systemLocale());
+    GameText::setLanguage(language);
+}
 
 }  // namespace
 
@@ -44,6 +54,8 @@ int main(int argc, char** argv) {
         g_galleryPage = *page;
     }
     if (line.mute) DesktopServices::saveMuted(*line.mute);
+    startInLanguage(line.language);
+    if (line.speed) GameSpeed::setFast(*line.speed == 2);
     JavaServices::install(std::make_unique<DesktopServices>());
 
     if (line.demo || line.autoplay) {
