@@ -1,6 +1,8 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 
 #include "engine/base/Geometry.h"
 #include "engine/core/Node.h"
@@ -63,10 +65,16 @@ public:
     static constexpr const char* kMissionStartButton = "Button_renwuqueren";
 };
 
+// The bot looks for its lessons' and cards' layers through the whole tree every frame: for a class
+// nothing derives from, comparing the exact type is the same test at a fraction of a cast's cost.
 template <class T>
 T* ScreenTaps::findIn(eng::Node* node) {
     if (!node) return nullptr;
-    if (auto* found = dynamic_cast<T*>(node)) return found;
+    if constexpr (std::is_final_v<T>) {
+        if (typeid(*node) == typeid(T)) return static_cast<T*>(node);
+    } else if (auto* found = dynamic_cast<T*>(node)) {
+        return found;
+    }
     for (eng::Node* child : node->getChildren())
         if (T* found = findIn<T>(child)) return found;
     return nullptr;

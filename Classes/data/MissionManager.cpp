@@ -46,11 +46,15 @@ std::string insertStatement(int chapter, int level, const BuiltInMission& missio
            ", 'false', 'false')";
 }
 
-bool runOnce(const std::string& path, const std::string& sql, const std::vector<SqlDatabase::Value>& values = {}) {
-    SqlDatabase database(path);
+bool runIn(SqlDatabase& database, const std::string& sql, const std::vector<SqlDatabase::Value>& values = {}) {
     if (database.run(sql, values)) return true;
     eng::log("mission table: %s failed (%s)", sql.c_str(), database.lastError().c_str());
     return false;
+}
+
+bool runOnce(const std::string& path, const std::string& sql, const std::vector<SqlDatabase::Value>& values = {}) {
+    SqlDatabase database(path);
+    return runIn(database, sql, values);
 }
 
 constexpr int kBuiltInRows = kBuiltInLevels * static_cast<int>(std::size(kBuiltInMissions));

@@ -29,6 +29,8 @@ public:
     /// cache holds both the source and the copy until `removeAllTextures`.
     Texture2D* greyCopy(Texture2D* source);
     std::size_t count() const { return m_textures.size(); }
+    /// Grey copies held, apart from `count`.
+    std::size_t greyCopyCount() const { return m_greyCopies.size(); }
 
 private:
     TextureCache() = default;

@@ -75,6 +75,8 @@ private:
         RefPtr<TMXTileset> tileset;
         std::vector<Vertex> vertices;
         std::vector<int> indices;
+        /// Every tile of the batch covers its whole cell, so it may be drawn as Opaque.
+        bool opaque = true;
     };
 
     bool cellIndex(Point tileCoord, std::size_t& index) const;

@@ -24,6 +24,8 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/events/TouchDispatcher.h"
+#include "engine/graphics/ProfilerOverlay.h"
+#include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/SdlRenderer.h"
 #include "engine/graphics/SoftwareRenderer.h"
 #include "engine/io/FileUtils.h"
@@ -69,6 +71,10 @@ void routeAlsaMessagesToTheLog() {
     if (!alsa) return;  // no ALSA, no chatter
     auto setHandler = reinterpret_cast<int (*)(ErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler"));
     if (setHandler) setHandler(&alsaMessage);
+}
+
+double secondsSince(unsigned long long ticks) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 }  // namespace
@@ -150,6 +156,7 @@ int DesktopHost::run(eng::Application& application) {
     }
     eng::Director& director = eng::Director::shared();
     director.setRenderer(m_renderer.get());
+    eng::RenderTexture::setPicturesUnseen(m_options.noDraw && m_options.screenshotFile.empty());
     if (!application.run()) {
         std::fprintf(stderr, "vorn: the game did not start\n");
         return 1;
@@ -187,15 +194,13 @@ int DesktopHost::run(eng::Application& application) {
         if (RunBench::levelRunIsOver(botEndsTheRun ? RunBench::kSecondsAfterEndForTheBot : RunBench::kSecondsAfterEnd))
             m_quit = true;
         const bool last = frame == lastFrame || m_quit;
-        director.step(static_cast<float>(director.getAnimationInterval()));
         const bool shown = --stepsLeftToShow == 0 || last;
-        if ((shown && !m_options.noDraw) || screenshotWanted(frame, last)) director.drawScene();
+        stepAndDraw((shown && !m_options.noDraw) || screenshotWanted(frame, last));
         frameDone(frame, last, shown);
         framesRun = frame;
         if (shown && !m_options.headless) waitForNextFrame(shownFrameStart);
     }
-    const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - runStart) /
-                           static_cast<double>(SDL_GetPerformanceFrequency());
+    const double seconds = secondsSince(runStart);
     std::printf("vorn: %d frames in %.3f s%s\n", framesRun, seconds,
                 m_options.noDraw ? " (headless, not drawn)" : m_options.headless ? " (headless)" : "");
     if (botEndsTheRun && !m_bot->isDone() && framesRun == kLongestBotRunFrames)
@@ -204,6 +209,7 @@ int DesktopHost::run(eng::Application& application) {
     eng::AudioEngine::shared().shutdown();
     director.setRenderer(nullptr);
     director.reset();
+    eng::RenderTexture::setPicturesUnseen(false);
     eng::AutoreleasePool::shared().drain();
     if (!m_options.screenshotFile.empty() && !m_screenshotWritten) {
         std::fprintf(stderr, "vorn: no screenshot written to %s (the run ended before its frame, or the file could not be written)\n",
@@ -236,9 +242,30 @@ bool DesktopHost::saveScreenshot(const std::string& path) { return m_renderer->s
 
 void DesktopHost::waitForNextFrame(unsigned long long frameStartTicks) const {
     const double interval = eng::Director::shared().getAnimationInterval();
-    const double elapsed =
-        static_cast<double>(SDL_GetPerformanceCounter() - frameStartTicks) / static_cast<double>(SDL_GetPerformanceFrequency());
+    const double elapsed = secondsSince(frameStartTicks);
     if (elapsed < interval) SDL_Delay(static_cast<Uint32>((interval - elapsed) * 1000));
+}
+
+void DesktopHost::stepAndDraw(bool draw) {
+    eng::Director& director = eng::Director::shared();
+    const float dt = static_cast<float>(director.getAnimationInterval());
+    if (!m_profiler) {
+        director.step(dt);
+        if (draw) director.drawScene();
+        return;
+    }
+    const Uint64 start = SDL_GetPerformanceCounter();
+    director.step(dt);
+    const double updating = secondsSince(start);
+    const Uint64 drawStart = SDL_GetPerformanceCounter();
+    if (draw) director.drawScene();
+    const double drawing = secondsSince(drawStart);
+    m_profiler->frameMeasured(updating, drawing, secondsSince(0));
+}
+
+void DesktopHost::toggleProfiler() {
+    m_profiler = m_profiler ? nullptr : eng::ProfilerOverlay::create();
+    eng::Director::shared().setOverlay(m_profiler.get());
 }
 
 void DesktopHost::recordInput(std::unique_ptr<InputRecorder> recorder) { m_recorder = std::move(recorder); }
@@ -343,6 +370,7 @@ void DesktopHost::handleEvent(const SDL_Event& event) {
         case SDL_KEYUP: {
             const SDL_Keycode key = event.key.keysym.sym;
             if (event.type == SDL_KEYDOWN && !event.key.repeat && key == SDLK_F12) m_screenshotRequested = true;
+            if (event.type == SDL_KEYDOWN && !event.key.repeat && key == SDLK_F3) toggleProfiler();
             if (event.type == SDL_KEYDOWN && !event.key.repeat && key == SDLK_SPACE) m_firePressed = true;
             if (key == SDLK_LEFT || key == SDLK_RIGHT || key == SDLK_UP || key == SDLK_DOWN) tiltFromArrowKeys(m_frame);
             break;

@@ -5,6 +5,7 @@
 #include "Classes/bot/InputFeed.h"
 #include "Classes/bot/InputScript.h"
 #include "Classes/bot/KeyboardAim.h"
+#include "engine/base/RefPtr.h"
 
 class AutoPlayer;
 class InputRecorder;
@@ -15,6 +16,7 @@ union SDL_Event;
 
 namespace eng {
 class Application;
+class ProfilerOverlay;
 class SdlRenderer;
 }  // namespace eng
 
@@ -49,7 +51,8 @@ struct HostOptions {
 /// software target when headless), the frame loop at the director's interval, the mouse as a
 /// touch, Escape and Backspace as the back key, the arrow keys as a tilted accelerometer and,
 /// with space, as a hand on a level's slingshot, focus
-/// loss and minimising as going to the background, F12 for a screenshot into the data directory.
+/// loss and minimising as going to the background, F12 for a screenshot into the data directory,
+/// F3 to show or hide the profiler's panel.
 class DesktopHost {
 public:
     explicit DesktopHost(HostOptions options);
@@ -87,6 +90,9 @@ private:
     void frameDone(int frame, bool lastFrame, bool shown);
     bool saveScreenshot(const std::string& path);
     void waitForNextFrame(unsigned long long frameStartTicks) const;
+    void toggleProfiler();
+    /// Steps the frame and draws it when asked, timed for the profiler's panel while it shows.
+    void stepAndDraw(bool draw);
 
     HostOptions m_options;
     SDL_Window* m_window = nullptr;
@@ -100,6 +106,7 @@ private:
     int m_frame = 0;  // the frame whose events are being handled
     bool m_screenshotRequested = false;
     bool m_screenshotWritten = false;  // the --screenshot frame
+    eng::RefPtr<eng::ProfilerOverlay> m_profiler;  // null while hidden
     KeyboardAim m_keyboardAim;
     bool m_firePressed = false;  // space since the last shown frame
     int m_tiltX = 0;  // -1, 0 or 1 from the arrow keys held

@@ -23,14 +23,18 @@ std::string fileText(const fs::path& path) {
 
 class AutoplayTest : public testing::Test {
 protected:
-    // The game headless and undrawn with its saves in a fresh folder (or in `data`); the report's line.
-    std::string reportOf(const std::string& arguments) {
+    enum class Frames { Undrawn, Drawn };
+
+    // The game headless (undrawn unless asked) with its saves in a fresh folder (or in `data`);
+    // the report's line.
+    std::string reportOf(const std::string& arguments, Frames frames = Frames::Undrawn) {
         const vorn::test::TempDir data;
-        return reportOf(arguments, data);
+        return reportOf(arguments, data, frames);
     }
-    std::string reportOf(const std::string& arguments, const vorn::test::TempDir& data) {
+    std::string reportOf(const std::string& arguments, const vorn::test::TempDir& data, Frames frames = Frames::Undrawn) {
+        const char* drawing = frames == Frames::Drawn ? " --headless" : " --headless --no-draw";
         const vorn::test::ProgramRun run = vorn::test::runProgram(
-            std::string(VORN_GAME_BINARY) + " --headless --no-draw --data-dir '" + data.path().string() + "' " +
+            std::string(VORN_GAME_BINARY) + drawing + " --data-dir '" + data.path().string() + "' " +
             arguments + " --report '" + m_files.file("report.json") + "' >/dev/null 2>&1");
         EXPECT_EQ(run.status, 0) << arguments;
         return fileText(m_files.file("report.json"));
@@ -104,6 +108,14 @@ TEST_F(AutoplayTest, AnInputFilePlaysAlongsideTheBotAndTheRecordOfBothReplays) {
     const std::string frames = std::to_string(std::stoi(played.substr(at + 9)));
     EXPECT_EQ(reportOf("--level 1-2 --seed 3 --input '" + file("both.txt") + "' --frames " + frames), played);
     EXPECT_NE(reportOf("--level 1-2 --autoplay --seed 3"), played) << "the noise changed the run";
+}
+
+// Drawing decides nothing: the bot's gold run, through its result popup and the snapshot of the
+// field under it (which an undrawn run leaves undrawn), comes to the same report drawn or not.
+TEST_F(AutoplayTest, TheBotsRunComesToTheSameReportDrawnOrNot) {
+    const std::string undrawn = reportOf("--level gold --autoplay --seed 3");
+    EXPECT_TRUE(has(undrawn, "\"result\":\"timeup\"")) << undrawn;
+    EXPECT_EQ(reportOf("--level gold --autoplay --seed 3", Frames::Drawn), undrawn);
 }
 
 // From the loading screen the bot taps start, the next level on the map and the role select's
