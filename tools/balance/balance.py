@@ -108,11 +108,16 @@ def level_order(level):
 
 
 def grouped(rows):
-    """{(level, skill): [rows]}"""
+    """{(level, skill): [rows]}, leaving out the runs that came to no report."""
     groups = {}
     for row in rows:
-        groups.setdefault((row["level"], row["skill"]), []).append(row)
+        if row["result"] != "failed":
+            groups.setdefault((row["level"], row["skill"]), []).append(row)
     return groups
+
+
+def failed_runs(rows):
+    return [row for row in rows if row["result"] == "failed"]
 
 
 def summary_of(runs):
@@ -185,14 +190,20 @@ def draw_chart(pyplot, rows, path):
     labels = [level.split("-")[1] for level in chapter]
     figure, (wins, stars) = pyplot.subplots(2, 1, figsize=(10, 7.5), sharex=True)
     colours = pyplot.get_cmap("viridis")
+    # Lines that lie on each other (the strong skills winning everything) stay apart by their marks.
+    marks = ["o", "s", "^", "D", "v", "P"]
     for index, skill in enumerate(skills):
-        colour = colours(index / max(1, len(skills) - 1) * 0.9)
+        look = dict(color=colours(index / max(1, len(skills) - 1) * 0.9), marker=marks[index % len(marks)],
+                    markersize=9 - 1.5 * (index % 4), label=f"skill {skill:g}")
         summaries = [summary_of(groups[(level, skill)]) for level in chapter]
-        wins.plot(labels, [100 * s["win"] for s in summaries], marker="o", color=colour, label=f"skill {skill:g}")
-        stars.plot(labels, [s["stars"] for s in summaries], marker="o", color=colour, label=f"skill {skill:g}")
+        wins.plot(labels, [100 * s["win"] for s in summaries], **look)
+        stars.plot(labels, [s["stars"] for s in summaries], **look)
     wins.set_ylabel("levels won (% of seeds)")
     wins.set_ylim(-5, 105)
-    wins.axhspan(30, 70, xmin=11 / 16, xmax=1, color="orange", alpha=0.12, label="skill 0.5 goal, levels 12-16")
+    late = [index for index, level in enumerate(chapter) if level_order(level)[1] >= 12]
+    if late:
+        wins.fill_between([late[0] - 0.4, late[-1] + 0.4], 30, 70, color="orange", alpha=0.15,
+                          label="skill 0.5 goal, levels 12-16")
     stars.set_ylabel("mean stars")
     stars.set_ylim(-0.1, 3.1)
     stars.set_xlabel("chapter 1 level")
@@ -251,7 +262,7 @@ def targets(groups, chapter, skills):
     return found
 
 
-def write_page(rows, chart_path, csv_path, page_path):
+def write_page(rows, chart_path, csv_path, page_path, label):
     groups = grouped(rows)
     levels, skills = levels_and_skills(rows)
     chapter = [level for level in levels if level != GOLD_LEVEL]
@@ -261,7 +272,7 @@ def write_page(rows, chart_path, csv_path, page_path):
              f"Written by `tools/balance/balance.py` from {len(rows)} bot runs ({seeds} seeds per level and skill; "
              f"every run in a save past the lessons, wallet empty, stones at level 1). The runs are in "
              f"[{relative(csv_path)}]({relative(csv_path)}). Run the tool again after changing a wave script, "
-             "the enemy table, props or prices.", "",
+             "the enemy table, props or prices." + (f" Played by: {label}." if label else ""), "",
              f"![win rate and mean stars per level]({relative(chart_path)})", "",
              "## Per level", "",
              "Each cell: levels won / won with 3 stars / mean stars / mean life left. The gold map is a "
@@ -275,6 +286,10 @@ def write_page(rows, chart_path, csv_path, page_path):
             cells.append(f"{s['wallet']:.0f} gold" if level == GOLD_LEVEL else
                          f"{s['win']:.0%} / {s['three']:.0%} / {s['stars']:.1f} / {s['life']:.1f}")
         lines.append(f"| {level} | " + " | ".join(cells) + " |")
+    failed = failed_runs(rows)
+    if failed:
+        named = ", ".join(f"{row['level']} at {row['skill']:g} seed {row['seed']}" for row in failed)
+        lines += ["", f"{len(failed)} runs ended without a report (the game stopped) and are left out: {named}."]
     lines += ["", "## Goals", "", "| goal | reached | measured |", "|---|---|---|"]
     for goal, reached, measured in targets(groups, chapter, skills):
         lines.append(f"| {goal} | {'yes' if reached else 'no'} | {measured} |")
@@ -301,6 +316,7 @@ def main():
     parser.add_argument("--seeds", type=int, default=20, help="seeds 1 to N per level and skill")
     parser.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) // 2), help="runs side by side")
     parser.add_argument("--out", default=os.path.join(ROOT, "docs"), help="folder of balance.md and its files")
+    parser.add_argument("--label", default="", help="a line on the page saying which game and bot played")
     parser.add_argument("--from-csv", help="skip the runs: draw the chart and the page from this CSV")
     args = parser.parse_args()
     pyplot = import_pyplot()  # before the runs: it may start the tool again under another Python
@@ -317,7 +333,7 @@ def main():
         write_csv(rows, csv_path)
         rows = read_csv(csv_path)
     draw_chart(pyplot, rows, chart_path)
-    write_page(rows, chart_path, csv_path, os.path.join(args.out, "balance.md"))
+    write_page(rows, chart_path, csv_path, os.path.join(args.out, "balance.md"), args.label)
     print(f"balance: wrote {os.path.join(args.out, 'balance.md')}", file=sys.stderr)
 
 
