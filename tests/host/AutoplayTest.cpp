@@ -48,7 +48,8 @@ protected:
 bool has(const std::string& report, const std::string& part) { return report.find(part) != std::string::npos; }
 
 // At full skill the bot wins the first levels and gets through level 5's ink lesson; with no
-// skill at all it loses. Either way the run, given no frame count, ends by itself at the level's result popup.
+// skill at all it loses a level of the chapter's middle. Either way the run, given no frame count, ends by itself at the level's
+// result popup; the last level, which has none, at its all-clear picture with the level's figures.
 TEST_F(AutoplayTest, TheBotPlaysALevelToItsResultPopupAndTheRunEndsThere) {
     struct Case {
         const char* level;
@@ -59,10 +60,11 @@ TEST_F(AutoplayTest, TheBotPlaysALevelToItsResultPopupAndTheRunEndsThere) {
         {"1-1", "1", "\"scene\":\"UIPopWin\",\"level\":\"1-1\",\"result\":\"won\""},
         {"1-2", "1", "\"scene\":\"UIPopWin\",\"level\":\"1-2\",\"result\":\"won\""},
         {"1-3", "1", "\"scene\":\"UIPopWin\",\"level\":\"1-3\",\"result\":\"won\""},
-        {"1-3", "0", "\"scene\":\"UIPopFaild\",\"level\":\"1-3\",\"result\":\"lost\""},
+        {"1-6", "0", "\"scene\":\"UIPopFaild\",\"level\":\"1-6\",\"result\":\"lost\""},
         // The ink lesson holds the level until its blot is wiped: a bot that only taps never gets
         // past it. Whether the level is then won is the level's balance, not asked here.
         {"1-5", "1", "\"level\":\"1-5\""},
+        {"1-16", "1", "\"level\":\"1-16\",\"result\":\"won\",\"stars\":"},
     };
     for (const Case& c : cases) {
         const std::string report =
