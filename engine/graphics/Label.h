@@ -28,6 +28,7 @@ public:
     const std::string& getFontName() const { return m_fontName; }
     float getFontSize() const { return m_fontSize; }
 
+    using Sprite::init;
     bool init(const std::string& utf8Text, const std::string& fontName, float fontSize, Size dimensions,
               TextAlignment alignment);
 

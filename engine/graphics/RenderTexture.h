@@ -37,6 +37,7 @@ public:
     /// Writes the picture upright as PNG; relative names go into the writable directory.
     bool saveToFile(const std::string& fileName) const;
 
+    using Node::init;
     bool init(int widthPixels, int heightPixels);
 
 protected:
