@@ -135,59 +135,80 @@ void DesktopHost::applyFolders() const {
 }
 
 int DesktopHost::run(eng::Application& application) {
+    if (const std::optional<int> status = start(application)) return *status;
+    while (runFrame()) {
+        if (!m_options.headless) waitForNextFrame(m_frameStart);
+    }
+    return finish();
+}
+
+std::optional<int> DesktopHost::start(eng::Application& application) {
     if (SDL_Init(0) != 0 || (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
         std::fprintf(stderr, "vorn: cannot start SDL: %s\n", SDL_GetError());
         return 1;
     }
     if (!(m_options.headless ? openHeadless() : openWindow())) return 1;
-    // Headless runs stay on the silent backend, which records instead of playing.
-    if (!m_options.headless) {
-        routeAlsaMessagesToTheLog();
-        eng::AudioEngine::shared().setBackend(std::make_unique<eng::SdlMixerAudioBackend>());
-    }
+    // Headless runs stay on the silent backend, which records instead of playing; a browser
+    // lets sound start only once the page has been touched.
+    if (!m_options.headless && !m_options.soundAfterFirstTouch) startSound();
     eng::Director& director = eng::Director::shared();
     director.setRenderer(m_renderer.get());
     if (!application.run()) {
         std::fprintf(stderr, "vorn: the game did not start\n");
         return 1;
     }
-    int lastFrame = m_options.frames;
+    m_lastFrame = m_options.frames;
     // A bot that plays its level to the result ends the run itself, so it needs no frame count.
-    const bool botEndsTheRun = m_bot && m_bot->stopsAtResult();
-    if (lastFrame < 0 && m_options.headless && (m_options.screenshotFrame > 0 || !botEndsTheRun)) {
-        lastFrame = m_options.screenshotFrame > 0 ? m_options.screenshotFrame : kDefaultHeadlessFrames;
+    m_botEndsTheRun = m_bot && m_bot->stopsAtResult();
+    if (m_lastFrame < 0 && m_options.headless && (m_options.screenshotFrame > 0 || !m_botEndsTheRun)) {
+        m_lastFrame = m_options.screenshotFrame > 0 ? m_options.screenshotFrame : kDefaultHeadlessFrames;
     }
-    if (lastFrame < 0 && m_options.headless && botEndsTheRun) lastFrame = kLongestBotRunFrames;
-    const unsigned long long runStart = SDL_GetPerformanceCounter();
-    int framesRun = 0;
-    for (int frame = 1; !m_quit && (lastFrame < 0 || frame <= lastFrame); ++frame) {
-        const unsigned long long start = SDL_GetPerformanceCounter();
-        m_frame = frame;
-        m_feed.frameStarted(frame);
-        SDL_Event event;
-        while (m_window && SDL_PollEvent(&event)) handleEvent(event);
-        for (const InputEvent& scripted : m_script.takeFrame(frame)) deliver(scripted);
-        if (m_bot) {
-            for (const InputEvent& played : m_bot->play(frame)) deliver(played);
-            if (m_bot->isDone()) m_quit = true;
-        }
-        if (RunBench::levelRunIsOver(botEndsTheRun ? RunBench::kSecondsAfterEndForTheBot : RunBench::kSecondsAfterEnd))
-            m_quit = true;
-        const bool last = frame == lastFrame || m_quit;
-        director.step(static_cast<float>(director.getAnimationInterval()));
-        if (!m_options.noDraw || screenshotWanted(frame, last)) director.drawScene();
-        frameDone(frame, last);
-        framesRun = frame;
-        if (!m_options.headless) waitForNextFrame(start);
+    if (m_lastFrame < 0 && m_options.headless && m_botEndsTheRun) m_lastFrame = kLongestBotRunFrames;
+    m_runStart = SDL_GetPerformanceCounter();
+    return std::nullopt;
+}
+
+void DesktopHost::startSound() {
+    if (m_soundStarted) return;
+    m_soundStarted = true;
+    routeAlsaMessagesToTheLog();
+    eng::AudioEngine::shared().setBackend(std::make_unique<eng::SdlMixerAudioBackend>());
+}
+
+bool DesktopHost::runFrame() {
+    if (m_quit || (m_lastFrame >= 0 && m_framesRun >= m_lastFrame)) return false;
+    const int frame = m_framesRun + 1;
+    m_frameStart = SDL_GetPerformanceCounter();
+    m_frame = frame;
+    m_feed.frameStarted(frame);
+    SDL_Event event;
+    while (m_window && SDL_PollEvent(&event)) handleEvent(event);
+    for (const InputEvent& scripted : m_script.takeFrame(frame)) deliver(scripted);
+    if (m_bot) {
+        for (const InputEvent& played : m_bot->play(frame)) deliver(played);
+        if (m_bot->isDone()) m_quit = true;
     }
-    const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - runStart) /
+    if (RunBench::levelRunIsOver(m_botEndsTheRun ? RunBench::kSecondsAfterEndForTheBot : RunBench::kSecondsAfterEnd))
+        m_quit = true;
+    const bool last = frame == m_lastFrame || m_quit;
+    eng::Director& director = eng::Director::shared();
+    director.step(static_cast<float>(director.getAnimationInterval()));
+    if (!m_options.noDraw || screenshotWanted(frame, last)) director.drawScene();
+    frameDone(frame, last);
+    m_framesRun = frame;
+    return !last;
+}
+
+int DesktopHost::finish() {
+    const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - m_runStart) /
                            static_cast<double>(SDL_GetPerformanceFrequency());
-    std::printf("vorn: %d frames in %.3f s%s\n", framesRun, seconds,
+    std::printf("vorn: %d frames in %.3f s%s\n", m_framesRun, seconds,
                 m_options.noDraw ? " (headless, not drawn)" : m_options.headless ? " (headless)" : "");
-    if (botEndsTheRun && !m_bot->isDone() && framesRun == kLongestBotRunFrames)
+    if (m_botEndsTheRun && !m_bot->isDone() && m_framesRun == kLongestBotRunFrames)
         eng::log("vorn: the bot's level came to no result in an hour of game time; the run stops there");
-    writeReport(framesRun);
+    writeReport(m_framesRun);
     eng::AudioEngine::shared().shutdown();
+    eng::Director& director = eng::Director::shared();
     director.setRenderer(nullptr);
     director.reset();
     eng::AutoreleasePool::shared().drain();
@@ -231,6 +252,7 @@ void DesktopHost::recordInput(std::unique_ptr<InputRecorder> recorder) { m_recor
 void DesktopHost::letBotPlay(std::unique_ptr<AutoPlayer> bot) { m_bot = std::move(bot); }
 
 void DesktopHost::deliver(const InputEvent& event) {
+    if (event.kind == InputEvent::Kind::Down && m_options.soundAfterFirstTouch && !m_options.headless) startSound();
     m_feed.deliver(event);
     if (m_recorder) m_recorder->record(event);
 }
