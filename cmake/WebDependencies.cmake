@@ -28,9 +28,14 @@ foreach(header_only nlohmann_json::nlohmann_json CLI11::CLI11)
   add_library(${header_only} INTERFACE IMPORTED)
 endforeach()
 
-# A browser has no fonts to search: the page's file system holds one CJK-capable font.
-set(VORN_WEB_FONT_FILE /usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf CACHE FILEPATH
-    "The font bundled with the web build")
-set(VORN_WEB_FONT /fonts/DroidSansFallbackFull.ttf)
+# A browser has no fonts to search: the page's file system holds a Latin font and a CJK one.
+set(VORN_WEB_FONT_FILES /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+    /usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf CACHE STRING "The fonts bundled with the web build")
+set(VORN_WEB_FONTS)
+foreach(file ${VORN_WEB_FONT_FILES})
+  get_filename_component(name ${file} NAME)
+  list(APPEND VORN_WEB_FONTS /fonts/${name})
+endforeach()
+list(JOIN VORN_WEB_FONTS ":" fonts)
 add_library(vorn_font_search INTERFACE)
-target_compile_definitions(vorn_font_search INTERFACE VORN_BUNDLED_FONT="${VORN_WEB_FONT}")
+target_compile_definitions(vorn_font_search INTERFACE VORN_BUNDLED_FONTS="${fonts}")

@@ -1,7 +1,9 @@
 #include "engine/graphics/FontLibrary.h"
 
 #include <SDL_ttf.h>
-#ifndef VORN_BUNDLED_FONT
+
+#include <algorithm>
+#ifndef VORN_BUNDLED_FONTS
 #include <fontconfig/fontconfig.h>
 #endif
 
@@ -10,9 +12,9 @@
 
 namespace eng {
 
-#ifdef VORN_BUNDLED_FONT
-// A build that ships its own font (a browser has no installed fonts to search): every character
-// that no named font has comes from that one file.
+#ifdef VORN_BUNDLED_FONTS
+// A build that ships its own fonts (a browser has no installed fonts to search): a character
+// that no named font has comes from the first of them that has it ("a.ttf:b.ttf").
 
 struct FontLibrary::SystemFont {
     std::string file;
@@ -25,11 +27,19 @@ void endFontSearch() {}
 }  // namespace
 
 std::string FontLibrary::systemFileCovering(char32_t codePoint) {
-    const std::string file = VORN_BUNDLED_FONT;
-    TTF_Font* font = openFile(file, 12);
-    if (font && !TTF_GlyphIsProvided32(font, static_cast<Uint32>(codePoint)))
-        logOnce("FontLibrary: the bundled font has no U+" + std::to_string(static_cast<unsigned long>(codePoint)));
-    return font ? file : std::string();
+    const std::string files = VORN_BUNDLED_FONTS;
+    std::string fallback;
+    for (std::size_t start = 0; start < files.size();) {
+        const std::size_t end = std::min(files.find(':', start), files.size());
+        const std::string file = files.substr(start, end - start);
+        start = end + 1;
+        TTF_Font* font = openFile(file, 12);
+        if (!font) continue;
+        if (TTF_GlyphIsProvided32(font, static_cast<Uint32>(codePoint))) return file;
+        if (fallback.empty()) fallback = file;
+    }
+    logOnce("FontLibrary: no bundled font has U+" + std::to_string(static_cast<unsigned long>(codePoint)));
+    return fallback;
 }
 
 #else

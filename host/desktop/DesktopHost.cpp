@@ -171,7 +171,9 @@ std::optional<int> DesktopHost::start(eng::Application& application) {
 void DesktopHost::startSound() {
     if (m_soundStarted) return;
     m_soundStarted = true;
-    routeAlsaMessagesToTheLog();
+#ifndef __EMSCRIPTEN__
+    routeAlsaMessagesToTheLog();  // a browser has neither ALSA nor dlopen
+#endif
     eng::AudioEngine::shared().setBackend(std::make_unique<eng::SdlMixerAudioBackend>());
 }
 

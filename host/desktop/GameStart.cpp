@@ -49,7 +49,7 @@ std::optional<int> GameStart::prepare(const CommandLine& line, long seed, Deskto
         AutoPlayer::Options bot;
         bot.skill = line.autoplaySkill;
         bot.seed = seed;
-        bot.stopAtResult = level && !line.demo;
+        bot.stopAtResult = (level || line.autoplayEndsAtResult) && !line.demo;
         bot.walkMenus = line.demo;
         host.letBotPlay(std::make_unique<AutoPlayer>(bot));
     }

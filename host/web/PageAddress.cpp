@@ -31,6 +31,7 @@ bool apply(const std::string& key, const std::string& value, CommandLine& line) 
 
 CommandLine PageAddress::parse(const std::string& query) {
     CommandLine line;
+    line.autoplayEndsAtResult = true;  // the page shows the result and prints the report
     std::istringstream pairs(!query.empty() && query[0] == '?' ? query.substr(1) : query);
     std::string pair;
     while (std::getline(pairs, pair, '&')) {

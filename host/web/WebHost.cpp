@@ -24,12 +24,8 @@ HostOptions withPageFolders(HostOptions options) {
     return options;
 }
 
-// The browser's storage is written only when asked; the page's pre.js mounts the folder.
-void copySavesToTheBrowser() {
-    EM_ASM(FS.syncfs(false, function(error) {
-        if (error) console.warn("vorn: the saves could not be kept: " + error);
-    }););
-}
+// The browser's storage is written only when asked (pre.js mounts the folder and copies it).
+void copySavesToTheBrowser() { EM_ASM(Module.vornKeepSaves();); }
 
 }  // namespace
 
@@ -71,8 +67,8 @@ void WebHost::end() {
     eng::UserDefault::shared().flush();
     m_host.finish();
     s_running = nullptr;
-    EM_ASM(FS.syncfs(false, function(error) {
-        console.log(error ? "vorn: the saves could not be kept: " + error : "vorn: run over, saves kept");
+    EM_ASM(Module.vornKeepSaves(function(error) {
+        if (!error) console.log("vorn: run over, saves kept");
     }););
 }
 

@@ -17,16 +17,17 @@ const [url, outDir] = process.argv.slice(2);
 const seconds = (n) => n * 1000;
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 const results = [];
+let pageFailed = false;  // the game aborted or the page threw: nothing more will come
 
 function check(name, ok, detail = "") {
   results.push(ok);
   console.log(`${ok ? "ok" : "FAILED"}: ${name}${detail ? " (" + detail + ")" : ""}`);
 }
 
-// Waits until `test()` is true, asking every quarter second; false after `ms`.
+// Waits until `test()` is true, asking every quarter second; false after `ms` or once the page failed.
 async function waitFor(test, ms) {
   const end = Date.now() + ms;
-  while (Date.now() < end) {
+  while (Date.now() < end && !pageFailed) {
     if (await test()) return true;
     await sleep(250);
   }
@@ -39,14 +40,21 @@ async function openGame(browser, query, lines) {
     viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: false },
     userAgent: "Mozilla/5.0 (Linux; Android 13) Mobile",
   });
-  page.on("console", (message) => lines.push(message.text()));
-  page.on("pageerror", (error) => lines.push("page error: " + error.message));
+  const log = fs.createWriteStream(path.join(outDir, `console${query ? "-" + query.replace(/\W+/g, "_") : ""}.log`));
+  page.on("console", (message) => {
+    lines.push(message.text());
+    log.write(message.text() + "\n");
+  });
+  page.on("pageerror", (error) => {
+    lines.push("page error: " + error.message);
+    pageFailed = true;
+  });
   await page.goto(url + query);
   return page;
 }
 
-const ask = (page, name) => page.evaluate((fn) => Module.ccall(fn, "string", [], []), name);
-const frames = (page) => page.evaluate(() => Module.ccall("vorn_frames", "number", [], []));
+const ask = (page, name) => (pageFailed ? "" : page.evaluate((fn) => Module.ccall(fn, "string", [], []), name));
+const frames = (page) => (pageFailed ? 0 : page.evaluate(() => Module.ccall("vorn_frames", "number", [], [])));
 
 // One finger: down, drawn up by `dragUp` CSS pixels in steps, lifted.
 async function touch(page, x, y, dragUp) {
@@ -89,31 +97,33 @@ try {
   check("the page shows its first frame", started, lines.find((line) => line.startsWith("vorn: first frame")));
   const firstFrameMs = await page.evaluate(() => window.vornFirstFrameMs);
 
-  // The screens before the level: each tap where the game shows its next control.
-  const shots = { MainMenuScene: "main-menu.png", MapSelectScene: "map.png" };
-  const seen = new Set();
+  // The screens before the level (the main menu, the map, the role select): each is photographed
+  // once, then tapped where the game shows its next control.
+  const seen = [];
   const inLevel = await waitFor(async () => {
     const screen = await ask(page, "vorn_screen");
     if (screen === "GameWorldScene") return true;
     const tap = await ask(page, "vorn_next_tap");
     if (!tap) return false;
-    if (shots[screen] && !seen.has(screen)) {
-      seen.add(screen);
+    if (!seen.includes(screen)) {
+      seen.push(screen);
       await sleep(seconds(1));  // the screen's entrance settles
-      await shoot(page, shots[screen]);
+      await shoot(page, `${seen.length}-${screen}.png`);
     }
     const [x, y, dragUp] = tap.split(" ").map(Number);
     await touch(page, x, y, dragUp);
     await sleep(seconds(1.5));
     return false;
   }, seconds(120));
-  check("touches lead from the main menu through the map into a level", inLevel, [...seen].join(", "));
+  check("touches lead from the main menu through the map into a level", inLevel, seen.join(", "));
 
   await sleep(seconds(12));
-  await shoot(page, "level.png");
+  await shoot(page, `${seen.length + 1}-level.png`);
   const browserFps = await fps(page);
 
-  const reported = await waitFor(() => lines.some((line) => line.startsWith("{")), seconds(300));
+  // Level 1 is some 80 s of game time; a software-drawn canvas of 1170 × 2532 pixels may run it
+  // at a third of its speed.
+  const reported = await waitFor(() => lines.some((line) => line.startsWith("{")), seconds(900));
   const report = reported ? JSON.parse(lines.find((line) => line.startsWith("{"))) : {};
   check("the bot wins level 1", report.level === "1-1" && report.result === "won", JSON.stringify(report));
   check("no asset is missing", report.missingAssets === 0, `${report.missingAssets} missing`);
@@ -124,9 +134,15 @@ try {
   const againLines = [];
   const again = await openGame(browser, "", againLines);
   await waitFor(() => againLines.some((line) => line.startsWith("vorn: first frame")), seconds(60));
-  const store = JSON.parse(await again.evaluate(() => FS.readFile("/save/UserDefault.json", { encoding: "utf8" })));
+  const store = JSON.parse(await again.evaluate(() => {
+    try {
+      return FS.readFile("/save/UserDefault.json", { encoding: "utf8" });
+    } catch (error) {
+      return "{}";  // no store was kept
+    }
+  }));
   check("a new visit opens level 2", store.tNumGK >= 2, `tNumGK ${store.tNumGK}`);
-  check("a new visit keeps the wallet", store.user_gold_tag === report.wallet, `${store.user_gold_tag} vs ${report.wallet}`);
+  check("a new visit keeps the wallet", typeof report.wallet === "number" && store.user_gold_tag === report.wallet, `${store.user_gold_tag} vs ${report.wallet}`);
   const problems = [...lines, ...againLines].filter((line) => line.startsWith("page error") || /abort/i.test(line));
   check("the page runs without errors", problems.length === 0, problems.join(" | "));
 
