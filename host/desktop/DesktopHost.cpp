@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -47,6 +49,7 @@ float fitScale() {
     return fit >= 1 ? std::floor(fit) : fit * 0.95f;
 }
 
+#ifndef __EMSCRIPTEN__  // a browser has neither ALSA nor dlopen
 // ALSA's own error handler prints every step of a failed device search to stderr (a machine
 // without a sound card gets eight lines per run). Its lines become info lines instead; the
 // mixer still reports the failure itself as one warning.
@@ -67,6 +70,7 @@ void routeAlsaMessagesToTheLog() {
     auto setHandler = reinterpret_cast<int (*)(ErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler"));
     if (setHandler) setHandler(&alsaMessage);
 }
+#endif
 
 }  // namespace
 
@@ -172,7 +176,7 @@ void DesktopHost::startSound() {
     if (m_soundStarted) return;
     m_soundStarted = true;
 #ifndef __EMSCRIPTEN__
-    routeAlsaMessagesToTheLog();  // a browser has neither ALSA nor dlopen
+    routeAlsaMessagesToTheLog();
 #endif
     eng::AudioEngine::shared().setBackend(std::make_unique<eng::SdlMixerAudioBackend>());
 }

@@ -73,8 +73,9 @@ void WebHost::end() {
 }
 
 std::string WebHost::nextTap() {
+    if (!s_running) return std::string();
     const std::optional<ScreenTaps::Touch> touch = ScreenTaps::towardsNextLevel(eng::Director::shared().getRunningScene());
-    if (!s_running || !touch) return std::string();
+    if (!touch) return std::string();
     const eng::AffineTransform designToPixels = eng::TouchDispatcher::shared().getWindowToDesign().inverted();
     const eng::Point pixels = designToPixels.apply(touch->at);
     const eng::Point dragEnd = designToPixels.apply(eng::Point(touch->at.x, touch->at.y + touch->dragUp));

@@ -96,6 +96,8 @@ try {
   const started = await waitFor(() => lines.some((line) => line.startsWith("vorn: first frame")), seconds(60));
   check("the page shows its first frame", started, lines.find((line) => line.startsWith("vorn: first frame")));
   const firstFrameMs = await page.evaluate(() => window.vornFirstFrameMs);
+  const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  check("the canvas fills the screen at the device's pixel ratio", canvas[0] === 390 * 3 && canvas[1] === 844 * 3, canvas.join(" × "));
 
   // The screens before the level (the main menu, the map, the role select): each is photographed
   // once, then tapped where the game shows its next control.
