@@ -1,6 +1,8 @@
 #include "Classes/bot/AutoPlayer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "Classes/bot/AimSolver.h"
 #include "Classes/bot/ScreenTaps.h"
@@ -14,6 +16,38 @@ namespace {
 const eng::Point kWakeStep(0, -1);
 // Each round of the lead moves the meeting point to where the enemy is when the stone arrives.
 constexpr int kLeadRounds = 4;
+// A wipe starts below the blot and strokes up through it.
+constexpr float kWipeStroke = 80;
+// Frames from a free hand to a stone on its way: the press, the wake, the drag and the release.
+constexpr float kFramesToRelease = 2 + AutoPlayer::kDragFrames;
+// A stone passes a prop only this far clear of its picture.
+constexpr float kStoneClearance = 12;
+
+float dot(eng::Point a, eng::Point b) { return a.x * b.x + a.y * b.y; }
+
+// Whether the segment from `from` to `to` passes through `box` (clipped slab by slab).
+bool crosses(const eng::Rect& box, eng::Point from, eng::Point to) {
+    float enter = 0;
+    float leave = 1;
+    const eng::Point step = to - from;
+    const float starts[] = {from.x, from.y};
+    const float steps[] = {step.x, step.y};
+    const float lows[] = {box.minX(), box.minY()};
+    const float highs[] = {box.maxX(), box.maxY()};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (steps[axis] == 0) {
+            if (starts[axis] < lows[axis] || starts[axis] > highs[axis]) return false;
+            continue;
+        }
+        float t0 = (lows[axis] - starts[axis]) / steps[axis];
+        float t1 = (highs[axis] - starts[axis]) / steps[axis];
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
+    return true;
+}
 
 bool isUnder(const eng::Node* node, const eng::Node* ancestor) {
     for (; node; node = node->getParent())
@@ -93,10 +127,13 @@ void AutoPlayer::playLevel(int frame, const FieldSight& sight, std::vector<Input
     m_sight = sight;
     m_heldPullLesson = ScreenTaps::lessonAsksForAHeldPull(GameWorldScene::g_GameWorldScene);
     m_tracker.see(sight.enemies);
+    m_fireballs.see(sight.fireballs);
+    m_birds.see(sight.payingBirds);
     ++m_stateFrames;
     switch (m_state) {
         case Hand::Free:
-            if (frame >= m_nextActionFrame && sight.stoneReady) press(frame, sight, out);
+            if (frame < m_nextActionFrame || wipeInk(frame, out)) break;
+            if (sight.stoneReady) press(frame, sight, out);
             break;
         case Hand::Pressed:
             out.push_back(touch(frame, InputEvent::Kind::Move, m_rest + kWakeStep));
@@ -139,7 +176,8 @@ void AutoPlayer::pull(int frame, std::vector<InputEvent>& out) {
         m_state = Hand::Holding;
         m_stateFrames = 0;
     }
-    if (m_charging && m_stateFrames < kChargeFrames) {
+    const bool threatened = !m_heldPullLesson && threateningFireball(AimSolver(m_rest, m_stoneOffset));
+    if (m_charging && m_stateFrames < kChargeFrames && !threatened) {
         out.push_back(touch(frame, InputEvent::Kind::Move, m_finger));
         return;
     }
@@ -157,43 +195,106 @@ void AutoPlayer::release(int frame, std::vector<InputEvent>& out) {
 std::optional<eng::Point> AutoPlayer::aimNow() const {
     const AimSolver aim(m_rest, m_stoneOffset);
     if (m_heldPullLesson) return aim.fullPullFinger();
-    const std::optional<EnemyTracker::Track> target = chooseTarget(aim);
+    const std::optional<Target> target = chooseTarget(aim);
     if (!target) return std::nullopt;
     return aim.fingerFor(meetingPoint(aim, *target), static_cast<float>(m_wobble));
 }
 
-// Where the stone meets the enemy: it walks on while the stone flies. A weaker player leads less.
-eng::Point AutoPlayer::meetingPoint(const AimSolver& aim, const EnemyTracker::Track& track) const {
-    eng::Point meeting = track.at;
+// Where the stone meets its target: it moves on while the stone flies. A weaker player leads less.
+eng::Point AutoPlayer::meetingPoint(const AimSolver& aim, const Target& target) const {
+    eng::Point meeting = target.track.at;
     for (int round = 0; round < kLeadRounds; ++round)
-        meeting = m_tracker.ahead(track, aim.flightFrames(meeting) * static_cast<float>(m_options.skill));
+        meeting = target.tracker->ahead(target.track, aim.flightFrames(meeting) * static_cast<float>(m_options.skill));
     return meeting;
 }
 
-// The enemy nearest the Vorn among those the slingshot can reach; with no enemy on the field, the
-// prop nearest the slingshot, whose gold (and the stars of a field cleared) pays for the stone.
-std::optional<EnemyTracker::Track> AutoPlayer::chooseTarget(const AimSolver& aim) const {
+// A fireball on its way to the Vorn comes first; a bird with a coin bag while the enemies are far;
+// then the enemy nearest the Vorn among those the slingshot can reach; with no enemy on the field,
+// the prop nearest the slingshot, whose gold (and the stars of a field cleared) pays for the stone.
+std::optional<AutoPlayer::Target> AutoPlayer::chooseTarget(const AimSolver& aim) const {
+    if (std::optional<Target> fireball = threateningFireball(aim)) return fireball;
+    if (!isEnemyClose()) {
+        if (std::optional<Target> bird = payingBird(aim)) return bird;
+    }
     const EnemyTracker::Track* nearest = nullptr;
     for (const EnemyTracker::Track& track : m_tracker.getTracks()) {
-        if (!aim.fingerFor(meetingPoint(aim, track))) continue;
+        if (!aim.fingerFor(meetingPoint(aim, Target{track, &m_tracker}))) continue;
         if (!nearest || distance(track.at, m_sight.vorn) < distance(nearest->at, m_sight.vorn)) nearest = &track;
     }
-    if (nearest) return *nearest;
+    if (nearest) return Target{*nearest, &m_tracker};
     if (!m_tracker.getTracks().empty()) return std::nullopt;  // the enemies coming on are waited for
     return nearestProp(aim);
 }
 
-std::optional<EnemyTracker::Track> AutoPlayer::nearestProp(const AimSolver& aim) const {
-    std::optional<EnemyTracker::Track> nearest;
+std::optional<AutoPlayer::Target> AutoPlayer::threateningFireball(const AimSolver& aim) const {
+    std::optional<Target> soonest;
+    float soonestFrames = 0;
+    for (const EnemyTracker::Track& track : m_fireballs.getTracks()) {
+        const float speed = track.velocity.length();
+        const eng::Point toVorn = m_sight.vorn - track.at;
+        const float left = toVorn.length();
+        if (speed <= 0 || left <= 0 || dot(track.velocity, toVorn) < kHeadingCosine * speed * left) continue;
+        const float framesLeft = left / speed;
+        const Target fireball{track, &m_fireballs, true};
+        const std::optional<eng::Point> meeting = clearMeetingPoint(aim, fireball);
+        const float wait = m_state == Hand::Free ? kFramesToRelease : 0;
+        if (!meeting || wait + aim.flightFrames(*meeting) > framesLeft - kFireballMarginFrames) continue;
+        if (!soonest || framesLeft < soonestFrames) {
+            soonest = fireball;
+            soonestFrames = framesLeft;
+        }
+    }
+    return soonest;
+}
+
+std::optional<AutoPlayer::Target> AutoPlayer::payingBird(const AimSolver& aim) const {
+    for (const EnemyTracker::Track& track : m_birds.getTracks()) {
+        const Target bird{track, &m_birds};
+        if (clearMeetingPoint(aim, bird)) return bird;
+    }
+    return std::nullopt;
+}
+
+std::optional<eng::Point> AutoPlayer::clearMeetingPoint(const AimSolver& aim, const Target& target) const {
+    const eng::Point meeting = meetingPoint(aim, target);
+    const std::optional<eng::Point> finger = aim.fingerFor(meeting);
+    if (!finger) return std::nullopt;
+    const eng::Point start = aim.stoneStartFor(*finger);
+    for (const eng::Rect& box : m_sight.propBoxes) {
+        const eng::Rect around(box.minX() - kStoneClearance, box.minY() - kStoneClearance,
+                               box.size.width + 2 * kStoneClearance, box.size.height + 2 * kStoneClearance);
+        if (crosses(around, start, meeting)) return std::nullopt;
+    }
+    return meeting;
+}
+
+bool AutoPlayer::isEnemyClose() const {
+    for (const EnemyTracker::Track& track : m_tracker.getTracks())
+        if (distance(track.at, m_sight.vorn) < kChargeDistance) return true;
+    return false;
+}
+
+std::optional<AutoPlayer::Target> AutoPlayer::nearestProp(const AimSolver& aim) const {
+    std::optional<Target> nearest;
     for (const eng::Point at : m_sight.props) {
         if (!aim.fingerFor(at)) continue;
-        if (!nearest || distance(at, m_rest) < distance(nearest->at, m_rest)) nearest = EnemyTracker::Track{nullptr, at, eng::Point()};
+        if (!nearest || distance(at, m_rest) < distance(nearest->track.at, m_rest))
+            nearest = Target{EnemyTracker::Track{nullptr, at, eng::Point()}, &m_tracker};
     }
     return nearest;
 }
 
 bool AutoPlayer::wantsCharge(eng::Point finger) const {
     const AimSolver aim(m_rest, m_stoneOffset);
-    const std::optional<EnemyTracker::Track> target = chooseTarget(aim);
-    return aim.isFullPull(finger) && target && distance(target->at, m_sight.vorn) >= kChargeDistance;
+    const std::optional<Target> target = chooseTarget(aim);
+    return aim.isFullPull(finger) && target && !target->isFireball &&
+           distance(target->track.at, m_sight.vorn) >= kChargeDistance;
+}
+
+bool AutoPlayer::wipeInk(int frame, std::vector<InputEvent>& out) {
+    if (m_sight.inkBlots.empty() || isEnemyClose() || threateningFireball(AimSolver(m_sight.pad, m_sight.stoneOffset)))
+        return false;
+    const eng::Point blot = m_sight.inkBlots.front();
+    touchOnce(frame, ScreenTaps::Touch{blot - eng::Point(0, kWipeStroke / 2), kWipeStroke}, out);
+    return true;
 }

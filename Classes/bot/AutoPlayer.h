@@ -17,8 +17,12 @@ class Scene;
 
 /// A player program. Each frame it looks at the screen as a person would (the enemies walking,
 /// the stone on the slingshot, the buttons shown) and answers with the touches a person's finger
-/// makes: press on the pouch, drag back aiming ahead of the enemy nearest the Vorn (or, with
-/// none in reach, at the nearest prop), hold a full pull to charge when there is time, let go. Between levels it taps what leads to the next one.
+/// makes: press on the pouch, drag back aiming ahead of what it chose, hold a full pull to charge
+/// when there is time, let go. It shoots first a fireball that will reach the Vorn unless shot
+/// down in time; then, while no enemy is close to the Vorn, a bird carrying a coin bag (never one
+/// with a bomb); else the enemy nearest the Vorn, or with no enemy on the field the nearest prop.
+/// With nothing close it also wipes the ink blots off the field. Between levels it taps what leads
+/// to the next one.
 /// It never calls the game's rules; the host hands its touches to the game through InputFeed,
 /// so a recording of them replays the run. Its shaky hand and hesitation draw from a generator
 /// of its own, seeded by the run, so the same seed plays the same game.
@@ -57,8 +61,15 @@ public:
     /// At skill 0: the largest wobble of the aim (degrees, either way) and the longest wait.
     static constexpr double kWorstAimDegrees = 25;
     static constexpr int kLongestHesitation = 135;
-    /// An enemy further than this from the Vorn leaves time for a charged shot.
+    /// An enemy further than this from the Vorn leaves time for a charged shot, a shot at a bird
+    /// or a wipe of the ink.
     static constexpr float kChargeDistance = 260;
+    /// A fireball is worth a stone when the stone meets it at least this many frames before it
+    /// would reach the Vorn.
+    static constexpr float kFireballMarginFrames = 3;
+    /// A fireball is headed for the Vorn when its flight points this close to straight at it
+    /// (the cosine of the angle between them).
+    static constexpr float kHeadingCosine = 0.95f;
 
 private:
     enum class Hand { Free, Pressed, Dragging, Holding };
@@ -69,17 +80,35 @@ private:
     void press(int frame, const FieldSight& sight, std::vector<InputEvent>& out);
     void pull(int frame, std::vector<InputEvent>& out);
     void release(int frame, std::vector<InputEvent>& out);
-    /// Where the finger aims now: ahead of the chosen enemy; empty when none can be reached.
+    /// What a stone is sent at, and the tracker that knows how it moves.
+    struct Target {
+        EnemyTracker::Track track;
+        const EnemyTracker* tracker;
+        bool isFireball = false;
+    };
+    /// Where the finger aims now: ahead of the chosen target; empty when none can be reached.
     std::optional<eng::Point> aimNow() const;
-    std::optional<EnemyTracker::Track> chooseTarget(const AimSolver& aim) const;
-    std::optional<EnemyTracker::Track> nearestProp(const AimSolver& aim) const;
-    eng::Point meetingPoint(const AimSolver& aim, const EnemyTracker::Track& track) const;
+    std::optional<Target> chooseTarget(const AimSolver& aim) const;
+    /// The fireball to reach the Vorn soonest among those a stone can meet in time.
+    std::optional<Target> threateningFireball(const AimSolver& aim) const;
+    std::optional<Target> payingBird(const AimSolver& aim) const;
+    std::optional<Target> nearestProp(const AimSolver& aim) const;
+    /// Where the stone meets `target` when its flight there passes no prop; empty otherwise or
+    /// out of reach.
+    std::optional<eng::Point> clearMeetingPoint(const AimSolver& aim, const Target& target) const;
+    /// Whether an enemy walks within `kChargeDistance` of the Vorn.
+    bool isEnemyClose() const;
+    eng::Point meetingPoint(const AimSolver& aim, const Target& target) const;
     bool wantsCharge(eng::Point finger) const;
+    /// With the hand free and nothing close, a stroke across the first ink blot; false when none.
+    bool wipeInk(int frame, std::vector<InputEvent>& out);
     void liftFingerIfDown(int frame, std::vector<InputEvent>& out);
 
     Options m_options;
     eng::RandomStream m_hand;
     EnemyTracker m_tracker;
+    EnemyTracker m_fireballs;
+    EnemyTracker m_birds;
     FieldSight m_sight;
     Hand m_state = Hand::Free;
     int m_stateFrames = 0;

@@ -1,5 +1,6 @@
 #include "Classes/bot/EnemyTracker.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -14,15 +15,18 @@ constexpr std::size_t kShortestRoad = 4;
 }  // namespace
 
 void EnemyTracker::see(const std::vector<FieldSight::Enemy>& enemies) {
-    std::map<const void*, Watched> watched;
+    std::vector<Watched> watched;
     m_tracks.clear();
     for (const FieldSight::Enemy& enemy : enemies) {
         Watched seen;
-        if (auto before = m_watched.find(enemy.id); before != m_watched.end()) {
-            if (lengthOf(enemy.at - before->second.recent.back()) <= kLongestStep) {
-                seen = std::move(before->second);
+        seen.id = enemy.id;
+        const auto before = std::find_if(m_watched.begin(), m_watched.end(),
+                                         [&enemy](const Watched& each) { return each.id == enemy.id; });
+        if (before != m_watched.end()) {
+            if (lengthOf(enemy.at - before->recent.back()) <= kLongestStep) {
+                seen = std::move(*before);
             } else {
-                keepRoad(std::move(before->second.trail));
+                keepRoad(std::move(before->trail));
             }
             m_watched.erase(before);
         }
@@ -32,9 +36,9 @@ void EnemyTracker::see(const std::vector<FieldSight::Enemy>& enemies) {
         const float frames = static_cast<float>(seen.recent.size() - 1);
         const eng::Point velocity = frames > 0 ? (seen.recent.back() - seen.recent.front()) * (1 / frames) : eng::Point();
         m_tracks.push_back({enemy.id, enemy.at, velocity});
-        watched.emplace(enemy.id, std::move(seen));
+        watched.push_back(std::move(seen));
     }
-    for (auto& gone : m_watched) keepRoad(std::move(gone.second.trail));
+    for (Watched& gone : m_watched) keepRoad(std::move(gone.trail));
     m_watched = std::move(watched);
 }
 

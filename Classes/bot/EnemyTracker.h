@@ -1,6 +1,5 @@
 #pragma once
 #include <deque>
-#include <map>
 #include <vector>
 
 #include "Classes/bot/FieldSight.h"
@@ -38,6 +37,7 @@ public:
 
 private:
     struct Watched {
+        const void* id = nullptr;
         std::deque<eng::Point> recent;
         std::vector<eng::Point> trail;
     };
@@ -46,7 +46,9 @@ private:
     /// The road `track` walks and the index of the road's point it has reached; null when none.
     const std::vector<eng::Point>* roadOf(const Track& track, std::size_t& at) const;
 
-    std::map<const void*, Watched> m_watched;
+    /// In the order they were seen last frame, never by address: the roads of enemies gone in the
+    /// same frame are kept in an order that does not depend on where their sprites were allocated.
+    std::vector<Watched> m_watched;
     std::vector<Track> m_tracks;
     std::deque<std::vector<eng::Point>> m_roads;
 };

@@ -4,6 +4,9 @@
 
 #include "Classes/bot/ScreenTaps.h"
 #include "Classes/hud/GameWorldScene.h"
+#include "Classes/enemy/EnemyBullet.h"
+#include "Classes/objects/Gear4FlyBirds.h"
+#include "Classes/objects/Gear4Ink.h"
 #include "Classes/objects/Gear4Vorn.h"
 #include "Classes/objects/Gear4Wall.h"
 #include "Classes/shot/SpringBase.h"
@@ -11,6 +14,8 @@
 #include "engine/base/Array.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteBatchNode.h"
+#include "engine/graphics/TextureCache.h"
+#include "engine/tmx/TMXTiledMap.h"
 
 namespace {
 
@@ -28,6 +33,14 @@ eng::Point centreOnScreen(const eng::Node& node) {
     return node.getParent() ? node.getParent()->convertToWorldSpace(centre) : centre;
 }
 
+eng::Rect boxOnScreen(const eng::Node& node) {
+    const eng::Rect box = node.getBoundingBox();
+    if (!node.getParent()) return box;
+    const eng::Point low = node.getParent()->convertToWorldSpace(eng::Point(box.minX(), box.minY()));
+    const eng::Point high = node.getParent()->convertToWorldSpace(eng::Point(box.maxX(), box.maxY()));
+    return eng::Rect(low, eng::Size(high.x - low.x, high.y - low.y));
+}
+
 eng::Point onScreen(const eng::Node& node) {
     return node.getParent() ? node.getParent()->convertToWorldSpace(node.getPosition()) : node.getPosition();
 }
@@ -42,12 +55,40 @@ void addEnemies(const GameWorldLayer& world, FieldSight& sight) {
     }
 }
 
+// A bird shows what it carries hanging under it: the coin bag is the one worth a stone.
+bool carriesCoins(const eng::Sprite& bird) {
+    const eng::Texture2D* coins = eng::TextureCache::shared().textureForKey(Gear4FlyBirds::carriedPictureFor(1, 1));
+    for (const eng::Node* child : bird.getChildren()) {
+        const auto* picture = dynamic_cast<const eng::Sprite*>(child);
+        if (picture && coins && picture->getTexture() == coins) return true;
+    }
+    return false;
+}
+
+// Fireballs, birds and ink blots stand in the map beside the enemies' batch.
+void addAirAndInk(const GameWorldLayer& world, FieldSight& sight) {
+    for (eng::Node* child : world.getTiledMap()->getChildren()) {
+        if (auto* fireball = dynamic_cast<EnemyBullet*>(child)) {
+            const eng::Sprite* sprite = fireball->getBindSprite();
+            if (sprite && isShowing(*sprite)) sight.fireballs.push_back({sprite, centreOnScreen(*sprite)});
+        } else if (auto* bird = dynamic_cast<Gear4FlyBirds*>(child)) {
+            const eng::Sprite* sprite = bird->getBindSprite();
+            if (sprite && !bird->isDead() && isShowing(*sprite) && carriesCoins(*sprite))
+                sight.payingBirds.push_back({sprite, centreOnScreen(*sprite)});
+        } else if (auto* ink = dynamic_cast<Gear4Ink*>(child)) {
+            const eng::Sprite* blot = ink->getBlotSprite();
+            if (blot && ink->isActive() && ScreenTaps::isDrawn(*blot)) sight.inkBlots.push_back(centreOnScreen(*blot));
+        }
+    }
+}
+
 void addProps(const GameWorldLayer& world, FieldSight& sight) {
     const eng::Array* standing = world.getGearArray();
     for (std::size_t i = 0; standing && i < standing->count(); ++i) {
         Gear4Wall* prop = standing->objectAtIndexAs<Gear4Wall>(i);
-        if (prop && prop->getBindSprite() && isShowing(*prop->getBindSprite()))
-            sight.props.push_back(centreOnScreen(*prop->getBindSprite()));
+        if (!prop || !prop->getBindSprite() || !isShowing(*prop->getBindSprite())) continue;
+        sight.props.push_back(centreOnScreen(*prop->getBindSprite()));
+        sight.propBoxes.push_back(boxOnScreen(*prop->getBindSprite()));
     }
 }
 
@@ -72,6 +113,7 @@ std::optional<FieldSight> FieldSight::of(const GameWorldScene& scene) {
     FieldSight sight;
     addEnemies(*world, sight);
     addProps(*world, sight);
+    addAirAndInk(*world, sight);
     addSlingshot(*world->getSpringBase(), sight);
     Gear4Vorn* vorn = world->getVorn();
     sight.vorn = vorn && vorn->getBindSprite() ? centreOnScreen(*vorn->getBindSprite()) : sight.pad;

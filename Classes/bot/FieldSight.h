@@ -7,8 +7,8 @@
 class GameWorldScene;
 
 /// What a player sees of a level at one moment, in design points of the screen: the enemies
-/// walking (their sprites' centres), the props standing, the Vorn and the slingshot's pouch with
-/// the stone on it.
+/// walking (their sprites' centres), the fireballs and birds in the air, the ink blots over the
+/// field, the props standing, the Vorn and the slingshot's pouch with the stone on it.
 /// Read from the drawn scene graph only: a sprite that is hidden, faded out or tumbling away
 /// dead is not an enemy to shoot at, as it is not to a person.
 struct FieldSight {
@@ -19,8 +19,16 @@ struct FieldSight {
     };
 
     std::vector<Enemy> enemies;
+    /// The fireballs the shooters sent, in flight.
+    std::vector<Enemy> fireballs;
+    /// The birds on the field that carry a coin bag; those with a bomb are not among them.
+    std::vector<Enemy> payingBirds;
+    /// The centres of the ink blots spread over the field, ready to be wiped.
+    std::vector<eng::Point> inkBlots;
     /// The props and walls still standing, where their pictures are.
     std::vector<eng::Point> props;
+    /// What each of them covers, in the same order.
+    std::vector<eng::Rect> propBoxes;
     /// The Vorn, or on the gold map, which has none, the slingshot it would stand before.
     eng::Point vorn;
     /// The pouch where it is drawn now, and whether a stone lies on it ready, the pouch at rest.

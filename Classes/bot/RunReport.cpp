@@ -45,6 +45,8 @@ void addLevelState(RunReport& report, const GameWorldScene& scene) {
     }
     if (world->isGoldTimeUp() || scene.isGoldRunOver()) report.result = "timeup";
     report.kills = world->getKillCount();
+    report.fireballsShot = world->getGamingInfo().killOneFlyBullet;
+    report.fireballHits = world->getFireballHits();
     if (const SpringBase* slingshot = world->getSpringBase()) report.shots = slingshot->getShotCount();
     if (const Gear4Vorn* vorn = world->getVorn()) report.vornLife = vorn->getCurrentBlood();
 }
@@ -87,6 +89,8 @@ std::string RunReport::toJson() const {
     json["waves"] = waves;
     json["kills"] = kills;
     json["shots"] = shots;
+    json["fireballsShot"] = fireballsShot;
+    json["fireballHits"] = fireballHits;
     json["goldEarned"] = goldEarned;
     json["wallet"] = wallet;
     json["frames"] = frames;

@@ -22,6 +22,9 @@ struct RunReport {
     int waves = 0;
     int kills = 0;
     int shots = 0;
+    /// Fireballs stones shot down, and those that reached the Vorn (a life each).
+    int fireballsShot = 0;
+    int fireballHits = 0;
     /// Net gold the level paid out (negative when it cost more than it paid).
     int goldEarned = 0;
     /// The player's gold after the run.

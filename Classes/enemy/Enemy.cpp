@@ -1,13 +1,13 @@
 #include "Classes/enemy/Enemy.h"
 
 #include <box2d/b2_body.h>
-#include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "Classes/enemy/EnemyBullet.h"
 #include "Classes/shell/ActionKit.h"
 #include "Classes/shell/AnimationEngine.h"
 #include "Classes/shell/GameDirector.h"
@@ -18,6 +18,7 @@
 #include "Classes/shell/SoundConfig.h"
 #include "Classes/shell/Tools4GameControl.h"
 #include "Classes/objects/Gear4ElectrifiedWire.h"
+#include "Classes/objects/Gear4Vorn.h"
 #include "Classes/objects/StarNode.h"
 #include "Classes/world/Door.h"
 #include "Classes/world/GameWorldLayer.h"
@@ -42,12 +43,16 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteBatchNode.h"
 #include "engine/graphics/SpriteFrameCache.h"
+#include "engine/io/PropertyList.h"
 #include "engine/tmx/TMXTiledMap.h"
 
 namespace {
 
 constexpr float kPollInterval = 1.0f / 60;
 constexpr float kSkillInterval = 1.0f;
+// A shooter stands this long for each fireball.
+constexpr float kShotPauseSeconds = 0.5f;
+constexpr char kTuningFile[] = "profiles/game_infos.plist";
 constexpr int kIceOverlayZFactor = 10;
 constexpr int kBloodBgZ = 22;
 constexpr int kBloodFgZ = 23;
@@ -252,16 +257,7 @@ void Enemy::makeBody() {
     const float halfHeight = std::max(1.0f, (size.height - 20) / 2);
     b2PolygonShape box;
     box.SetAsBox(physics::toMetres(halfWidth), physics::toMetres(halfHeight));
-    b2FixtureDef fixture;
-    fixture.shape = &box;
-    fixture.friction = 0.2f;
-    fixture.restitution = 1.0f;
-    fixture.density = 1.0f;
-    fixture.isSensor = false;
-    fixture.filter.categoryBits = 1;
-    fixture.filter.maskBits = 0xFFFF;
-    fixture.filter.groupIndex = 0;
-    m_body->CreateFixture(&fixture);
+    addSolidFixture(*m_body, box, {0.2f, 1.0f, 1.0f});
 }
 
 void Enemy::runForever(const std::string& animation, bool restoreFrame) {
@@ -306,8 +302,10 @@ void Enemy::startSkillPolls() {
         case ENEMY_SKILL_BURROW:
             schedule(&Enemy::enemy_under_ground, kSkillInterval);
             break;
+        case ENEMY_SKILL_SHOOT:
+            schedule(&Enemy::enemy_shoot_bullets, kSkillInterval);
+            break;
         default:
-            // Shooting comes with the enemies' fireballs.
             break;
     }
 }
@@ -536,6 +534,25 @@ void Enemy::enemy_under_ground(float /*dt*/) {
     scheduleOnce(&Enemy::movment_recovery_schedule, m_storageTime);
 }
 
+void Enemy::enemy_shoot_bullets(float /*dt*/) {
+    const int chance = eng::PropertyList::readDictionary(kTuningFile)->intForKey("rate_shoot0");
+    const int roll = static_cast<int>(eng::random::fraction() * 100);
+    if (roll < 0 || roll >= chance) return;
+    // A lesson's halt holds the fire too: the player may not shoot meanwhile.
+    if (m_isShooting || m_isHalted || !m_mySprite || m_mySprite->getOpacity() != 255) return;
+    Gear4Vorn* vorn = m_worldLayer ? m_worldLayer->getVorn() : nullptr;
+    if (!vorn || !vorn->getBindSprite()) return;
+    m_isShooting = true;
+    m_isMoving = false;
+    EnemyBullet::fire(m_worldLayer, m_mySprite->getPosition(), vorn->getBindSprite()->getPosition());
+    scheduleOnce(&Enemy::enemy_shoot_bullets_recovery_schedule, kShotPauseSeconds);
+}
+
+void Enemy::enemy_shoot_bullets_recovery_schedule(float /*dt*/) {
+    m_isShooting = false;
+    m_isMoving = true;
+}
+
 void Enemy::movment_recovery_schedule(float /*dt*/) {
     m_isUnderGround = false;
     m_isMoving = true;
@@ -581,7 +598,8 @@ void Enemy::stopPolls() {
     unscheduleUpdate();
     for (auto poll : {&Enemy::enemy_speed_up, &Enemy::showBlowLogic, &Enemy::change_enemy_zorder_schedule,
                       &Enemy::chixushanghai_schedule, &Enemy::enemy_under_ground, &Enemy::change_can_shoot_logic,
-                      &Enemy::movment_recovery_schedule, &Enemy::attack_ware}) {
+                      &Enemy::movment_recovery_schedule, &Enemy::attack_ware, &Enemy::enemy_shoot_bullets,
+                      &Enemy::enemy_shoot_bullets_recovery_schedule}) {
         if (isScheduled(poll)) unschedule(poll);
     }
 }

@@ -113,6 +113,9 @@ public:
     void DamageN2(int damage, DAMAGE_TYPE type, float value, float factor, float timesNum);
     /// The shake item's death: body queued, life 0, the enemy flies off with its gold.
     void huangdong_function();
+    /// Taken by the black hole at `hole` (map points): body queued, life 0, the enemy spins into
+    /// it and is gone, its gold paid there. The owner takes it off the live array.
+    void swallowInto(eng::Point hole);
     /// The death display: in place (always at the end of the road) or flying off the map. The
     /// enemy leaves the live array and tells the world layer at once; the node goes afterwards.
     void destory() override;
@@ -155,6 +158,8 @@ public:
     bool isMoving() const { return m_isMoving; }
     bool isReachEnd() const { return m_isReachEnd; }
     bool isUnderGround() const { return m_isUnderGround; }
+    /// Stands for the half second of a shot (shooting enemies only).
+    bool isShooting() const { return m_isShooting; }
     bool canBeHurt() const { return m_canBeHurt; }
     bool isDashing() const { return m_isDashing; }
     bool isHalted() const { return m_isHalted; }
@@ -205,6 +210,10 @@ private:
     void showBlowLogic(float dt);
     void enemy_speed_up(float dt);
     void enemy_under_ground(float dt);
+    /// The shooter's poll, every second: "rate_shoot0" percent of the polls fire a fireball at
+    /// where the Vorn stands, unless a shot is under way or the enemy is not fully on show.
+    void enemy_shoot_bullets(float dt);
+    void enemy_shoot_bullets_recovery_schedule(float dt);
     void movment_recovery_schedule(float dt);
     void enemy_fly(float dt);
 

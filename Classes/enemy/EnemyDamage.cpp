@@ -19,7 +19,9 @@
 #include "engine/actions/RemoveSelf.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateBy.h"
+#include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
 #include "engine/base/String.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/graphics/Sprite.h"
@@ -36,6 +38,10 @@ constexpr float kJoltReach = 5;
 constexpr float kSlowShare = 0.5f;
 constexpr float kDotTickSeconds = 1.0f;
 constexpr float kBloodFadeSeconds = 0.5f;
+// The black hole draws an enemy in, spinning, over this long.
+constexpr float kSwallowSeconds = 0.4f;
+constexpr float kSwallowTurnSeconds = 0.05f;
+constexpr float kSwallowTurnDegrees = 30;
 // The slow of every stone but the uncharged gold one, which divides the speed by its own factor.
 constexpr int kPlainSlow = 0;
 const char* const kBareHurtAnimation = "e2_hurt_juXie";
@@ -312,6 +318,29 @@ void Enemy::chixushanghai_recovery_callback(float /*dt*/) {
 void Enemy::jinbijiabei(int damage, int multiplier) {
     if (m_currentBlood - damage <= 0) postGold(multiplier * 100);
     this->damage(damage);
+}
+
+void Enemy::swallowInto(eng::Point hole) {
+    queueBody();
+    m_currentBlood = 0;
+    m_isDead = true;
+    stopPolls();
+    if (!m_mySprite) return;
+    // An enemy under the ice item has its actions paused; the hole takes it all the same.
+    resumeSchedulerAndActions();
+    m_mySprite->resumeSchedulerAndActions();
+    if (m_iceOverlay) m_iceOverlay->setVisible(false);
+    m_deathPosition = hole;
+    m_mySprite->stopAllActions();
+    m_mySprite->runAction(eng::RepeatForever::create(eng::RotateBy::create(kSwallowTurnSeconds, kSwallowTurnDegrees)));
+    m_mySprite->runAction(eng::Sequence::create({
+        eng::Spawn::create({eng::MoveTo::create(kSwallowSeconds, hole), eng::ScaleTo::create(kSwallowSeconds, 0)}),
+        eng::CallFunc::create([this] {
+            dropSprite();
+            showGold();
+            destory_callback();
+        }),
+    }));
 }
 
 void Enemy::huangdong_function() {

@@ -9,6 +9,7 @@
 #include "Classes/menus/GameUIManager.h"
 #include "Classes/menus/UIMyLayer.h"
 #include "Classes/shell/GameProfileConfig.h"
+#include "Classes/shell/GameText.h"
 #include "Classes/shell/ProfileKeys.h"
 
 #include "Classes/shell/GameDirector.h"
@@ -39,7 +40,7 @@ GameProfileConfig& profile() { return *GameDirector::sharedDirector()->getProfil
 
 void playButtonSound() { GameDirector::sharedDirector()->getSoundConfig()->play_effect(EFFECT_BUTTON); }
 
-eng::MenuItem* textButton(const char* text, std::function<void()> action) {
+eng::MenuItem* textButton(const std::string& text, std::function<void()> action) {
     return eng::MenuItemLabel::create(eng::Label::create(text, kFont, kResultFontSize),
                                       [action](eng::MenuItem*) { action(); });
 }
@@ -51,6 +52,19 @@ void replaceWithFade(eng::Scene* next) {
 eng::Point visibleCentre() {
     const eng::Rect visible = eng::Director::shared().getVisibleRect();
     return eng::Point(visible.midX(), visible.midY());
+}
+
+// At 40 points the offer's longer line is wider than the screen (and English longer still):
+// such a line is scaled down to the screen's width less a margin, so nothing of it is cut.
+constexpr float kTextMargin = 16;
+
+eng::Label* offerLine(const std::string& text) {
+    eng::Label* line = eng::Label::create(text, kFont, kFontSize);
+    if (!line) return nullptr;
+    const float room = eng::Director::shared().getVisibleRect().size.width - 2 * kTextMargin;
+    const float width = line->getContentSize().width;
+    if (width > room) line->setScale(room / width);
+    return line;
 }
 
 eng::Point visibleTopLeft() {
@@ -82,8 +96,8 @@ bool DialogLayer::init(DIALOGTAG tag, eng::Point point, eng::TMXTiledMap* map) {
 
 void DialogLayer::addCrystalOffer() {
     const eng::Point centre = visibleCentre();
-    eng::Label* cost = eng::Label::create("要消耗1000金币和1块钻石", kFont, kFontSize);
-    eng::Label* question = eng::Label::create("砸碎水晶获得物品吗？", kFont, kFontSize);
+    eng::Label* cost = offerLine(GameText::text("crystal_cost"));
+    eng::Label* question = offerLine(GameText::text("crystal_question"));
     if (!cost || !question) return;  // the font library has said why
     const float lineHeight = cost->getContentSize().height;
     cost->setPosition(centre);
@@ -91,8 +105,8 @@ void DialogLayer::addCrystalOffer() {
     addChild(cost);
     addChild(question);
 
-    eng::Label* smash = eng::Label::create("必须砸", kFont, kFontSize);
-    eng::Label* wait = eng::Label::create("再想想", kFont, kFontSize);
+    eng::Label* smash = eng::Label::create(GameText::text("crystal_smash"), kFont, kFontSize);
+    eng::Label* wait = eng::Label::create(GameText::text("crystal_wait"), kFont, kFontSize);
     m_menu = eng::Menu::create({eng::MenuItemLabel::create(smash, [this](eng::MenuItem*) { btn_get_crystal(); }),
                                 eng::MenuItemLabel::create(wait, [this](eng::MenuItem*) { btn_contimue_game(); })});
     m_menu->alignItemsHorizontallyWithPadding(kButtonGap);
@@ -125,10 +139,10 @@ void DialogLayer::btn_contimue_game() {
 // The level's missions are settled for good when its time is up: the done ones are acknowledged.
 void DialogLayer::add_ui_to_layer() {
     m_menu = eng::Menu::create({
-        textButton("重新开始", [this] { btn_restart_game(); }),
-        textButton("主菜单", [this] { btn_main_menu(); }),
-        textButton("弹药升级", [this] { btn_armno_update(); }),
-        textButton("下一关", [this] { btn_next_game(); }),
+        textButton(GameText::text("timeup_restart"), [this] { btn_restart_game(); }),
+        textButton(GameText::text("timeup_menu"), [this] { btn_main_menu(); }),
+        textButton(GameText::text("timeup_upgrade"), [this] { btn_armno_update(); }),
+        textButton(GameText::text("timeup_next"), [this] { btn_next_game(); }),
     });
     m_menu->alignItemsHorizontallyWithPadding(kResultButtonGap);
     const eng::Rect visible = eng::Director::shared().getVisibleRect();

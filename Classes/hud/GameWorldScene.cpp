@@ -152,11 +152,13 @@ void GameWorldScene::initLoad() {
     m_chapter = profile().getIntByTag(ProfileKeys::kSceneNumber);
     m_level = profile().getIntByTag(ProfileKeys::kGameNumber);
     setCurrentLevelInfo(GameDirector::sharedDirector()->getLevelManager()->getLevelInfoById(m_chapter, m_level));
+    takeResumePoint();
     init_menu();
     init_ui();
     sound().play_music(MUSIC_GAME_BG, true);
     followSoundSetting();
     buildWorld();
+    addWavePreview();
     register_messages();
     startClouds();
     schedule(&GameWorldScene::updateSpringBase, 1.0f / 60);
@@ -237,6 +239,8 @@ void GameWorldScene::unregister_messages() {
 void GameWorldScene::lost_in_game(eng::Ref*) {
     if (m_isLost) return;  // the time running out and the Vorn falling show one popup
     m_isLost = true;
+    // A gold-mode run's end leaves the level it was started from resumable.
+    if (!m_isGoldMode) LevelResume::clear();
     if (UIPopFaild* popup = UIPopFaild::create()) pushOverSnapshot(popup);
 }
 

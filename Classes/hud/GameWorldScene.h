@@ -1,15 +1,18 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "Classes/data/Level_Info.h"
 #include "Classes/hud/ClassSingleton.h"
 #include "Classes/shell/ProfileKeys.h"
+#include "Classes/world/LevelResume.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
 
 class GameWorldLayer;
 class GuideLayer;
+class WavePreview;
 struct GuideInfo;
 
 namespace eng {
@@ -22,6 +25,7 @@ class Ref;
 class Scene;
 class Sprite;
 class SpriteBatchNode;
+class Touch;
 }  // namespace eng
 
 /// The screen of one level: the loading layer while the level builds (3 s after the scene is
@@ -31,7 +35,7 @@ class SpriteBatchNode;
 /// The first plays of chapter 1's first levels teach through lesson overlays
 /// (GameWorldSceneGuide.cpp), and every level but a gold-mode run opens with its mission popup.
 /// The item bar and the boosters are built here too (GameWorldSceneItems.cpp,
-/// GameWorldSceneBoosters.cpp, GameWorldSceneReveals.cpp).
+/// GameWorldSceneBlackHole.cpp, GameWorldSceneBoosters.cpp, GameWorldSceneReveals.cpp).
 class GameWorldScene : public ClassSingleton<GameWorldScene> {
 public:
     /// The level scene constructed last (cleared when it goes); popups reach the level through it.
@@ -199,6 +203,16 @@ public:
     /// Stored count of the tool of `tag`; building the item bar stores 2 for a count never stored.
     int toolCount(int tag) const;
 
+    // The black-hole item (GameWorldSceneBlackHole.cpp), from level 12 on: its button shows the
+    // prompt (tag 790) and the scene takes the next touches, above the field. A tap on a "mapm"
+    // tile drops the hole there and uses one item; a tap anywhere else shows a refusal and
+    // waits for another; the button again puts the prompt away. One hole at a time.
+    void tapBlackHole();
+    /// The prompt is up, waiting for the tap that places the hole.
+    bool isBlackHolePromptShown() const;
+    bool onTouchBegan(eng::Touch* touch) override;
+    void onTouchEnded(eng::Touch* touch) override;
+
     // Item reveals of the first plays (GameWorldSceneReveals.cpp): a cloud burst, then the item.
     void daoju_visible();
     void daoju_visible2();
@@ -222,6 +236,18 @@ public:
     eng::LabelAtlas* getDoubleGoldLabel() const { return m_doubleGoldLabel; }
     eng::LabelAtlas* getGoldModeLabel() const { return m_goldModeLabel; }
 
+    // Play aids (GameWorldScenePlayAids.cpp).
+    /// The fast-forward button: ×2 on or off, kept in the save.
+    void toggleSpeed();
+    /// The first tap on an enemy kind in a level shows its card over the frozen field; later taps
+    /// and taps during a lesson show nothing. True when the card was shown.
+    bool showEnemyCardOnce(int enemyId);
+    /// The coming wave under the wave plate; null in a gold-mode run or before the level is built.
+    WavePreview* getWavePreview() const { return m_wavePreview; }
+    /// Where a resumed run started from (the map's resume badge); empty for a run from the start.
+    const std::optional<ResumePoint>& getResumePoint() const { return m_resumeFrom; }
+    eng::MenuItemSprite* getSpeedButton() const { return m_speedItem; }
+
     GameWorldLayer* getWorldLayer() const { return m_worldLayer.get(); }
     int getGoldNum() const { return m_goldNum; }
     /// The wave the HUD shows and the number of waves of the level.
@@ -244,6 +270,7 @@ public:
     static constexpr int kHudMenuTag = 8;
     static constexpr int kHudMenuZ = 20;
     static constexpr int kPauseItemTag = 10;
+    static constexpr int kSpeedItemTag = 12;
     static constexpr int kWorldZ = 9;
     static constexpr int kGoldBoxZ = 10;
     static constexpr int kHudLabelZ = 11;
@@ -262,6 +289,12 @@ public:
     static constexpr int kSlot2Tag = 19;
     static constexpr int kHeartTag = 211;
     static constexpr int kIceTag = 331600;
+    static constexpr int kHeidongTag = 212;
+    static constexpr int kBlackHolePromptZ = 9999999;
+    /// The note that a tap fell where no black hole may go.
+    static constexpr int kBlackHoleRefusalTag = 792;
+    /// The scene hears touches before the field (0) and the ink (-30), after the menus.
+    static constexpr int kBlackHoleTouchPriority = -40;
     static constexpr int kShakePromptTag = 180;
     static constexpr int kShakePromptZ = 9999999;
     static constexpr int kItemCountZ = 21;
@@ -330,6 +363,14 @@ private:
     eng::MenuItemSprite* toolItem(int tag) const;
     eng::LabelAtlas* toolLabel(int tag) const;
     void showCounts();
+    // Black-hole helpers (GameWorldSceneBlackHole.cpp).
+    /// Where the black-hole button stands: above the first tool's place.
+    eng::Point blackHoleItemPlace() const;
+    void placeBlackHoleItem();
+    void revealBlackHoleItem();
+    void showBlackHolePrompt();
+    void hideBlackHolePrompt();
+    void showBlackHoleRefusal(eng::Point at);
 
     eng::MenuItemSprite* m_shakeItem = nullptr;
     eng::MenuItemSprite* m_heartItem = nullptr;
@@ -341,6 +382,8 @@ private:
     eng::LabelAtlas* m_heartCountLabel = nullptr;
     eng::LabelAtlas* m_iceCountLabel = nullptr;
     eng::LabelAtlas* m_randomCountLabel = nullptr;
+    eng::MenuItemSprite* m_heidongItem = nullptr;
+    eng::LabelAtlas* m_heidongCountLabel = nullptr;
     eng::Point m_firstSlotPos;
     int m_dapangCost = 0;
     int m_tuhaoCost = 0;
@@ -368,6 +411,15 @@ private:
     void cloudBurst(eng::Point where);
     void revealTool(eng::MenuItemSprite* item, eng::LabelAtlas* label, eng::Point where, bool enabled);
     void shiftTool(eng::MenuItemSprite* item, eng::LabelAtlas* label);
+
+    // Play-aid helpers (GameWorldScenePlayAids.cpp).
+    void addSpeedButton();
+    void addWavePreview();
+    void refreshWavePreview();
+    void takeResumePoint();
+    eng::MenuItemSprite* m_speedItem = nullptr;
+    WavePreview* m_wavePreview = nullptr;
+    std::optional<ResumePoint> m_resumeFrom;
 
     // Booster helpers (GameWorldSceneBoosters.cpp).
     void beginDoubleGoldPeriod();

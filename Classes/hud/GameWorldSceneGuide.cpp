@@ -8,6 +8,7 @@
 #include "Classes/menus/SelectRoleLayer.h"
 #include "Classes/shell/GameDirector.h"
 #include "Classes/shell/GameProfileConfig.h"
+#include "Classes/shell/GameText.h"
 #include "Classes/shell/MessageNames.h"
 #include "Classes/shell/ProfileKeys.h"
 #include "Classes/shell/Tools4GameControl.h"
@@ -137,7 +138,7 @@ void GameWorldScene::showStoneCard(const char* picture, int valueTag) {
     set_menu_enable_false();
     CardIntro intro;
     intro.pictures[0] = picture;
-    intro.caption = "大胖一个牛X的怪物";
+    intro.caption = GameText::text("stone_card_caption");
     CardIntroLayer* card = CardIntroLayer::createCardIntroLayer(intro);
     if (!card) return;
     card->setValueTag(static_cast<CardIntroLayer::ExValueTag>(valueTag));

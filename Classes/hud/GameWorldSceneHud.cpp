@@ -70,6 +70,7 @@ void GameWorldScene::init_menu() {
     pause->setAnchorPoint(eng::Point(0.5f, 0.5f));
     pause->setPosition(kScreenWidth - size.width / 2, kScreenHeight - size.height / 2);
     m_hudMenu->addChild(pause, 0, kPauseItemTag);
+    addSpeedButton();
     addItemBar();
 }
 
@@ -141,6 +142,7 @@ void GameWorldScene::msg_notify(eng::Ref* object) {
     if (m_isGoldMode) return;
     const int wave = numberIn(object);
     showWave(wave);
+    refreshWavePreview();
     if (m_waveLabel) {
         m_waveLabel->stopAllActions();  // two pulses at once would fight over the scale
         m_waveLabel->setScale(1);

@@ -75,6 +75,7 @@ const char* countKeyOf(int tag) {
         case GameWorldScene::kRandomTag: return ProfileKeys::kMysteryItems.name;
         case GameWorldScene::kHeartTag: return ProfileKeys::kHeartItems.name;
         case GameWorldScene::kIceTag: return ProfileKeys::kIceItems.name;
+        case GameWorldScene::kHeidongTag: return ProfileKeys::kHeidongItems.name;
         default: return nullptr;
     }
 }
@@ -157,7 +158,7 @@ eng::LabelAtlas* countLabel(int count) {
 }  // namespace
 
 void GameWorldScene::addItemBar() {
-    for (int tag : {kShakeTag, kRandomTag, kHeartTag, kIceTag}) {
+    for (int tag : {kShakeTag, kRandomTag, kHeartTag, kIceTag, kHeidongTag}) {
         const char* key = countKeyOf(tag);
         profile().setIntByTag(key, profile().getIntByTag(ProfileKeys::IntKey{key, ProfileKeys::kHudItemDefault}));
     }
@@ -173,6 +174,7 @@ void GameWorldScene::addItemBar() {
     m_slot2Item = addItem(waitPictureOf(rightKind()), true, kSlot2Tag);
     m_heartItem = addItem("heart_icon.png", true, kHeartTag);
     m_iceItem = addItem(kIcePicture, false, kIceTag);
+    m_heidongItem = addItem("heidong_icon.png", true, kHeidongTag);
     if (m_shakeItem) {
         const eng::Size size = m_shakeItem->getContentSize();
         m_firstSlotPos = eng::Point(size.width / 2, size.height / 2);
@@ -181,7 +183,9 @@ void GameWorldScene::addItemBar() {
     m_randomCountLabel = countLabel(toolCount(kRandomTag));
     m_heartCountLabel = countLabel(toolCount(kHeartTag));
     m_iceCountLabel = countLabel(toolCount(kIceTag));
-    for (eng::LabelAtlas* label : {m_shakeCountLabel, m_randomCountLabel, m_heartCountLabel, m_iceCountLabel})
+    m_heidongCountLabel = countLabel(toolCount(kHeidongTag));
+    for (eng::LabelAtlas* label :
+         {m_shakeCountLabel, m_randomCountLabel, m_heartCountLabel, m_iceCountLabel, m_heidongCountLabel})
         if (label) addChild(label, kItemCountZ);
     if (m_randomItem) {
         if (eng::Sprite* tag = eng::Sprite::create(kPriceTag)) {
@@ -213,6 +217,7 @@ eng::MenuItemSprite* GameWorldScene::addItem(const char* name, bool isFrame, int
         case kSlot2Tag: item->setPosition(m_slot2Pos); break;
         case kShakeTag: item->setPosition(-size.width / 2, size.height / 2); break;
         case kHeartTag: item->setPosition(240, size.height / 2 + 10); break;
+        case kHeidongTag: item->setPosition(blackHoleItemPlace()); break;
         default: item->setPosition(size.width / 2, size.height / 2); break;
     }
     item->setVisible(false);
@@ -234,6 +239,7 @@ void GameWorldScene::placeTools() {
         reached = profile().getIntByTag(ProfileKeys::kOpenLevelCount);
     }
     if (reached >= 12) {
+        placeBlackHoleItem();
         placeTool(m_iceItem, m_iceCountLabel, 0);
         placeTool(m_heartItem, m_heartCountLabel, 1);
         placeTool(m_shakeItem, m_shakeCountLabel, 2);
@@ -332,6 +338,7 @@ eng::MenuItemSprite* GameWorldScene::toolItem(int tag) const {
         case kRandomTag: return m_randomItem;
         case kHeartTag: return m_heartItem;
         case kIceTag: return m_iceItem;
+        case kHeidongTag: return m_heidongItem;
         default: return nullptr;
     }
 }
@@ -342,6 +349,7 @@ eng::LabelAtlas* GameWorldScene::toolLabel(int tag) const {
         case kRandomTag: return m_randomCountLabel;
         case kHeartTag: return m_heartCountLabel;
         case kIceTag: return m_iceCountLabel;
+        case kHeidongTag: return m_heidongCountLabel;
         default: return nullptr;
     }
 }
@@ -382,6 +390,7 @@ void GameWorldScene::tapTool(int tag) {
             ++m_useToolCount;
             break;
         case kRandomTag: tapRandom(); break;
+        case kHeidongTag: tapBlackHole(); break;
         case kSlot1Tag:
         case kSlot2Tag:
             endStoneLesson(tag == kSlot1Tag ? 0 : 1);

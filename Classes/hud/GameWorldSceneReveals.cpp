@@ -1,6 +1,6 @@
 // The first plays of chapter 1 bring each new item in with a burst of cloud: the shake on
-// level 3, the heart on level 9, ice and the mystery tool on level 12; the lessons bring the
-// stone slots in the same way on levels 2 and 6.
+// level 3, the heart on level 9, ice, the mystery tool and the black hole on level 12; the
+// lessons bring the stone slots in the same way on levels 2 and 6.
 #include "Classes/hud/GameWorldScene.h"
 #include "Classes/menus/UI4LevelUp.h"
 #include "Classes/shell/AnimationEngine.h"
@@ -101,7 +101,10 @@ void GameWorldScene::daoju_visible3() {
             const eng::Point fourth = m_firstSlotPos + eng::Point(3 * toolPlaceSize().width, 0);
             runAfter(kStep, [this, fourth] {
                 cloudBurst(fourth);
-                runAfter(kStep, [this, fourth] { revealTool(m_randomItem, m_randomCountLabel, fourth, true); });
+                runAfter(kStep, [this, fourth] {
+                    revealTool(m_randomItem, m_randomCountLabel, fourth, true);
+                    revealBlackHoleItem();
+                });
             });
         });
     });

@@ -3,6 +3,7 @@
 #include "Classes/hud/GameWorldScene.h"
 #include "Classes/hud/LayoutButtons.h"
 #include "Classes/menus/MenuScreens.h"
+#include "Classes/shell/GameText.h"
 #include "engine/core/Director.h"
 #include "engine/graphics/Label.h"
 #include "engine/ui/Widget.h"
@@ -12,8 +13,6 @@ int GuidePopLayer::guideId = GuidePopLayer::kDoubleGold;
 namespace {
 
 constexpr char kLayout[] = "ui/UI_NEW_JiaoXue_1.json";
-constexpr char kDoubleGoldText[] = "双倍：点击使用双倍道具，\n可在一定时间内获得双倍收益。";
-constexpr char kGoldModeText[] = "捡钱：在捡钱模式里，金币源源不断，\n就看你能带走多少了。";
 
 }  // namespace
 
@@ -29,7 +28,7 @@ bool GuidePopLayer::init() {
         // An eighth of the board in from its left edge, so the text stays on a board narrower
         // than the screen.
         const eng::Rect box = board->getBoundingBox();
-        if (eng::Label* text = eng::Label::create(doubleGold ? kDoubleGoldText : kGoldModeText, "Arial", 20)) {
+        if (eng::Label* text = eng::Label::create(GameText::text(doubleGold ? "booster_double_gold" : "booster_gold_mode"), "Arial", 20)) {
             text->setAnchorPoint(eng::Point(0, 0.5f));
             text->setPosition(box.minX() + box.size.width / 8, board->getPositionY() + box.size.height / 4);
             addChild(text, 1);

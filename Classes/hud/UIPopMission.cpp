@@ -7,6 +7,7 @@
 #include "Classes/hud/LayoutButtons.h"
 #include "Classes/shell/GameDirector.h"
 #include "Classes/shell/GameProfileConfig.h"
+#include "Classes/shell/GameText.h"
 #include "Classes/shell/MessageNames.h"
 #include "Classes/shell/ProfileKeys.h"
 #include "Classes/world/GameWorldLayer.h"
@@ -74,7 +75,8 @@ void UIPopMission::showTexts(int chapter, int level) {
     for (int goal = 0; goal < kGoalCount && goal < static_cast<int>(missions.size()); ++goal) {
         const eng::Widget* mark = m_openMarks[goal] ? m_openMarks[goal] : m_reachedMarks[goal];
         if (!mark) continue;
-        const std::string text = missions[goal].content + "  +" + std::to_string(GameWorldLayer::bonusGoalGold(goal)) + "金币";
+        const std::string text = GameText::translated("mission_" + std::to_string(missions[goal].id), missions[goal].content) +
+                                 "  +" + std::to_string(GameWorldLayer::bonusGoalGold(goal)) + GameText::text("gold_unit");
         eng::Label* label =
             eng::Label::create(text, kTextFont, kTextSize, eng::Size(kTextWidth, 0), eng::TextAlignment::Left);
         if (!label) continue;

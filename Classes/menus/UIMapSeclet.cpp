@@ -3,17 +3,22 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "Classes/data/MapObjects.h"
+#include "Classes/hud/GameWorldScene.h"
 #include "Classes/hud/GuideLayer.h"
+#include "Classes/menus/BestiaryLayer.h"
 #include "Classes/menus/MenuScreens.h"
 #include "Classes/menus/PopLayer.h"
 #include "Classes/menus/SelectRoleLayer.h"
 #include "Classes/shell/GameDirector.h"
 #include "Classes/shell/GameProfileConfig.h"
+#include "Classes/shell/GameText.h"
 #include "Classes/shell/JavaServices.h"
 #include "Classes/shell/ProfileKeys.h"
 #include "Classes/shell/RoleData.h"
+#include "Classes/world/LevelResume.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/Animation.h"
 #include "engine/actions/DelayTime.h"
@@ -30,6 +35,7 @@
 #include "engine/tmx/TMXTiledMap.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
+#include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/Widget.h"
 
 int UIMapSeclet::m_gChange = 0;
@@ -53,6 +59,13 @@ constexpr int kExitMenuZ = 99999;
 constexpr int kMarkNumberZ = 2;
 const eng::Point kFlagOffset(50, 50);
 const eng::Point kExitPoint(50, 50);
+// The bestiary stands in the other bottom corner; the resume badge above the mark of its level.
+const eng::Point kBestiaryPoint(430, 50);
+const char* const kBestiaryPicture = "ui/bestiary.png";
+constexpr int kBestiaryZ = 100000;
+const eng::Point kResumeBadgeOffset(0, 58);
+constexpr float kResumeCaptionSize = 18;
+constexpr int kResumeBadgeZ = 5;
 // Locked marks stand grey, so that the open part of the journey reads at a glance.
 constexpr eng::Color3B kLockedTint{120, 120, 130};
 
@@ -111,6 +124,7 @@ bool UIMapSeclet::init() {
     addChild(m_map, kMapZ);
     addGold();
     addExitButton();
+    addBestiaryButton();
     scheduleUpdate();
     return true;
 }
@@ -153,6 +167,40 @@ void UIMapSeclet::addLevelMarks() {
     m_map->addChild(menu, kLevelMenuZ, kLevelMenuTag);
     const int marks = std::min<int>(ProfileKeys::kLastLevel, static_cast<int>(m_levelPoints.size()));
     for (int i = 0; i < marks; ++i) addLevelMark(menu, i);
+    addResumeBadge(menu);
+}
+
+// A run of an open level that was killed or closed mid-level plays on from its last wave start.
+void UIMapSeclet::addResumeBadge(eng::Menu* menu) {
+    const std::optional<ResumePoint> point = LevelResume::stored();
+    if (!point || point->chapter != 1 || point->level > m_passed + 1 ||
+        point->level > static_cast<int>(m_levelPoints.size()))
+        return;
+    eng::Sprite* normal = eng::Sprite::create("ui/resume_badge.png");
+    eng::Sprite* pressed = eng::Sprite::create("ui/resume_badge_p.png");
+    if (!normal) return;
+    const int level = point->level;
+    eng::MenuItemSprite* badge = eng::MenuItemSprite::create(normal, pressed, [level](eng::MenuItem*) { resumeLevel(level); });
+    badge->setPosition(m_levelPoints[level - 1] + kResumeBadgeOffset);
+    const eng::Size size = badge->getContentSize();
+    GameText::addLabel(badge, GameText::text("resume"), kResumeCaptionSize, eng::Point(size.width / 2, size.height / 2));
+    menu->addChild(badge, kResumeBadgeZ, kResumeBadgeTag);
+}
+
+void UIMapSeclet::resumeLevel(int level) {
+    profile().setIntByTag(ProfileKeys::kSceneNumber.name, 1);
+    profile().setIntByTag(ProfileKeys::kGameNumber.name, level);
+    LevelResume::arm();
+    MenuScreens::replaceWithFade(ClassSingleton<GameWorldScene>::scene());
+}
+
+void UIMapSeclet::addBestiaryButton() {
+    eng::MenuItemImage* open = eng::MenuItemImage::create(kBestiaryPicture, kBestiaryPicture, [this](eng::MenuItem*) {
+        if (!getChildByTag(kBestiaryTag)) addChild(BestiaryLayer::create(), kBestiaryZ, kBestiaryTag);
+    });
+    if (!open) return;
+    open->setPosition(kBestiaryPoint);
+    addChild(eng::Menu::create({open}), kExitMenuZ);
 }
 
 void UIMapSeclet::addLevelMark(eng::Menu* menu, int index) {

@@ -19,7 +19,8 @@ class Widget;
 /// The chapter map: "maps/xuanguan.tmx" scrolled by dragging, the road travelled so far, the
 /// sixteen numbered level marks (open ones bright with their best stars, locked ones grey), ripples
 /// and a flag on the next level, the map's smoke and pineapple, and the wallet's gold on a
-/// rolling counter. Tapping an open level stores it and opens the role select. The layout
+/// rolling counter. Tapping an open level stores it and opens the role select; a level left in
+/// the middle carries a resume badge, and the bestiary button shows every enemy kind's card. The layout
 /// "ui/UI_xuanguan_1.json" lies over the map; 480×800 at the origin.
 class UIMapSeclet : public eng::Layer {
 public:
@@ -60,6 +61,11 @@ public:
     eng::Point levelMarkOnScreen(int level) const;
     GoldCounterLayer* getGoldCounter() const { return m_gold.getCounter(); }
 
+    /// The resume badge in the level menu, and the bestiary over the map.
+    static constexpr int kResumeBadgeTag = 3320;
+    static constexpr int kBestiaryTag = 3321;
+    /// Opens level `level` of chapter 1 playing on from its stored wave start.
+    static void resumeLevel(int level);
     static constexpr int kLevelMenuTag = 3318;
     static constexpr int kLevelMenuZ = 3;
     static constexpr int kFirstLevelTag = 100;
@@ -88,6 +94,8 @@ private:
     void addNextLevelFlag();
     void addGold();
     void addExitButton();
+    void addResumeBadge(eng::Menu* menu);
+    void addBestiaryButton();
     void showGold();
     float panelHeight() const;
 

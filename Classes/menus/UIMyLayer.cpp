@@ -3,10 +3,12 @@
 #include "Classes/hud/LayoutButtons.h"
 #include "Classes/menus/GameUIManager.h"
 #include "Classes/menus/HelpLayer.h"
+#include "Classes/menus/LoadingToCover.h"
 #include "Classes/menus/MenuScreens.h"
 #include "Classes/shell/ActionTools.h"
 #include "Classes/shell/GameDirector.h"
 #include "Classes/shell/GameProfileConfig.h"
+#include "Classes/shell/GameText.h"
 #include "Classes/shell/JavaServices.h"
 #include "Classes/shell/ProfileKeys.h"
 #include "Classes/shell/SnapshotTools.h"
@@ -17,6 +19,8 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteFrameCache.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/io/UserDefault.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Menu.h"
@@ -31,6 +35,9 @@ constexpr char kSoundOffPicture[] = "ui/game_sound_close.png";
 constexpr char kSoundOnPicture[] = "ui/game_sound_open.png";
 constexpr char kSoundDisabledPicture[] = "ui/UI/UI_manji.png";
 constexpr char kExitPicture[] = "ui/exit_button.png";
+// Names the language in force; its English twin in the overlay reads "English".
+constexpr char kLanguagePicture[] = "ui/UI/btn_language.png";
+const eng::Point kLanguagePoint(425, 765);
 constexpr char kSendBoxPicture[] = "information/check_box_send.png";
 constexpr char kSendCaption[] = "information/text_send.png";
 constexpr char kSendMark[] = "information/g_send.png";
@@ -84,6 +91,7 @@ bool UIMyLayer::init() {
     startMusic();
     showSoundState();
     addExitButton();
+    addLanguageButton();
     addSendBox();
     return true;
 }
@@ -146,6 +154,25 @@ void UIMyLayer::addExitButton() {
     eng::MenuItemImage* exit = eng::MenuItemImage::create(kExitPicture, kExitPicture, [](eng::MenuItem*) { exitGame(); });
     exit->setPosition(kExitPoint);
     addChild(eng::Menu::create({exit}), kExitMenuZ);
+}
+
+void UIMyLayer::addLanguageButton() {
+    eng::MenuItemImage* language =
+        eng::MenuItemImage::create(kLanguagePicture, kLanguagePicture, [](eng::MenuItem*) { switchLanguage(); });
+    language->setPosition(kLanguagePoint);
+    addChild(eng::Menu::create({language}), kExitMenuZ);
+}
+
+// Every picture and frame is loaded again, as at start, so that no screen mixes the languages.
+void UIMyLayer::switchLanguage() {
+    const GameLanguage next =
+        GameText::language() == GameLanguage::Chinese ? GameLanguage::English : GameLanguage::Chinese;
+    GameDirector::sharedDirector()->getSoundConfig()->play_effect(EFFECT_BUTTON);
+    GameText::setLanguage(next);
+    GameText::save(next);
+    eng::SpriteFrameCache::shared().removeAllSpriteFrames();
+    eng::TextureCache::shared().removeAllTextures();
+    MenuScreens::replaceWithFade(LoadingToCover::scene());
 }
 
 void UIMyLayer::addSendBox() {

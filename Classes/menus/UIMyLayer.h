@@ -49,6 +49,9 @@ private:
     void startMusic();
     void showSoundState();
     void addExitButton();
+    /// The language button at the top right: switches between Chinese and English.
+    void addLanguageButton();
+    static void switchLanguage();
     void addSendBox();
     void flipSendBox();
     void pressStart(eng::Widget* button);

@@ -2,7 +2,6 @@
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>
-#include <box2d/b2_fixture.h>
 
 #include <cmath>
 
@@ -120,15 +119,7 @@ void Gear4FlyBirds::makeBody() {
     if (!m_body) return;
     b2CircleShape circle;
     circle.m_radius = physics::toMetres(m_bindSprite->getContentSize().width / 2);
-    b2FixtureDef fixture;
-    fixture.shape = &circle;
-    fixture.friction = 0;
-    fixture.restitution = 0.5f;
-    fixture.density = 3.0f;
-    fixture.filter.categoryBits = 0x0001;
-    fixture.filter.maskBits = 0xFFFF;
-    fixture.filter.groupIndex = 0;
-    m_body->CreateFixture(&fixture);
+    addSolidFixture(*m_body, circle, {0, 0.5f, 3.0f});
 }
 
 void Gear4FlyBirds::hangPicture(const char* file, float heightFactor) {

@@ -1,5 +1,7 @@
 #include "Classes/objects/Gear4Vorn.h"
 
+#include <algorithm>
+
 #include "Classes/shell/AnimationEngine.h"
 #include "Classes/shell/GameDirector.h"
 #include "Classes/shell/MessageNames.h"
@@ -153,6 +155,12 @@ void Gear4Vorn::addLife(int points) {
         {eng::Spawn::create({eng::MoveBy::create(kHealNoteSeconds, eng::Point(0, kHealNoteRise)),
                              eng::FadeOut::create(kHealNoteSeconds)}),
          eng::RemoveSelf::create()}));
+}
+
+void Gear4Vorn::restoreLife(int life) {
+    m_currentBlood = std::clamp(life, 1, m_fullBlood);
+    change_life_num();
+    change_form();
 }
 
 void Gear4Vorn::change_form() {

@@ -38,6 +38,8 @@ public:
     void damage(int points);
     /// Gives life up to full, shows the form for it and floats the heal note from the number.
     void addLife(int points);
+    /// Sets the life to `life` (1 to full) without a hurt or a heal showing: a resumed run.
+    void restoreLife(int life);
     /// Shows the form of the current life, from scratch (warning removed, then re-added at 2-3);
     /// at full life the idle animation runs again and taps are taken.
     void change_form();

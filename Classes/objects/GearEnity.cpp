@@ -1,5 +1,7 @@
 #include "Classes/objects/GearEnity.h"
 
+#include <box2d/b2_fixture.h>
+
 #include "Classes/world/PhysicsUnits.h"
 #include "Classes/world/PhysicsWorld.h"
 #include "engine/base/Log.h"
@@ -47,6 +49,19 @@ bool GearEnity::isBindSpriteOutsideField(float fieldBottom) const {
     const eng::Size map = m_tiledMap->getContentSize();
     return at.x < -size.width || at.x > map.width + size.width || at.y > map.height + size.height ||
            at.y < fieldBottom - size.height;
+}
+
+void GearEnity::addSolidFixture(b2Body& body, const b2Shape& shape, FixtureFeel feel) {
+    b2FixtureDef fixture;
+    fixture.shape = &shape;
+    fixture.friction = feel.friction;
+    fixture.restitution = feel.restitution;
+    fixture.density = feel.density;
+    fixture.isSensor = false;
+    fixture.filter.categoryBits = 0x0001;
+    fixture.filter.maskBits = 0xFFFF;
+    fixture.filter.groupIndex = 0;
+    body.CreateFixture(&fixture);
 }
 
 b2Body* GearEnity::createStaticBody(PhysicsWorld& world, eng::Point at) {

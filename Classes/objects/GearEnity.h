@@ -7,6 +7,7 @@
 #include "engine/core/Node.h"
 
 class b2Body;
+class b2Shape;
 class PhysicsWorld;
 
 namespace eng {
@@ -67,6 +68,15 @@ protected:
     /// A static body at `at` (map points) in `world`, linked back to this entity; null while the
     /// world is locked (inside a call-back).
     b2Body* createStaticBody(PhysicsWorld& world, eng::Point at);
+    /// How a solid fixture meets what hits it.
+    struct FixtureFeel {
+        float friction;
+        float restitution;
+        float density;
+    };
+    /// Gives `body` `shape` as a solid fixture of `feel` that meets every other (category 1, all
+    /// mask bits, no group).
+    static void addSolidFixture(b2Body& body, const b2Shape& shape, FixtureFeel feel);
 
     bool m_isDestroyQueued = false;
     bool m_isDead = false;

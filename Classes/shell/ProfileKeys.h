@@ -17,6 +17,11 @@ struct BoolKey {
     bool defaultValue;
 };
 
+/// A text value; missing reads as "".
+struct StringKey {
+    const char* name;
+};
+
 /// Completes a family's format with its number(s).
 inline std::string formatKey(const char* format, int first, int second = 0) {
     char text[64];
@@ -37,6 +42,10 @@ struct BoolKeyFamily {
     /// `second` only for the two-number family "Lv%d_%d".
     std::string name(int first, int second = 0) const { return formatKey(format, first, second); }
 };
+
+// Settings.
+/// The language the player chose, "zh" or "en"; missing: the system's language.
+inline constexpr char kLanguage[] = "language";
 
 // Wallet.
 inline constexpr IntKey kUserGold{"user_gold_tag", 0};
@@ -79,6 +88,7 @@ inline constexpr IntKey kShakeItems{"num_of_huangdong", 0};
 inline constexpr IntKey kMysteryItems{"num_of_wenhao", 0};
 inline constexpr IntKey kHeartItems{"num_of_shengMing", 0};
 inline constexpr IntKey kIceItems{"num_of_bingDong", 0};
+inline constexpr IntKey kHeidongItems{"num_of_heidong", 0};
 /// Big-stone specials owned; the level scene raises it to 1 whenever it is below 1.
 inline constexpr IntKey kDapangItems{"num_of_dapang", 0};
 
@@ -101,6 +111,12 @@ inline constexpr IntKey kChangeBulletSkill{"tag4ChangeBulletSkill", 0};
 /// The main menu offers its send box; the menu reads it with the Java side's `isOpenSend` answer
 /// as the default, and a completed send stores false.
 inline constexpr BoolKey kIsInfo{"isInfo", false};
+/// Levels run at twice the speed (the HUD's fast-forward button, `--speed 2`).
+inline constexpr BoolKey kFastForward{"fastForward", false};
+/// The level run that can be resumed, written whole at each wave start (see LevelResume).
+inline constexpr StringKey kResumeRun{"resumeRun"};
+/// With the enemy id: its card has been shown once in a level.
+inline constexpr BoolKeyFamily kEnemyCardSeen{"enemyCardSeen%d", false};
 /// The first-run database set-up has run.
 inline constexpr BoolKey kNotFirstEnterGame{"notFirstEnterGame", false};
 

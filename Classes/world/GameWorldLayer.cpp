@@ -119,11 +119,15 @@ bool GameWorldLayer::initWithGameWorld(GameWorldScene* scene, const Level_Info& 
     init_sunchineNode();
     init_b2World();
     load_way_points();
+    if (scene && scene->getResumePoint()) m_waveIdx = scene->getResumePoint()->wave;
+    const int firstWave = m_waveIdx;
     loadEnemy();
     loadGear();
+    restoreResumedLife();
     loadCollactor();
     load_road_jiantou();
     init_springBase();
+    saveResumePoint(firstWave);
 
     setTouchEnabled(true);
     eng::NotificationCenter& center = eng::NotificationCenter::shared();

@@ -1,13 +1,16 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Classes/data/DamageType.h"
 #include "Classes/data/ENTIY_DATA.h"
 #include "Classes/data/GameUserInfo.h"
 #include "Classes/data/Gaming_Info.h"
 #include "Classes/data/Level_Info.h"
+#include "Classes/data/WaveEntry.h"
 #include "Classes/objects/CrystalEndDelegate.h"
 #include "Classes/objects/InKTouchDelegate.h"
 #include "engine/base/Array.h"
@@ -17,9 +20,9 @@
 
 class b2Body;
 struct EnemyDATA;
+class Enemy;
 class GameWorldScene;
 class Gear4FlyBirds;
-struct WaveEntry;
 class Gear4Vorn;
 class GearEnity;
 struct ENTIY_DATA;
@@ -41,7 +44,8 @@ class TMXTiledMap;
 /// The playing field of one level: its tile map (map points, origin bottom-left, y up), the
 /// physics world, every entity list, the slingshot and the frame step. The level scene builds one
 /// per level with `createWithGame` and adds it at z 9. While on stage it takes targeted touches at
-/// priority 0, swallowing the ones it claims: those the slingshot takes (GameWorldLayerShot.cpp).
+/// priority 0, swallowing the ones it claims: those the slingshot takes, and taps on an enemy
+/// (GameWorldLayerShot.cpp).
 ///
 /// The operations are split by concern over several sources: set-up, input and teardown in
 /// GameWorldLayer.cpp, the map-object loaders in GameWorldLayerLoaders.cpp, the frame step and the
@@ -107,6 +111,9 @@ public:
     int getWaveIdx() const { return m_waveIdx; }
     bool isWin() const { return m_isWin; }
     int getKillCount() const { return m_killCount; }
+    /// Fireballs that reached the Vorn in this level (`countFireballHit`, by the fireball).
+    int getFireballHits() const { return m_fireballHits; }
+    void countFireballHit() { ++m_fireballHits; }
     int getCollactorTotal() const { return m_collactorTotal; }
     int getCollactorLeft() const { return m_collactorLeft; }
 
@@ -130,6 +137,9 @@ public:
     bool isTileCanPutHeidong(eng::Point mapPoint);
     /// The black hole has gone: accelerometer off, the scene takes touches again.
     void set_zhongli_false(eng::Ref* object);
+    /// Each frame while a black hole stands: every enemy on show whose picture touches the
+    /// hole's is swallowed, counted as a kill and gone from the wave.
+    void swallowIntoBlackHole();
     /// Observer of "reward_from_crystal": the crystal's collect animation.
     void reward_from_crystal(eng::Ref* object);
     /// A random value in [low, high) other than `avoid`.
@@ -192,14 +202,27 @@ public:
     void fireShakeItem(const eng::Acceleration& acceleration);
 
     // The slingshot and its touches (GameWorldLayerShot.cpp). A touch is claimed when the field
-    // takes touches and the slingshot takes it; its moves and its end go to the slingshot.
+    // takes touches and the slingshot takes it (its moves and its end go to the slingshot), or
+    // when it lands on an enemy (ended as a tap, it brings the kind's card the first time).
     bool onTouchBegan(eng::Touch* touch) override;
     void onTouchMoved(eng::Touch* touch) override;
     void onTouchEnded(eng::Touch* touch) override;
+    /// The walking enemy whose picture shows under a screen point, or null.
+    Enemy* enemyUnder(eng::Point screenPoint) const;
+    /// A touch on an enemy that moves no further than this (points) is a tap on it.
+    static constexpr float kLongestTap = 12;
 
     // Waves, timers and end of level (GameWorldLayerWaves.cpp).
     /// Spawns the next wave; false when none is left.
     bool loadEnemy();
+    /// The entries of the wave that comes next (the one a cleared field or "call now" brings);
+    /// empty when none is left, in a gold-mode run and on the gold map.
+    std::vector<WaveEntry> getComingWave() const;
+    /// "Call now": the coming wave sets off at once, while the present one still walks, and pays
+    /// kCallNowGoldPerEnemy gold for each of its enemies. False, and nothing changes, when no wave
+    /// is coming or the level is over.
+    bool callComingWave();
+    static constexpr int kCallNowGoldPerEnemy = 5;
     void enemyKilled();
     Gaming_Info getGamingInfo() const;
     void time_cout_down(float dt);
@@ -305,11 +328,23 @@ private:
 
     // Wave and end-of-level helpers (GameWorldLayerWaves.cpp).
     void spawnEnemy(const WaveEntry& entry, float delay);
+    std::vector<std::vector<WaveEntry>> readWaves() const;
+    /// A wave starts on a clear field: the run can be resumed from here (not on the gold map).
+    void saveResumePoint(int wave) const;
+    /// A resumed run: the Vorn's life as it was when its wave started.
+    void restoreResumedLife();
     void bookWin();
     void judgeMissions();
     void payBonusGoals();
     /// The Vorn's life is gone: the level is lost whatever its enemies do next.
     bool isVornGone() const;
+
+    /// A touch held on an enemy, not the slingshot's: the enemy's id and where the touch began.
+    struct CardTap {
+        int enemyId;
+        eng::Point at;
+    };
+    std::optional<CardTap> m_cardTap;
 
     eng::RefPtr<eng::Array> m_enemyArray;
     int m_waveIdx = 0;
@@ -332,6 +367,7 @@ private:
     int m_birdKilled = 0;
     int m_feijiBroken = 0;
     int m_bulletKilled = 0;
+    int m_fireballHits = 0;
     int m_diamondsPicked = 0;
     int m_inkWiped = 0;
     bool m_isFirstBirdGuide = true;

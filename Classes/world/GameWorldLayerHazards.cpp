@@ -1,8 +1,11 @@
 // The level's hazards as the world layer runs them: the ink and bird timers and their lessons,
-// the crystal's hooks, and the black hole dropped on the "mapm" tiles and steered by the tilt.
+// the crystal's hooks, and the black hole dropped on the "mapm" tiles, steered by the tilt and
+// swallowing the enemies it touches.
 
 #include <cmath>
+#include <vector>
 
+#include "Classes/enemy/Enemy.h"
 #include "Classes/hud/DialogLayer.h"
 #include "Classes/hud/GameWorldScene.h"
 #include "Classes/objects/Gear4FlyBirds.h"
@@ -19,6 +22,7 @@
 #include "engine/core/Director.h"
 #include "engine/events/AccelerometerDelegate.h"
 #include "engine/events/NotificationCenter.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/tmx/TMXLayer.h"
 #include "engine/tmx/TMXTiledMap.h"
 
@@ -83,6 +87,27 @@ void GameWorldLayer::steerBlackHole(const eng::Acceleration& acceleration) {
     const eng::Point to(static_cast<float>(hole->getPositionX() + kBlackHoleStep * acceleration.x),
                         static_cast<float>(hole->getPositionY() + kBlackHoleStep * acceleration.y));
     if (hasBlackHoleTile(to)) hole->setPosition(to);
+}
+
+void GameWorldLayer::swallowIntoBlackHole() {
+    const eng::Node* hole = m_tiledMap->getChildByTag(kBlackHoleTag);
+    if (!hole) return;
+    const eng::Rect mouth = hole->getBoundingBox();
+    std::vector<Enemy*> swallowed;
+    for (eng::Ref* object : m_enemyArray->snapshot()) {
+        auto* enemy = dynamic_cast<Enemy*>(object);
+        const eng::Sprite* sprite = enemy ? enemy->getMySprite() : nullptr;
+        // Only what stands on the field: not one still fading in or passing a door, nor one under ground.
+        if (!sprite || enemy->isDead() || !enemy->getCanShoot() || enemy->isUnderGround() || sprite->getOpacity() != 255)
+            continue;
+        if (sprite->getBoundingBox().intersectsRect(mouth)) swallowed.push_back(enemy);
+    }
+    for (Enemy* enemy : swallowed) {
+        ++m_killCount;
+        enemy->swallowInto(hole->getPosition());
+        enemy->removeFromContainer();
+        enemyKilled();
+    }
 }
 
 void GameWorldLayer::set_zhongli_false(eng::Ref* /*object*/) {

@@ -86,6 +86,7 @@ void GameWorldLayer::update(float dt) {
     m_world->step(dt, kVelocityIterations, kPositionIterations);
     BodySpriteStep::run(*m_world, m_tiledMap->getContentSize());
     collistionLogic();
+    swallowIntoBlackHole();
 }
 
 void GameWorldLayer::destoryCollistionVector() { m_world->destroyQueuedBodies(); }

@@ -20,12 +20,14 @@
 #include "Classes/objects/Gear4Wall.h"
 #include "Classes/shell/GameDirector.h"
 #include "Classes/shell/GameProfileConfig.h"
+#include "Classes/shell/GameText.h"
 #include "Classes/shell/MessageNames.h"
 #include "Classes/shell/ProfileKeys.h"
 #include "Classes/shell/SnapshotTools.h"
 #include "Classes/shell/Tools4GameControl.h"
 #include "Classes/shot/SpringBase.h"
 #include "Classes/world/GameWorldLayer.h"
+#include "Classes/world/LevelResume.h"
 #include "Classes/world/Waypoint.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/CallFuncN.h"
@@ -78,31 +80,79 @@ void post(const char* name, const std::string& text) {
 
 }  // namespace
 
-bool GameWorldLayer::loadEnemy() {
-    if (isGoldMode()) return true;
+std::vector<std::vector<WaveEntry>> GameWorldLayer::readWaves() const {
     LevelManager& levels = *GameDirector::sharedDirector()->getLevelManager();
     const int chapter = profile().getIntByTag(ProfileKeys::kSceneNumber);
     const int level = profile().getIntByTag(ProfileKeys::kGameNumber);
     const std::string script = levels.getWavePathById(chapter, level);
     // The level scene reads the same script for its wave count and reports a missing one.
-    if (!eng::FileUtils::shared().isFileExist(script)) return false;
-    const std::vector<std::vector<WaveEntry>> waves = levels.readWaveScript(script);
+    if (!eng::FileUtils::shared().isFileExist(script)) return {};
+    return levels.readWaveScript(script);
+}
+
+bool GameWorldLayer::loadEnemy() {
+    if (isGoldMode()) return true;
+    const std::vector<std::vector<WaveEntry>> waves = readWaves();
     if (m_waveIdx >= static_cast<int>(waves.size())) return false;
 
+    // A called wave joins enemies still walking; its own first one is the first of the wave.
+    const unsigned walking = m_enemyArray->count();
     float delay = 0;
     for (const WaveEntry& entry : waves[m_waveIdx]) {
         spawnEnemy(entry, delay);
         delay += entry.speed;
     }
-    if (m_enemyArray->count() > 0) m_enemyArray->objectAtIndexAs<Enemy>(0)->setFirstOfWave(true);
+    if (m_enemyArray->count() > walking) m_enemyArray->objectAtIndexAs<Enemy>(walking)->setFirstOfWave(true);
     ++m_waveIdx;
     // (The gold-mode hint of level 3's third wave, which halts its enemies until the lesson lets
     // them go, comes with the lessons.)
 
     // Spawns only fail on bad level data (a road without waypoints, an id without a look), each
     // already logged; such a wave has nobody to clear and holds the level where it is.
-    if (m_enemyArray->count() == 0) logOncePerLevel("wave " + decimal(m_waveIdx) + " of the level spawns nobody");
+    if (m_enemyArray->count() == walking) logOncePerLevel("wave " + decimal(m_waveIdx) + " of the level spawns nobody");
     return true;
+}
+
+std::vector<WaveEntry> GameWorldLayer::getComingWave() const {
+    if (isGoldMode() || m_isGoldMap || m_isWin) return {};
+    const std::vector<std::vector<WaveEntry>> waves = readWaves();
+    if (m_waveIdx >= static_cast<int>(waves.size())) return {};
+    return waves[m_waveIdx];
+}
+
+bool GameWorldLayer::callComingWave() {
+    if (isVornGone() || !m_isCanTouch) return false;
+    const std::vector<WaveEntry> coming = getComingWave();
+    if (coming.empty() || !loadEnemy()) return false;
+    const int bonus = kCallNowGoldPerEnemy * static_cast<int>(coming.size());
+    eng::logInfo("wave %d called early for %d gold", m_waveIdx, bonus);
+    post(msg::gold_num_tag, decimal(bonus));
+    post(msg::change_waves, decimal(m_waveIdx));
+    return true;
+}
+
+void GameWorldLayer::saveResumePoint(int wave) const {
+    if (isGoldMode() || m_isGoldMap || !m_vorn) return;
+    ResumePoint point;
+    point.chapter = m_chapterIdx;
+    point.level = m_levelIdx;
+    point.wave = wave;
+    point.vornLife = m_vorn->getCurrentBlood();
+    point.wallet = profile().getIntByTag(ProfileKeys::kUserGold);
+    point.levelGold = GameWorldScene::g_totelGoldNum;
+    point.shakeItems = profile().getIntByTag(ProfileKeys::kShakeItems);
+    point.heartItems = profile().getIntByTag(ProfileKeys::kHeartItems);
+    point.iceItems = profile().getIntByTag(ProfileKeys::kIceItems);
+    point.mysteryItems = profile().getIntByTag(ProfileKeys::kMysteryItems);
+    point.leftSlot = profile().getIntByTag(ProfileKeys::kLeftSlot);
+    point.rightSlot = profile().getIntByTag(ProfileKeys::kRightSlot);
+    LevelResume::save(point);
+}
+
+void GameWorldLayer::restoreResumedLife() {
+    if (!m_gameWorldScene || !m_vorn) return;
+    const std::optional<ResumePoint>& from = m_gameWorldScene->getResumePoint();
+    if (from) m_vorn->restoreLife(from->vornLife);
 }
 
 void GameWorldLayer::spawnEnemy(const WaveEntry& entry, float delay) {
@@ -154,7 +204,9 @@ void GameWorldLayer::enemyKilled() {
     if (m_enemyArray->count() > 0) return;
     // The last enemy may have taken the Vorn's last life: that level is lost, not won.
     if (isVornGone()) return;
+    const int starting = m_waveIdx;
     if (loadEnemy() || m_isWin) {
+        if (!m_isWin) saveResumePoint(starting);
         post(msg::change_waves, decimal(m_waveIdx));
         return;
     }
@@ -168,6 +220,7 @@ int GameWorldLayer::starsFor(int life, int propsLeft) {
 
 void GameWorldLayer::bookWin() {
     m_isWin = true;
+    LevelResume::clear();
     // The slingshot goes quiet: the level is over.
     setCanTouch(false);
     const int level = m_levelIdx;
@@ -254,9 +307,8 @@ Gaming_Info GameWorldLayer::getGamingInfo() const {
 void GameWorldLayer::time_cout_down(float /*dt*/) {
     ++m_goldElapsed;
     if (auto* label = dynamic_cast<eng::Label*>(getChildByTag(kTimeLabelTag))) {
-        char text[64];
-        std::snprintf(text, sizeof text, "时间%i / %i", m_goldElapsed, m_goldTotalTime);
-        label->setString(text);
+        label->setString(GameText::text("gold_clock") + std::to_string(m_goldElapsed) + " / " +
+                         std::to_string(m_goldTotalTime));
     }
     if (m_goldElapsed < m_goldTotalTime) return;
     unschedule(&GameWorldLayer::time_cout_down);

@@ -156,6 +156,12 @@ std::string FontLibrary::fileFor(const std::string& fontName, char32_t codePoint
     return systemFileCovering(codePoint);
 }
 
+bool FontLibrary::draws(const std::string& fontName, char32_t codePoint) {
+    const std::string file = fileFor(fontName, codePoint);
+    TTF_Font* font = file.empty() ? nullptr : openFile(file, 12);
+    return font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(codePoint));
+}
+
 TTF_Font* FontLibrary::fontFor(const std::string& fontName, int pointSize, char32_t codePoint) {
     if (!m_ready || pointSize <= 0) return nullptr;
     const std::string file = fileFor(fontName, codePoint);

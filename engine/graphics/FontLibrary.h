@@ -25,6 +25,8 @@ public:
     TTF_Font* fontFor(const std::string& fontName, int pointSize, char32_t codePoint);
     /// The font file `fontFor` would use (tests, diagnostics); empty when none.
     std::string fileFor(const std::string& fontName, char32_t codePoint);
+    /// Whether the font `fontFor` would use really has the character (else it shows as a box).
+    bool draws(const std::string& fontName, char32_t codePoint);
 
 private:
     FontLibrary();

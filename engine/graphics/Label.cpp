@@ -96,6 +96,14 @@ std::vector<Run> renderRuns(const std::string& text, const Line& line) {
 
 }  // namespace
 
+int Label::undrawableCharacters() const {
+    int undrawable = 0;
+    for (const Glyph& glyph : decode(m_text)) {
+        if (glyph.codePoint != '\n' && !FontLibrary::shared().draws(m_fontName, glyph.codePoint)) ++undrawable;
+    }
+    return undrawable;
+}
+
 Label* Label::create(const std::string& utf8Text, const std::string& fontName, float fontSize) {
     return create(utf8Text, fontName, fontSize, Size(), TextAlignment::Left);
 }

@@ -27,6 +27,8 @@ public:
     const std::string& getString() const { return m_text; }
     const std::string& getFontName() const { return m_fontName; }
     float getFontSize() const { return m_fontSize; }
+    /// How many characters of the text no font can draw (they show as boxes); 0 for a sound text.
+    int undrawableCharacters() const;
 
     using Sprite::init;
     bool init(const std::string& utf8Text, const std::string& fontName, float fontSize, Size dimensions,

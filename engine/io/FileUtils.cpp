@@ -101,10 +101,16 @@ void FileUtils::addSearchPath(std::string folder) {
     m_searchPaths.push_back(absoluteFolder(folder));
 }
 
+void FileUtils::setOverlayFolder(std::string subfolder) { m_overlayFolder = withTrailingSlash(std::move(subfolder)); }
+
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) return {};
     if (fs::path(name).is_absolute()) return exists(name) ? name : std::string();
     for (const auto& folder : m_searchPaths) {
+        if (!m_overlayFolder.empty()) {
+            std::string overlaid = folder + m_overlayFolder + name;
+            if (exists(overlaid)) return overlaid;
+        }
         std::string candidate = folder + name;
         if (exists(candidate)) return candidate;
     }

@@ -17,6 +17,10 @@ public:
     /// Appends one folder, searched after the existing ones.
     void addSearchPath(std::string folder);
     const std::vector<std::string>& getSearchPaths() const { return m_searchPaths; }
+    /// A subfolder ("lang/en/") looked in before each search folder itself, so that the files
+    /// it holds stand in for their namesakes (a language's pictures); empty for none.
+    void setOverlayFolder(std::string subfolder);
+    const std::string& getOverlayFolder() const { return m_overlayFolder; }
 
     /// The first existing search-folder path of the name; empty when no folder holds it.
     /// An absolute name is returned as given when it exists, empty otherwise.
@@ -52,6 +56,7 @@ private:
     FileUtils();
 
     std::vector<std::string> m_searchPaths;
+    std::string m_overlayFolder;
     std::string m_writableOverride;
 };
 

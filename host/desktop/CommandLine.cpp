@@ -121,6 +121,7 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
     HostOptions& host = out.host;
     std::string screenshot;
     bool mute = false;
+    int speed = 1;
     long seed = 0;
     app.add_flag("--headless", host.headless, "Run without a window (software renderer)");
     app.add_flag("--no-draw", host.noDraw, "Headless, drawing only the screenshot's frame (same game, far faster)");
@@ -158,6 +159,11 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
         ->type_name("FILE");
     app.add_option("--report", host.reportFile, "At exit, write the run's outcome as JSON to FILE (- for stdout)")
         ->type_name("FILE|-");
+    app.add_option("--lang", out.language, "Show the game in Chinese (zh) or English (en), remembered for later runs")
+        ->type_name("zh|en")
+        ->check(CLI::IsMember({"zh", "en"}));
+    CLI::Option* speedOption = addNumber(app, "--speed", speed, "N",
+                                         "Run levels at N times the speed, remembered for later runs", 1, 2);
     CLI::Option* muteFlag =
         app.add_flag("--mute", mute, "Play without sound, remembered for later runs (--mute=false: with sound)");
     try {
@@ -172,6 +178,7 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
     if (!screenshot.empty()) parseScreenshotArgument(screenshot, host.screenshotFile, host.screenshotFrame);
     if (skill->count() && !out.autoplay && !out.demo) return usageError("--autoplay-skill wants --autoplay or --demo");
     if (muteFlag->count()) out.mute = mute;
+    if (speedOption->count()) out.speed = speed;
     if (seedOption->count()) out.seed = seed;
     if (host.noDraw) host.headless = true;
     return std::nullopt;

@@ -22,6 +22,10 @@ struct CommandLine {
     std::string galleryPage;
     /// `--mute` or `--mute=false`; empty when the save's setting stays.
     std::optional<bool> mute;
+    /// `--lang zh|en` as typed; empty when the save's (or else the system's) language stays.
+    std::string language;
+    /// `--speed 1|2`: the levels' speed, stored in the save; empty when the save's setting stays.
+    std::optional<int> speed;
     /// `--seed N`: the game's random rolls start from N; empty: from the clock.
     std::optional<long> seed;
     bool physicsDebug = false;

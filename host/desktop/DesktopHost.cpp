@@ -11,10 +11,13 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <utility>
 
 #include "Classes/bot/AutoPlayer.h"
 #include "Classes/bot/InputRecorder.h"
 #include "Classes/bot/RunReport.h"
+#include "Classes/hud/GameSpeed.h"
+#include "Classes/hud/GameWorldScene.h"
 #include "Classes/shell/Logger.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioEngine.h"
@@ -181,28 +184,38 @@ void DesktopHost::startSound() {
     eng::AudioEngine::shared().setBackend(std::make_unique<eng::SdlMixerAudioBackend>());
 }
 
+// A frame counts game steps. At ×2 one shown frame is two steps: the window is read and the
+// picture drawn once for both, while a script, a recording and the bot still go by steps, so a
+// run plays the same at either speed.
 bool DesktopHost::runFrame() {
     if (m_quit || (m_lastFrame >= 0 && m_framesRun >= m_lastFrame)) return false;
-    const int frame = m_framesRun + 1;
     m_frameStart = SDL_GetPerformanceCounter();
-    m_frame = frame;
-    m_feed.frameStarted(frame);
-    SDL_Event event;
-    while (m_window && SDL_PollEvent(&event)) handleEvent(event);
-    for (const InputEvent& scripted : m_script.takeFrame(frame)) deliver(scripted);
-    if (m_bot) {
-        for (const InputEvent& played : m_bot->play(frame)) deliver(played);
-        if (m_bot->isDone()) m_quit = true;
-    }
-    if (RunBench::levelRunIsOver(m_botEndsTheRun ? RunBench::kSecondsAfterEndForTheBot : RunBench::kSecondsAfterEnd))
-        m_quit = true;
-    const bool last = frame == m_lastFrame || m_quit;
+    const int steps = GameSpeed::stepsPerFrame();
     eng::Director& director = eng::Director::shared();
-    director.step(static_cast<float>(director.getAnimationInterval()));
-    if (!m_options.noDraw || screenshotWanted(frame, last)) director.drawScene();
-    frameDone(frame, last);
-    m_framesRun = frame;
-    return !last;
+    for (int step = 1; step <= steps; ++step) {
+        const int frame = m_framesRun + 1;
+        const bool shownFrameBegins = step == 1;
+        m_frame = frame;
+        m_feed.frameStarted(frame);
+        SDL_Event event;
+        while (shownFrameBegins && m_window && SDL_PollEvent(&event)) handleEvent(event);
+        for (const InputEvent& scripted : m_script.takeFrame(frame)) deliver(scripted);
+        if (shownFrameBegins && m_window) aimFromKeys(frame);
+        if (m_bot) {
+            for (const InputEvent& played : m_bot->play(frame)) deliver(played);
+            if (m_bot->isDone()) m_quit = true;
+        }
+        if (RunBench::levelRunIsOver(m_botEndsTheRun ? RunBench::kSecondsAfterEndForTheBot : RunBench::kSecondsAfterEnd))
+            m_quit = true;
+        const bool last = frame == m_lastFrame || m_quit;
+        director.step(static_cast<float>(director.getAnimationInterval()));
+        const bool shown = step == steps || last;
+        if ((shown && !m_options.noDraw) || screenshotWanted(frame, last)) director.drawScene();
+        frameDone(frame, last, shown);
+        m_framesRun = frame;
+        if (last) return false;
+    }
+    return true;
 }
 
 int DesktopHost::finish() {
@@ -231,11 +244,12 @@ bool DesktopHost::screenshotWanted(int frame, bool lastFrame) const {
            (m_options.screenshotFrame > 0 ? frame == m_options.screenshotFrame : lastFrame);
 }
 
-void DesktopHost::frameDone(int frame, bool lastFrame) {
+void DesktopHost::frameDone(int frame, bool lastFrame, bool shown) {
     if (screenshotWanted(frame, lastFrame)) {
         m_screenshotWritten = saveScreenshot(m_options.screenshotFile);
         if (m_screenshotWritten) std::printf("vorn: frame %d saved to %s\n", frame, m_options.screenshotFile.c_str());
     }
+    if (!shown) return;
     if (m_screenshotRequested) {
         m_screenshotRequested = false;
         const std::string path = eng::FileUtils::shared().getWritablePath() + "screenshot-" + std::to_string(frame) + ".png";
@@ -275,6 +289,22 @@ void DesktopHost::tiltFromArrowKeys(int frame) {
     m_tiltX = tiltX;
     m_tiltY = tiltY;
     deliver(InputEvent{frame, InputEvent::Kind::Tilt, static_cast<float>(kTilt * tiltX), static_cast<float>(kTilt * tiltY)});
+}
+
+void DesktopHost::aimFromKeys(int frame) {
+    const Uint8* held = SDL_GetKeyboardState(nullptr);
+    KeyboardAim::Keys keys;
+    keys.left = held[SDL_SCANCODE_LEFT];
+    keys.right = held[SDL_SCANCODE_RIGHT];
+    keys.up = held[SDL_SCANCODE_UP];
+    keys.down = held[SDL_SCANCODE_DOWN];
+    keys.fire = std::exchange(m_firePressed, false);
+    const bool levelUp = GameWorldScene::g_GameWorldScene != nullptr;
+    const std::vector<InputEvent> touches =
+        levelUp ? m_keyboardAim.play(frame, keys, KeyboardAim::padTakingAPull(),
+                                     m_feed.isTouchDown() && !m_keyboardAim.isAiming())
+                : m_keyboardAim.letGo(frame);
+    for (const InputEvent& touch : touches) deliver(touch);
 }
 
 // Mouse positions come in window coordinates; the frame is in drawable pixels (HiDPI), and the
@@ -340,6 +370,7 @@ void DesktopHost::handleEvent(const SDL_Event& event) {
         case SDL_KEYUP: {
             const SDL_Keycode key = event.key.keysym.sym;
             if (event.type == SDL_KEYDOWN && !event.key.repeat && key == SDLK_F12) m_screenshotRequested = true;
+            if (event.type == SDL_KEYDOWN && !event.key.repeat && key == SDLK_SPACE) m_firePressed = true;
             if (key == SDLK_LEFT || key == SDLK_RIGHT || key == SDLK_UP || key == SDLK_DOWN) tiltFromArrowKeys(m_frame);
             break;
         }

@@ -5,6 +5,7 @@
 
 #include "Classes/bot/InputFeed.h"
 #include "Classes/bot/InputScript.h"
+#include "Classes/bot/KeyboardAim.h"
 
 class AutoPlayer;
 class InputRecorder;
@@ -49,7 +50,8 @@ struct HostOptions {
 
 /// The desktop stand-in for the phone: a window of the 480 × 800 design (or an off-screen
 /// software target when headless), the frame loop at the director's interval, the mouse as a
-/// touch, Escape and Backspace as the back key, the arrow keys as a tilted accelerometer, focus
+/// touch, Escape and Backspace as the back key, the arrow keys as a tilted accelerometer and,
+/// with space, as a hand on a level's slingshot, focus
 /// loss and minimising as going to the background, F12 for a screenshot into the data directory.
 class DesktopHost {
 public:
@@ -65,13 +67,14 @@ public:
     /// opens the output and launches `application`; empty when frames may run, else the exit
     /// status.
     std::optional<int> start(eng::Application& application);
-    /// One frame: the window's events, the script's and the bot's, a step and a draw. False once
-    /// the run is over (the window closed, the frame count reached, the bot done).
+    /// One shown frame: the window's events, the script's and the bot's, the steps of the game's
+    /// speed and a draw. False once the run is over (the window closed, the frame count reached,
+    /// the bot done).
     bool runFrame();
     /// Ends the run: prints the frame count, writes the report, tears the game down. Returns the
     /// exit status.
     int finish();
-    /// The frames run so far.
+    /// The game steps run so far.
     int framesRun() const { return m_framesRun; }
 
     /// Events the run plays at their frames, after the window's own (`--input`).
@@ -92,9 +95,13 @@ private:
     bool translate(const SDL_Event& event, int frame, InputEvent& out);
     void deliver(const InputEvent& event);
     void tiltFromArrowKeys(int frame);
+    /// The arrow keys and space on the slingshot of a level, as touches.
+    void aimFromKeys(int frame);
     void writeReport(int framesRun) const;
     bool screenshotWanted(int frame, bool lastFrame) const;
-    void frameDone(int frame, bool lastFrame);
+    /// After a step: the `--screenshot` frame, and when the step ends a shown frame, F12's picture
+    /// and the window's present.
+    void frameDone(int frame, bool lastFrame, bool shown);
     bool saveScreenshot(const std::string& path);
     void waitForNextFrame(unsigned long long frameStartTicks) const;
 
@@ -116,6 +123,8 @@ private:
     int m_framesRun = 0;
     unsigned long long m_runStart = 0;
     unsigned long long m_frameStart = 0;
+    KeyboardAim m_keyboardAim;
+    bool m_firePressed = false;  // space since the last shown frame
     int m_tiltX = 0;  // -1, 0 or 1 from the arrow keys held
     int m_tiltY = 0;
 };

@@ -121,6 +121,15 @@ void showInfoPage(const std::string& title, const std::string& line) {
 
 }  // namespace
 
+std::string DesktopServices::systemLocale() {
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    if (!locales) return std::string();
+    std::string locale = locales[0].language ? locales[0].language : "";
+    if (!locale.empty() && locales[0].country) locale += std::string("_") + locales[0].country;
+    SDL_free(locales);
+    return locale;
+}
+
 void DesktopServices::saveMuted(bool muted) {
     eng::UserDefault::shared().setBoolForKey(kMutedKey, muted);
     eng::UserDefault::shared().flush();

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "Classes/shell/JavaServices.h"
 
 /// The desktop stand-in for the phone's Java side. More games and about open a small in-game
@@ -9,6 +11,8 @@ public:
     /// Remembers the player's choice for this and later runs (`--mute`, `--mute=false`).
     static void saveMuted(bool muted);
     static bool isMuted();
+    /// The user's first preferred locale as SDL reports it ("en_GB", "zh_CN"); empty for none.
+    static std::string systemLocale();
 
     void moreGame() override;
     void aboutGame() override;

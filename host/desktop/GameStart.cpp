@@ -3,9 +3,12 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <string>
 
 #include "Classes/bot/AutoPlayer.h"
+#include "Classes/hud/GameSpeed.h"
 #include "Classes/menus/LoadingToCover.h"
+#include "Classes/shell/GameText.h"
 #include "Classes/shell/JavaServices.h"
 #include "Classes/world/PhysicsDebugNode.h"
 #include "engine/base/Random.h"
@@ -19,6 +22,14 @@ namespace {
 
 int g_galleryPage = 1;  // --gallery-page: scene factories take no arguments
 eng::Scene* createGallery() { return Gallery::create(g_galleryPage); }
+
+// `--lang` (kept in the save), else the save's choice, else the system's language.
+void startInLanguage(const std::string& asked) {
+    GameLanguage language = GameLanguage::Chinese;
+    if (GameText::fromCode(asked, language)) GameText::save(language);
+    else if (!GameText::saved(language)) language = GameText::forLocale(DesktopServices::systemLocale());
+    GameText::setLanguage(language);
+}
 
 }  // namespace
 
@@ -43,6 +54,8 @@ std::optional<int> GameStart::prepare(const CommandLine& line, long seed, Deskto
         g_galleryPage = *page;
     }
     if (line.mute) DesktopServices::saveMuted(*line.mute);
+    startInLanguage(line.language);
+    if (line.speed) GameSpeed::setFast(*line.speed == 2);
     JavaServices::install(std::make_unique<DesktopServices>());
 
     if (line.demo || line.autoplay) {

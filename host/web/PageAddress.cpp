@@ -21,6 +21,8 @@ bool apply(const std::string& key, const std::string& value, CommandLine& line) 
     else if (key == "verbose") line.host.verbose = value != "0";
     else if (key == "mute") line.mute = value != "0";
     else if (key == "level") line.level = value;
+    else if (key == "lang" && (value == "zh" || value == "en")) line.language = value;
+    else if (key == "speed" && (value == "1" || value == "2")) line.speed = value == "2" ? 2 : 1;
     else if (key == "seed" && readNumber(value, number)) line.seed = static_cast<long>(number);
     else if (key == "skill" && readNumber(value, number) && number >= 0 && number <= 1) line.autoplaySkill = number;
     else return false;

@@ -89,3 +89,13 @@ TEST_F(AutoplayTest, TheDemoWalksTheMenusIntoTheFirstLevelAndGoesOnLevelByLevel)
 }
 
 }  // namespace
+
+// Fast-forward steps the same rules twice per shown frame: the bot's level at ×2 comes to the
+// report of ×1, frame counts (game steps) and all.
+TEST_F(AutoplayTest, TheBotsLevelAtDoubleSpeedEndsAsAtSingleSpeed) {
+    const std::string bot = "--level 1-3 --autoplay --autoplay-skill 0.7 --seed 5";
+    const std::string single = reportOf(bot + " --speed 1");
+    const std::string fast = reportOf(bot + " --speed 2");
+    EXPECT_TRUE(has(single, "\"result\":\"won\"") || has(single, "\"result\":\"lost\"")) << single;
+    EXPECT_EQ(fast, single);
+}

@@ -85,6 +85,7 @@ TEST_F(CommandLineTest, ABadCommandLineIsOneUsageLineAndStatusTwo) {
         {"--gallery --gallery-page two", pageRange + ", not 'two'"},
         {"--no-such-flag", "vorn: The following argument was not expected: --no-such-flag"},
         {"--mute=maybe", "vorn: Could not convert: --mute = maybe"},
+        {"--speed 3", "vorn: --speed: wants a number from 1 to 2, not '3'"},
         {"--autoplay --autoplay-skill 1.5", "vorn: --autoplay-skill: wants a number from 0 to 1, not '1.5'"},
         {"--autoplay --autoplay-skill -0.1", "vorn: --autoplay-skill: wants a number from 0 to 1, not '-0.1'"},
         {"--autoplay-skill 0.5", "vorn: --autoplay-skill wants --autoplay or --demo"},
@@ -124,9 +125,9 @@ TEST_F(CommandLineTest, HelpAndVersionAnswerAndEndWell) {
 }
 
 // The second run of a player who keeps the saves in "saves" under the working folder finds the
-// first run's store as it was left: muted, past the first-run set-up, nothing set aside.
+// first run's store as it was left: muted, at ×2, past the first-run set-up, nothing set aside.
 TEST_F(CommandLineTest, SavesInARelativeFolderLastFromRunToRun) {
-    const vorn::test::ProgramRun first = run("--frames 2 --data-dir saves --mute");
+    const vorn::test::ProgramRun first = run("--frames 2 --data-dir saves --mute --speed 2");
     ASSERT_EQ(first.status, 0) << first.output;
     const vorn::test::ProgramRun second = run("--frames 2 --data-dir saves --verbose");
     ASSERT_EQ(second.status, 0) << second.output;
@@ -136,6 +137,7 @@ TEST_F(CommandLineTest, SavesInARelativeFolderLastFromRunToRun) {
         EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << entry.path();
     const std::string store = fileText(saves / "UserDefault.json");
     EXPECT_NE(store.find("\"desktop_muted\": true"), std::string::npos) << store;
+    EXPECT_NE(store.find("\"fastForward\": true"), std::string::npos) << store;
     EXPECT_NE(store.find("\"notFirstEnterGame\": true"), std::string::npos) << store;
     EXPECT_EQ(second.output.find("mission table: insert"), std::string::npos) << "the first-run set-up ran again";
     EXPECT_TRUE(fs::is_empty(m_data.path())) << "the named folder, not the default, holds the saves";

@@ -54,7 +54,8 @@ TEST_F(RunBenchTest, AReportSaysWhereTheRunStands) {
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(fileText(file("report.json")),
               "{\"scene\":\"UIPopMission\",\"level\":\"1-2\",\"result\":\"playing\",\"stars\":0,\"vornLife\":10,"
-              "\"wave\":1,\"waves\":3,\"kills\":0,\"shots\":0,\"goldEarned\":0,\"wallet\":0,\"frames\":200,"
+              "\"wave\":1,\"waves\":3,\"kills\":0,\"shots\":0,\"fireballsShot\":0,\"fireballHits\":0,"
+              "\"goldEarned\":0,\"wallet\":0,\"frames\":200,"
               "\"seed\":77,\"missingAssets\":0}\n");
 }
 

@@ -6,12 +6,16 @@
 
 namespace vorn::test {
 
-/// Puts the asset search paths back, when it goes away, as they were when it was made: a test
+/// Puts the asset search paths and their overlay folder back, when it goes away, as they were when it was made: a test
 /// that points the game at its own folders holds one so that the next test finds the usual assets.
 class SavedSearchPaths {
 public:
-    SavedSearchPaths() : m_paths(eng::FileUtils::shared().getSearchPaths()) {}
-    ~SavedSearchPaths() { eng::FileUtils::shared().setSearchPaths(m_paths); }
+    SavedSearchPaths()
+        : m_paths(eng::FileUtils::shared().getSearchPaths()), m_overlay(eng::FileUtils::shared().getOverlayFolder()) {}
+    ~SavedSearchPaths() {
+        eng::FileUtils::shared().setSearchPaths(m_paths);
+        eng::FileUtils::shared().setOverlayFolder(m_overlay);
+    }
     SavedSearchPaths(const SavedSearchPaths&) = delete;
     SavedSearchPaths& operator=(const SavedSearchPaths&) = delete;
 
@@ -20,6 +24,7 @@ public:
 
 private:
     std::vector<std::string> m_paths;
+    std::string m_overlay;
 };
 
 }  // namespace vorn::test

@@ -1,10 +1,12 @@
 // The level HUD around the world: the game_ui sheet (pause, tool icons, wave plate, booster
-// glows), the ice button, the gold box, the booster buttons and their frames, the shake prompt.
+// glows), the ice button, the gold box, the booster buttons and their frames, the shake prompt
+// and the black hole's prompt and refusal.
 #include <cmath>
 #include <string>
 
 #include "Draw.h"
 #include "Families.h"
+#include "Fx.h"
 #include "ScreenKit.h"
 #include "StrokeFont.h"
 
@@ -174,6 +176,27 @@ Canvas shakePrompt() {
   return c;
 }
 
+// The black hole the item drops, small enough to sit in a tool button.
+void vortex(cairo_t* cr, double cx, double cy, double r) {
+  cairo_save(cr);
+  cairo_translate(cr, cx - r, cy - r);
+  fx::blackHole(cr, 2 * r, 2 * r, 0, {hex(0x7a40d0), hex(0x30a0ff)});
+  cairo_restore(cr);
+}
+
+// A dark board with a caption, for the black hole's notes over the field.
+Canvas captionBoard(int w, int h, const char* caption, std::uint32_t fill) {
+  Canvas c(w, h);
+  draw::roundRect(c.cr(), 3, 3, w - 6, h - 6, 14);
+  draw::fillOutlined(c.cr(), hex(0x180c30), 2.5, 0.8);
+  CaptionStyle style;
+  style.size = 24;
+  style.fill = hex(fill);
+  style.outline = hex(0x100020);
+  drawCaption(c.cr(), caption, w / 2.0, h / 2.0, style);
+  return c;
+}
+
 // The coin hint over a stone slot during its lesson: this stone costs gold per shot.
 Canvas slotCostHint() {
   Canvas c(64, 64);
@@ -190,6 +213,7 @@ void addHudPictures(AssetSet& assets) {
   assets.addFrame(kHudSheet, "shake_icon.png", toolButton(0x3aa0ff, phone));
   assets.addFrame(kHudSheet, "heart_icon.png", toolButton(0xffa0c0, heart));
   assets.addFrame(kHudSheet, "wenhao_icon.png", toolButton(0xa070f0, question));
+  assets.addFrame(kHudSheet, "heidong_icon.png", toolButton(0x403060, vortex));
   assets.addFrame(kHudSheet, "wave_bg.png", wavePlate());
   for (int phase = 0; phase < 2; ++phase) {
     const std::string n = std::to_string(phase + 1);
@@ -199,6 +223,8 @@ void addHudPictures(AssetSet& assets) {
   assets.writePicture("bdBtn.png", toolButton(0x60c8ff, snowflake));
   assets.writePicture("free.png", freeTag());
   assets.writePicture("shake_anim.png", shakePrompt());
+  assets.writePicture("heidong_tip.png", captionBoard(340, 56, "点一下地面，放下黑洞", 0xd0b0ff));
+  assets.writePicture("heidong_no.png", captionBoard(170, 44, "这里放不了", 0xff9070));
   assets.writePicture("pop/gold.png", slotCostHint());
   assets.writePicture("ui/gold_box.png", goldBox());
   assets.writePicture("ui/diaphane_box.png", boosterFrame());

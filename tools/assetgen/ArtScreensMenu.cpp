@@ -170,6 +170,7 @@ void addMenuScreens(AssetSet& assets) {
   for (int frame = 1; frame <= 7; ++frame) assets.writePicture("ui/start" + std::to_string(frame) + ".png", startBadge(frame));
   assets.writePicture("ui/game_sound_open.png", screen::roundIcon(kFanButtonSize, hex(colors::kGreen), Symbol::Sound, screen::Look::Normal));
   assets.writePicture("ui/game_sound_close.png", screen::roundIcon(kFanButtonSize, hex(0x8a8a9a), Symbol::SoundOff, screen::Look::Normal));
+  assets.writePicture("ui/UI/btn_language.png", screen::captionButton(96, 48, hex(colors::kBlue), "中文", screen::Look::Normal));
   assets.writePicture("ui/exit_button.png", screen::roundIcon(68, hex(colors::kRed), Symbol::Exit, screen::Look::Normal));
   screen::writeRoundIcon(assets, "ui/UI/btn_chengjiu", kFanButtonSize, colors::kGold, Symbol::Trophy);
   screen::writeRoundIcon(assets, "ui/UI/btn_more", kFanButtonSize, colors::kPurple, Symbol::More);

@@ -174,13 +174,69 @@ void lineOutline(cairo_t* cr, const std::string& line, double size) {
   }
 }
 
+CaptionLanguage& currentLanguage() {
+  static CaptionLanguage language = CaptionLanguage::Chinese;
+  return language;
+}
+
+std::vector<std::string>& untranslated() {
+  static std::vector<std::string> messages;
+  return messages;
+}
+
+double widestLine(cairo_t* cr, const std::string& utf8, double size) {
+  double widest = 0;
+  for (const auto& line : linesOf(utf8)) widest = std::max(widest, lineWidth(cr, line, size));
+  return widest;
+}
+
+// Digits, Latin letters and marks read the same in both languages.
+bool hasChinese(const std::string& utf8) {
+  for (std::size_t i = 0; i < utf8.size();) {
+    if (nextCodePoint(utf8, i) >= 0x2E80) return true;
+  }
+  return false;
+}
+
+// English runs about twice as wide as Chinese for the same word, and the pictures were laid out
+// for the Chinese: an English caption gets at most this much more room (spilling 15 % of the
+// Chinese width on each side of a centred one) and is set smaller when it needs more.
+constexpr double kEnglishRoom = 1.3;
+
+struct ShownCaption {
+  std::string text;
+  CaptionStyle style;
+};
+
+// What a caption draws in the current language. Needs the caption font set on cr.
+ShownCaption shownCaption(cairo_t* cr, const std::string& utf8, const CaptionStyle& style) {
+  if (currentLanguage() == CaptionLanguage::Chinese || !hasChinese(utf8)) return {utf8, style};
+  std::string english = englishCaption(utf8);
+  if (english.empty()) {
+    const std::string message = "caption \"" + utf8 + "\" has no English text (CaptionsEnglish.cpp)";
+    if (std::find(untranslated().begin(), untranslated().end(), message) == untranslated().end())
+      untranslated().push_back(message);
+    return {utf8, style};
+  }
+  ShownCaption shown{std::move(english), style};
+  const double room = kEnglishRoom * widestLine(cr, utf8, style.size);
+  const double width = widestLine(cr, shown.text, style.size);
+  if (width > room && width > 0) shown.style.size = style.size * room / width;
+  return shown;
+}
+
 // Lines laid out around cy; x of each line from its width (align 0.5 centred, 0 left).
-void drawLines(cairo_t* cr, const std::string& utf8, double x, double cy, double align, const CaptionStyle& style) {
+void drawLines(cairo_t* cr, const std::string& caption, double x, double cy, double align,
+               const CaptionStyle& captionStyle) {
   cairo_save(cr);
-  if (!useCaptionFont(cr, style.size)) {
+  if (!useCaptionFont(cr, captionStyle.size)) {
     cairo_restore(cr);
     return;
   }
+  const ShownCaption shown = shownCaption(cr, caption, captionStyle);
+  const std::string& utf8 = shown.text;
+  const CaptionStyle& style = shown.style;
+  setCaptionFace(cr, captionFonts().faces.front(), style.size);
   cairo_font_extents_t font;
   cairo_font_extents(cr, &font);
   const auto lines = linesOf(utf8);
@@ -217,7 +273,8 @@ double captionWidth(const std::string& utf8, const CaptionStyle& style) {
   cairo_t* cr = cairo_create(surface);
   double widest = 0;
   if (useCaptionFont(cr, style.size)) {
-    for (const auto& line : linesOf(utf8)) widest = std::max(widest, lineWidth(cr, line, style.size));
+    const ShownCaption shown = shownCaption(cr, utf8, style);
+    widest = widestLine(cr, shown.text, shown.style.size);
   }
   cairo_destroy(cr);
   cairo_surface_destroy(surface);
@@ -233,5 +290,9 @@ void drawCaptionLeft(cairo_t* cr, const std::string& utf8, double x, double cy, 
 }
 
 const std::vector<std::string>& missingCaptionGlyphs() { return missingGlyphs(); }
+
+void setCaptionLanguage(CaptionLanguage language) { currentLanguage() = language; }
+
+const std::vector<std::string>& missingEnglishCaptions() { return untranslated(); }
 
 }  // namespace art

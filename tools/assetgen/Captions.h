@@ -27,7 +27,17 @@ void drawCaption(cairo_t* cr, const std::string& utf8, double cx, double cy, con
 // The same, lines starting at x (left-aligned), the block centred on cy.
 void drawCaptionLeft(cairo_t* cr, const std::string& utf8, double x, double cy, const CaptionStyle& style);
 
+// The language captions are set in. The screens are drawn in Chinese first; the English pass
+// draws them again, each caption replaced by its English text (CaptionsEnglish.cpp).
+enum class CaptionLanguage { Chinese, English };
+void setCaptionLanguage(CaptionLanguage language);
+
 // One message for each character a caption asked for that neither face draws (drawn as a box).
 const std::vector<std::string>& missingCaptionGlyphs();
+// One message for each caption the English pass met that has no English text.
+const std::vector<std::string>& missingEnglishCaptions();
+
+// The English text of a Chinese caption; empty when the table has none.
+std::string englishCaption(const std::string& chinese);
 
 }  // namespace art

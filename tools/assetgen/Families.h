@@ -21,6 +21,8 @@ void addSounds(AssetSet& assets);
 // The screens around the levels.
 void addHudPictures(AssetSet& assets);
 void addCardAndLessonPictures(AssetSet& assets);
+// Fast-forward, the coming wave, enemy cards, the bestiary and the resume badge.
+void addPlayAidPictures(AssetSet& assets);
 void addMenuScreens(AssetSet& assets);
 void addResultScreens(AssetSet& assets);
 void addRoleScreens(AssetSet& assets);

@@ -5,7 +5,22 @@
 
 #include "AssetSet.h"
 #include "Captions.h"
+#include "EnglishOverlay.h"
 #include "Families.h"
+
+namespace {
+
+// Everything with a caption: drawn once per language.
+void addScreens(art::AssetSet& assets, const std::string& sourceAssets) {
+  art::addHudPictures(assets);
+  art::addCardAndLessonPictures(assets);
+  art::addMenuScreens(assets);
+  art::addResultScreens(assets);
+  art::addRoleScreens(assets);
+  art::addMapSelect(assets, sourceAssets);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -24,17 +39,23 @@ int main(int argc, char** argv) {
   art::addLevelPictures(assets);
   art::addLevelGround(assets);
   art::addSounds(assets);
-  art::addHudPictures(assets);
-  art::addCardAndLessonPictures(assets);
-  art::addMenuScreens(assets);
-  art::addResultScreens(assets);
-  art::addRoleScreens(assets);
-  art::addMapSelect(assets, argv[2]);
+  art::addPlayAidPictures(assets);
+  addScreens(assets, argv[2]);
   for (const auto& missing : art::missingCaptionGlyphs()) assets.fail(missing);
   // The order in which the game loads the packs: a pack may use the sheets of the packs before it.
-  const bool ok = assets.finish({"gears/gear_anim01.xml", "gears/gear_anim03.xml", "gears/gear_anim04.xml",
-                                 "scene/scene_animation01.xml", "effects/effect_anim.xml",
-                                 "stones/stone_anim02.xml", "stones/stone_anim01.xml",
-                                 "enemys/enemy_images02.xml", "enemys/enemy_animations.xml"});
+  bool ok = assets.finish({"gears/gear_anim01.xml", "gears/gear_anim03.xml", "gears/gear_anim04.xml",
+                           "scene/scene_animation01.xml", "effects/effect_anim.xml",
+                           "stones/stone_anim02.xml", "stones/stone_anim01.xml",
+                           "enemys/enemy_images02.xml", "enemys/enemy_animations.xml"});
+
+  // The English screens go to the overlay folder the game searches first in English; only the
+  // files that come out different from the Chinese ones are kept there.
+  art::setCaptionLanguage(art::CaptionLanguage::English);
+  art::AssetSet english(assets.root() + art::kEnglishFolder);
+  addScreens(english, argv[2]);
+  for (const auto& missing : art::missingCaptionGlyphs()) english.fail(missing);
+  for (const auto& missing : art::missingEnglishCaptions()) english.fail(missing);
+  ok = english.finish({}) && ok;
+  ok = art::keepOnlyWhatDiffers(english.root(), assets.root()) && ok;
   return ok ? 0 : 1;
 }

@@ -74,6 +74,26 @@ TEST_F(FileUtilsTest, TheFirstFolderHoldingANameWins) {
     }
 }
 
+// Each folder's overlay ("lang/en/") stands in for that folder's own file of the same name.
+TEST_F(FileUtilsTest, TheOverlayFolderOfEachSearchFolderIsLookedInFirst) {
+    files().setSearchPaths({kSearch + "first", kSearch + "second"});
+    files().setOverlayFolder("lang/en");
+    const struct {
+        const char* name;
+        const char* expectedIn;
+    } cases[] = {
+        {"both.txt", "first/lang/en/"},
+        {"only_first.txt", "first/"},
+        {"only_second.txt", "second/lang/en/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(files().fullPathForFilename(c.name), kSearch + c.expectedIn + c.name);
+    }
+    files().setOverlayFolder("");
+    EXPECT_EQ(files().fullPathForFilename("both.txt"), kSearch + "first/both.txt");
+}
+
 TEST_F(FileUtilsTest, AbsoluteNamesBypassTheSearchFolders) {
     files().setSearchPaths({kSearch + "second"});
     const std::string absolute = kSearch + "first/both.txt";

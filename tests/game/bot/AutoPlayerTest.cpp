@@ -1,6 +1,7 @@
 // The bot in a level scene, its touches handed to the game through InputFeed as the host hands
 // them: after a win with a dropped card it picks a card and collects it, which brings the win
-// popup, and with `stopAtResult` it is done once that popup shows.
+// popup, and with `stopAtResult` it is done once that popup shows; a fireball on its way to the
+// Vorn is shot down before the enemies walking.
 
 #include "Classes/bot/AutoPlayer.h"
 
@@ -8,9 +9,16 @@
 
 #include <vector>
 
+#include "Classes/enemy/Enemy.h"
+#include "Classes/enemy/EnemyBullet.h"
 #include "Classes/hud/Reward4Card.h"
 #include "Classes/hud/UIPopWin.h"
+#include "Classes/objects/Gear4Vorn.h"
+#include "Classes/shot/SpringBase.h"
+#include "Classes/world/GameWorldLayer.h"
+#include "engine/base/Array.h"
 #include "engine/base/RefPtr.h"
+#include "engine/graphics/Sprite.h"
 #include "tests/game/hud/ResultsFixture.h"
 
 namespace {
@@ -59,6 +67,35 @@ TEST_F(AutoPlayerTest, AfterAWinWithACardTheBotPicksOneCollectsItAndStopsAtTheWi
     for (const auto& card : dealt) collected += card->isChosen() && !card->canCollect() ? 1 : 0;
     EXPECT_EQ(collected, 1);
     EXPECT_FALSE(m_feed.isTouchDown());
+}
+
+// Level 1's enemies do not shoot: the one fireball is the test's, sent from the side of the field
+// while an enemy walks in reach.
+TEST_F(AutoPlayerTest, TheBotShootsDownAFireballHeadingForTheVornBeforeTheEnemy) {
+    GameWorldScene* scene = openPlayingLevel();
+    ASSERT_NE(scene, nullptr);
+    GameWorldLayer* world = scene->getWorldLayer();
+    AutoPlayer bot(AutoPlayer::Options{});
+    auto enemyOnShow = [&]() -> Enemy* {
+        for (eng::Ref* object : world->getEnemyArray()->snapshot()) {
+            auto* enemy = dynamic_cast<Enemy*>(object);
+            if (enemy && enemy->getCanShoot() && enemy->getMySprite()->getOpacity() == 255) return enemy;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(playUntil(bot, 20, [&] { return enemyOnShow() != nullptr; }));
+    eng::RefPtr<Enemy> enemy(enemyOnShow());
+    const int enemyLife = enemy->getCurrentBlood();
+    const int shotsBefore = world->getSpringBase()->getShotCount();
+    eng::RefPtr<EnemyBullet> fireball(
+        EnemyBullet::fire(world, eng::Point(60, 600), world->getVorn()->getBindSprite()->getPosition()));
+
+    ASSERT_TRUE(playUntil(bot, 4, [&] { return fireball->isDead(); }));
+    EXPECT_EQ(world->getGamingInfo().killOneFlyBullet, 1) << "shot down";
+    EXPECT_EQ(world->getFireballHits(), 0);
+    EXPECT_EQ(world->getVorn()->getCurrentBlood(), 10);
+    EXPECT_EQ(enemy->getCurrentBlood(), enemyLife) << "no stone went to the enemy meanwhile";
+    EXPECT_LE(world->getSpringBase()->getShotCount() - shotsBefore, 2);
 }
 
 }  // namespace

@@ -52,4 +52,29 @@ TEST(EnemyTrackerTest, AnEnemyOnARoadWalkedBeforeIsExpectedRoundItsCorner) {
     EXPECT_EQ(tracker.ahead(elsewhere, 40), eng::Point(200, 180));
 }
 
+// Two enemies gone in the same frame leave their roads in the order they were seen, whichever
+// sprite lies lower in memory: the one seen last is the newest road, and the next enemy up the
+// shared stretch is expected round its corner.
+TEST(EnemyTrackerTest, RoadsLeftInOneFrameKeepTheOrderTheyWereSeenIn) {
+    static int sprites[2];
+    const void* const lower = &sprites[0];
+    const void* const higher = &sprites[1];
+    const struct {
+        const void* turnsRight;
+        const void* turnsLeft;
+    } cases[] = {{lower, higher}, {higher, lower}};
+    for (const auto& c : cases) {
+        EnemyTracker tracker;
+        for (int frame = 0; frame <= 150; ++frame) {
+            const eng::Point right = onTheRoad(frame);
+            const eng::Point left(200 - right.x, right.y);
+            tracker.see({{c.turnsRight, right}, {c.turnsLeft, left}});
+        }
+        tracker.see({});
+        for (int frame = 0; frame <= 80; ++frame) tracker.see(sight(&g_second, onTheRoad(frame)));
+        EXPECT_NEAR(tracker.ahead(tracker.getTracks()[0], 40).x, 60, 4)
+            << (c.turnsLeft == higher ? "the left one higher in memory" : "the left one lower in memory");
+    }
+}
+
 }  // namespace

@@ -21,6 +21,8 @@ RunReport aFinishedRun() {
     report.waves = 4;
     report.kills = 31;
     report.shots = 40;
+    report.fireballsShot = 3;
+    report.fireballHits = 1;
     report.goldEarned = -120;
     report.wallet = 880;
     report.frames = 5400;
@@ -33,7 +35,8 @@ RunReport aFinishedRun() {
 TEST(RunReport, IsOneJsonObjectInAFixedOrder) {
     EXPECT_EQ(aFinishedRun().toJson(),
               "{\"scene\":\"GameWorldScene\",\"level\":\"1-3\",\"result\":\"won\",\"stars\":2,\"vornLife\":7,"
-              "\"wave\":4,\"waves\":4,\"kills\":31,\"shots\":40,\"goldEarned\":-120,\"wallet\":880,"
+              "\"wave\":4,\"waves\":4,\"kills\":31,\"shots\":40,\"fireballsShot\":3,\"fireballHits\":1,"
+              "\"goldEarned\":-120,\"wallet\":880,"
               "\"frames\":5400,\"seed\":1234567890123,\"missingAssets\":1}");
 }
 

@@ -20,6 +20,7 @@
 #include "engine/graphics/LabelAtlas.h"
 #include "engine/ui/Menu.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/tmx/TMXTiledMap.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "tests/game/hud/LevelSceneFixture.h"
@@ -29,7 +30,7 @@ namespace {
 using vorn::test::LevelSceneFixture;
 
 constexpr int kTools[] = {GameWorldScene::kShakeTag, GameWorldScene::kRandomTag, GameWorldScene::kHeartTag,
-                          GameWorldScene::kIceTag};
+                          GameWorldScene::kIceTag, GameWorldScene::kHeidongTag};
 
 GameProfileConfig& profile() { return *GameDirector::sharedDirector()->getProfileConfig(); }
 RoleData& wallet() { return *GameDirector::sharedDirector()->getRoleData(); }
@@ -39,6 +40,7 @@ const char* countKey(int tag) {
         case GameWorldScene::kShakeTag: return ProfileKeys::kShakeItems.name;
         case GameWorldScene::kRandomTag: return ProfileKeys::kMysteryItems.name;
         case GameWorldScene::kHeartTag: return ProfileKeys::kHeartItems.name;
+        case GameWorldScene::kHeidongTag: return ProfileKeys::kHeidongItems.name;
         default: return ProfileKeys::kIceItems.name;
     }
 }
@@ -99,8 +101,8 @@ TEST_F(ItemBarTest, ShowsTheToolsTheLevelHasReached) {
         {1, 10, true, 1, {GWS::kHeartTag, GWS::kShakeTag}},
         {1, 10, false, 10, {GWS::kHeartTag, GWS::kShakeTag}},
         {1, 5, false, 2, {}},
-        {1, 5, false, 12, {GWS::kShakeTag, GWS::kHeartTag, GWS::kIceTag, GWS::kRandomTag}},
-        {2, 1, true, 1, {GWS::kShakeTag, GWS::kHeartTag, GWS::kIceTag, GWS::kRandomTag}},
+        {1, 5, false, 12, {GWS::kShakeTag, GWS::kHeartTag, GWS::kIceTag, GWS::kRandomTag, GWS::kHeidongTag}},
+        {2, 1, true, 1, {GWS::kShakeTag, GWS::kHeartTag, GWS::kIceTag, GWS::kRandomTag, GWS::kHeidongTag}},
     };
     for (const Case& c : cases) {
         profile().setBoolByTag(ProfileKeys::kFirstGuide.name(c.level), c.firstPlay);
@@ -114,27 +116,32 @@ TEST_F(ItemBarTest, ShowsTheToolsTheLevelHasReached) {
 }
 
 // The first plays of levels 3, 9 and 12 bring their new tools in a few seconds after the level
-// is built; the tools already there make room to the right.
+// is built; the tools already there make room to the right, and the black hole comes in above.
 TEST_F(ItemBarTest, AFirstPlayRevealsItsNewToolsBesideTheOldOnes) {
     using GWS = GameWorldScene;
     struct Case {
         int level;
         std::vector<int> leftToRight;
+        std::vector<int> above;
     };
     const Case cases[] = {
-        {3, {GWS::kShakeTag}},
-        {9, {GWS::kHeartTag, GWS::kShakeTag}},
-        {12, {GWS::kIceTag, GWS::kHeartTag, GWS::kShakeTag, GWS::kRandomTag}},
+        {3, {GWS::kShakeTag}, {}},
+        {9, {GWS::kHeartTag, GWS::kShakeTag}, {}},
+        {12, {GWS::kIceTag, GWS::kHeartTag, GWS::kShakeTag, GWS::kRandomTag}, {GWS::kHeidongTag}},
     };
     for (const Case& c : cases) {
         profile().setBoolByTag(ProfileKeys::kFirstGuide.name(c.level), true);
         open(1, c.level);
         const std::set<int> before = shownTools();
         stepSeconds(4);
-        EXPECT_EQ(shownTools(), std::set<int>(c.leftToRight.begin(), c.leftToRight.end())) << c.level;
-        EXPECT_LT(before.size(), c.leftToRight.size()) << c.level;
+        std::set<int> expected(c.leftToRight.begin(), c.leftToRight.end());
+        expected.insert(c.above.begin(), c.above.end());
+        EXPECT_EQ(shownTools(), expected) << c.level;
+        EXPECT_LT(before.size(), expected.size()) << c.level;
         for (std::size_t i = 1; i < c.leftToRight.size(); ++i)
             EXPECT_LT(item(c.leftToRight[i - 1])->getPositionX(), item(c.leftToRight[i])->getPositionX()) << c.level;
+        for (int tag : c.above)
+            EXPECT_GT(item(tag)->getPositionY(), item(c.leftToRight.front())->getPositionY()) << c.level;
     }
 }
 
@@ -259,6 +266,46 @@ TEST_F(ItemBarTest, AShakeThrowsOffEveryEnemyOnShow) {
     EXPECT_EQ(m_scene->getChildByTag(GameWorldScene::kShakePromptTag), nullptr);
     EXPECT_TRUE(item(GameWorldScene::kShakeTag)->isEnabled());
     EXPECT_FALSE(m_scene->isScheduled(&GameWorldScene::guidYYDel));
+}
+
+// The black-hole button asks for a tap on the ground: one where the map has no mark is refused
+// with a note and the prompt waits on; one on the marks drops the hole there and uses an item.
+TEST_F(ItemBarTest, TheBlackHoleGoesOnlyOnMarkedGroundAndUsesOneItem) {
+    open(1, 13);
+    GameWorldLayer* world = m_scene->getWorldLayer();
+    const int shotsBefore = world->getSpringBase()->getShotCount();
+    tapItem(GameWorldScene::kHeidongTag);
+    ASSERT_TRUE(m_scene->isBlackHolePromptShown());
+    struct Case {
+        const char* what;
+        eng::Point tap;
+        bool placed;
+        int left;
+    } const cases[] = {
+        {"below the marked rows, by the Vorn's life", {440, 140}, false, 2},
+        {"on the marked field", {240, 420}, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tap(c.tap);
+        const eng::Node* hole = world->getTiledMap()->getChildByTag(GameWorldLayer::kBlackHoleTag);
+        EXPECT_EQ(hole != nullptr, c.placed);
+        EXPECT_EQ(m_scene->getChildByTag(GameWorldScene::kBlackHoleRefusalTag) != nullptr, !c.placed);
+        EXPECT_EQ(m_scene->isBlackHolePromptShown(), !c.placed);
+        EXPECT_EQ(m_scene->toolCount(GameWorldScene::kHeidongTag), c.left);
+        if (hole) {
+            const eng::Point onScreen = hole->getParent()->convertToWorldSpace(hole->getPosition());
+            EXPECT_NEAR(onScreen.x, c.tap.x, 0.5);
+            EXPECT_NEAR(onScreen.y, c.tap.y, 0.5);
+        }
+    }
+    EXPECT_EQ(world->getSpringBase()->getShotCount(), shotsBefore) << "the taps were the prompt's, not the slingshot's";
+    tapItem(GameWorldScene::kHeidongTag);
+    EXPECT_FALSE(m_scene->isBlackHolePromptShown()) << "one hole at a time";
+    stepSeconds(4.6);
+    EXPECT_EQ(world->getTiledMap()->getChildByTag(GameWorldLayer::kBlackHoleTag), nullptr);
+    tapItem(GameWorldScene::kHeidongTag);
+    EXPECT_TRUE(m_scene->isBlackHolePromptShown()) << "the next one may be dropped once it has gone";
 }
 
 // With none left, the mystery tool's roll is bought for exactly 2000 gold; with less gold the tap

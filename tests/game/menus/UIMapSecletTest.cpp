@@ -3,9 +3,14 @@
 
 #include <algorithm>
 
+#include "Classes/hud/EnemyCard.h"
+#include "Classes/hud/GameWorldScene.h"
+#include "Classes/menus/BestiaryLayer.h"
 #include "Classes/objects/GoldCounterLayer.h"
 #include "Classes/shell/AnimationEngine.h"
 #include "Classes/shell/RoleData.h"
+#include "Classes/world/GameWorldLayer.h"
+#include "Classes/world/LevelResume.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/tmx/TMXTiledMap.h"
 #include "engine/ui/MenuItem.h"
@@ -159,6 +164,61 @@ TEST_F(UIMapSecletTest, AWonLevelLeavesTheMapWithoutHint) {
     UIMapSeclet* map = openMap();
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->getMap()->getChildByTag(UIMapSeclet::kHintTag), nullptr);
+}
+
+// A run left in the middle of an open level carries a badge over its mark; a locked level's, or
+// none stored, shows no badge. The badge plays the level on from the stored wave start.
+TEST_F(UIMapSecletTest, ALevelLeftInTheMiddleOffersToResumeIt) {
+    profile().setIntByTag(ProfileKeys::kOpenLevelCount.name, 3);
+    profile().setBoolByTag(ProfileKeys::kIsOpenLevel.name, true);
+    const struct {
+        int storedLevel;
+        bool offered;
+    } cases[] = {{2, true}, {0, false}, {5, false}};
+    for (const auto& c : cases) {
+        LevelResume::clear();
+        if (c.storedLevel > 0) {
+            ResumePoint point;
+            point.chapter = 1;
+            point.level = c.storedLevel;
+            point.wave = 1;
+            point.vornLife = 7;
+            LevelResume::save(point);
+        }
+        UIMapSeclet* map = openMap();
+        ASSERT_NE(map, nullptr);
+        eng::Node* marks = map->getMap()->getChildByTag(UIMapSeclet::kLevelMenuTag);
+        eng::Node* badge = marks->getChildByTag(UIMapSeclet::kResumeBadgeTag);
+        EXPECT_EQ(badge != nullptr, c.offered) << "level " << c.storedLevel;
+        if (!badge) continue;
+        bringIntoView(map, c.storedLevel);
+        tap(badge->getParent()->convertToWorldSpace(badge->getPosition()));
+        stepSeconds(1);
+        ASSERT_NE(GameWorldScene::g_GameWorldScene, nullptr) << "the badge opens the level";
+        EXPECT_EQ(profile().getIntByTag(ProfileKeys::kGameNumber), c.storedLevel);
+        stepSeconds(GameWorldScene::kLoadDelay + 0.2);
+        ASSERT_TRUE(GameWorldScene::g_GameWorldScene->getResumePoint().has_value());
+        EXPECT_EQ(GameWorldScene::g_GameWorldScene->getWorldLayer()->getWaveIdx(), 2);
+    }
+}
+
+// The bestiary holds every kind of the chapter; a face opens its card over the list, the card's
+// button puts it away and the back button the bestiary.
+TEST_F(UIMapSecletTest, TheBestiaryShowsTheCardOfEachKind) {
+    UIMapSeclet* map = openMap();
+    ASSERT_NE(map, nullptr);
+    tap(eng::Point(430, 50));
+    auto* bestiary = dynamic_cast<BestiaryLayer*>(map->getChildByTag(UIMapSeclet::kBestiaryTag));
+    ASSERT_NE(bestiary, nullptr);
+    EXPECT_EQ(BestiaryLayer::kinds().size(), 16u);
+    bestiary->showCard(49);
+    ASSERT_NE(bestiary->getCard(), nullptr);
+    EXPECT_EQ(bestiary->getCard()->getLines().front(), "白羊王");
+    bestiary->getCard()->close();
+    EXPECT_EQ(bestiary->getCard(), nullptr);
+    bestiary->close();
+    stepFrames(1);
+    EXPECT_EQ(map->getChildByTag(UIMapSeclet::kBestiaryTag), nullptr);
 }
 
 }  // namespace

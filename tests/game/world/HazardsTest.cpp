@@ -1,5 +1,5 @@
 // The level's hazards as a player meets them in a built level world: ink wiped by a drag, the
-// black hole kept on its tiles by the tilt, the bird and ink timers, and the wire, crystal and
+// black hole kept on its tiles by the tilt and swallowing what walks into it, the bird and ink timers, and the wire, crystal and
 // thundercloud the map places.
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@
 #include "engine/events/TouchDispatcher.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/tmx/TMXTiledMap.h"
-#include "tests/game/world/WorldFixture.h"
+#include "tests/game/world/WaveFixture.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ std::vector<T*> childrenOf(const eng::Node& parent) {
     return found;
 }
 
-class HazardsTest : public vorn::test::WorldFixture {
+class HazardsTest : public vorn::test::WaveFixture {
 protected:
     Gear4Ink* dropInk(GameWorldLayer* world, eng::Point at, bool isLesson) {
         ENTIY_DATA record;
@@ -202,6 +202,31 @@ TEST_F(HazardsTest, BlackHoleGoesAfterFourAndAHalfSecondsAndTheTiltStops) {
     stepSeconds(0.2);
     EXPECT_EQ(world->getTiledMap()->getChildByTag(GameWorldLayer::kBlackHoleTag), nullptr);
     EXPECT_FALSE(world->isAccelerometerEnabled());
+}
+
+// The hole stands on road 1; road 2 passes well clear of it.
+TEST_F(HazardsTest, BlackHoleSwallowsTheEnemyThatWalksIntoItAndNoOther) {
+    waves({{{1, 1, 0}, {2, 1, 0}}});
+    LevelMapText map = markedArea();
+    for (const eng::Point& point : {eng::Point(240, 700), eng::Point(240, 150)})
+        map.add("waypoint", {"point1", point.x - 16, point.y - 16, 32, 32});
+    for (const eng::Point& point : {eng::Point(440, 700), eng::Point(440, 150)})
+        map.add("waypoint", {"point2", point.x - 16, point.y - 16, 32, 32});
+    GameWorldLayer* world = build(map);
+    ASSERT_NE(world, nullptr);
+    ASSERT_EQ(world->getEnemyArray()->count(), 2u);
+    eng::RefPtr<Enemy> onTheRoad = enemyAt(*world, 0);
+    eng::RefPtr<Enemy> clear = enemyAt(*world, 1);
+    ASSERT_TRUE(world->isTileCanPutHeidong({240, 460}));
+    stepUntil([&] { return onTheRoad->isDead(); }, 4.4);
+    EXPECT_TRUE(onTheRoad->isDead());
+    EXPECT_EQ(world->getKillCount(), 1);
+    ASSERT_EQ(world->getEnemyArray()->count(), 1u);
+    EXPECT_EQ(world->getEnemyArray()->objectAtIndex(0), clear.get());
+    EXPECT_GT(onTheRoad->getLogicPosition().y, 400) << "taken where it met the hole, not further down";
+    stepSeconds(1);
+    EXPECT_EQ(onTheRoad->getMySprite(), nullptr) << "drawn into the hole and gone";
+    EXPECT_FALSE(clear->isDead());
 }
 
 TEST_F(HazardsTest, BirdTimerPaysOneOfThreeAmounts) {

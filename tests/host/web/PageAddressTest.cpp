@@ -10,7 +10,7 @@
 namespace {
 
 TEST(PageAddress, EachKeySetsItsChoice) {
-    const CommandLine line = PageAddress::parse("?autoplay=1&level=1-3&seed=42&skill=0.5&mute=0&verbose");
+    const CommandLine line = PageAddress::parse("?autoplay=1&level=1-3&seed=42&skill=0.5&mute=0&verbose&lang=en&speed=2");
     EXPECT_TRUE(line.autoplay);
     EXPECT_EQ(line.level, "1-3");
     ASSERT_TRUE(line.seed);
@@ -20,6 +20,8 @@ TEST(PageAddress, EachKeySetsItsChoice) {
     EXPECT_FALSE(*line.mute);
     EXPECT_TRUE(line.host.verbose);  // a key without a value is switched on
     EXPECT_FALSE(line.demo);
+    EXPECT_EQ(line.language, "en");
+    EXPECT_EQ(line.speed, 2);
     // The page shows the result of the bot's level itself, however it got there.
     EXPECT_TRUE(line.autoplayEndsAtResult);
 }
@@ -38,7 +40,8 @@ TEST(PageAddress, UnknownKeysAndBadValuesAreLeftOutWithALine) {
         const char* query;
         const char* named;
     };
-    const Case cases[] = {{"?speed=2", "speed=2"}, {"?seed=soon", "seed=soon"}, {"?skill=3", "skill=3"}, {"?skill=", "skill="}};
+    const Case cases[] = {{"?speed=2", "speed=2"}, {"?seed=soon", "seed=soon"}, {"?skill=3", "skill=3"}, {"?skill=", "skill="},
+                          {"?lang=fr", "lang=fr"}, {"?speed=3", "speed=3"}};
     for (const Case& c : cases) {
         const vorn::test::LogCapture log;
         const CommandLine line = PageAddress::parse(c.query);
