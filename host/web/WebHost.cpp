@@ -29,12 +29,13 @@ void copySavesToTheBrowser() { EM_ASM(Module.vornKeepSaves();); }
 
 }  // namespace
 
-WebHost::WebHost(CommandLine line) : m_line(std::move(line)), m_host(withPageFolders(m_line.host)) {}
+// The seed comes first: the host keeps it for the report.
+WebHost::WebHost(CommandLine line)
+    : m_line(std::move(line)), m_seed(GameStart::seedRun(m_line)), m_host(withPageFolders(m_line.host)) {}
 
 int WebHost::run() {
-    const long seed = GameStart::seedRun(m_line);
     GameApplication::SceneFactory firstScene = nullptr;
-    if (const std::optional<int> status = GameStart::prepare(m_line, seed, m_host, firstScene)) return *status;
+    if (const std::optional<int> status = GameStart::prepare(m_line, m_seed, m_host, firstScene)) return *status;
     eng::UserDefault::shared().setFlushListener(&copySavesToTheBrowser);
     m_application = std::make_unique<GameApplication>(firstScene);
     if (const std::optional<int> status = m_host.start(*m_application)) return *status;

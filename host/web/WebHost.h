@@ -36,6 +36,7 @@ private:
     void end();
 
     CommandLine m_line;
+    long m_seed;
     DesktopHost m_host;
     std::unique_ptr<GameApplication> m_application;
     double m_nextFrameAt = 0;  // milliseconds of the page's clock

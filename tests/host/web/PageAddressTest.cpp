@@ -40,7 +40,7 @@ TEST(PageAddress, UnknownKeysAndBadValuesAreLeftOutWithALine) {
         const char* query;
         const char* named;
     };
-    const Case cases[] = {{"?speed=2", "speed=2"}, {"?seed=soon", "seed=soon"}, {"?skill=3", "skill=3"}, {"?skill=", "skill="},
+    const Case cases[] = {{"?pace=2", "pace=2"}, {"?seed=soon", "seed=soon"}, {"?skill=3", "skill=3"}, {"?skill=", "skill="},
                           {"?lang=fr", "lang=fr"}, {"?speed=3", "speed=3"}};
     for (const Case& c : cases) {
         const vorn::test::LogCapture log;
