@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/base/Geometry.h"
+#include "engine/core/Node.h"
 
 namespace eng {
-class Node;
 class Scene;
 }  // namespace eng
 
@@ -32,6 +32,10 @@ public:
     /// or a stroke across the ink blot it lights; none for the slingshot's lessons, which ask for
     /// a shot, nor for the birds, only watched.
     static std::optional<Touch> lessonTouch(eng::Node* root);
+    /// The stroke that wipes an ink blot centred at `centre`: up from its middle.
+    static Touch wipeAcross(eng::Point centre);
+    /// Whether a lesson overlay is drawn under `root`.
+    static bool showsLesson(eng::Node* root);
     /// Whether the lesson overlay drawn under `root` asks for a full pull held until it charges.
     static bool lessonAsksForAHeldPull(eng::Node* root);
     /// Whether `running` shows a level's win or fail popup, its buttons up (the win's stars shown).
@@ -40,6 +44,11 @@ public:
     static bool showsMissions(eng::Scene* running);
     /// Whether `node` is drawn: it and everything above it is visible.
     static bool isDrawn(const eng::Node& node);
+    /// The first node of class `T` in the tree under `node` (itself included), or null.
+    template <class T>
+    static T* findIn(eng::Node* node);
+    /// The number a label draws (its digits); -1 when it draws none.
+    static int numberOn(const std::string& text);
     /// The centre of the widget `name` under `root`, when it and everything above it is shown.
     static std::optional<eng::Point> shownWidget(eng::Node* root, const std::string& name);
 
@@ -50,3 +59,12 @@ public:
     /// The mission popup's start, which sets the level going.
     static constexpr const char* kMissionStartButton = "Button_renwuqueren";
 };
+
+template <class T>
+T* ScreenTaps::findIn(eng::Node* node) {
+    if (!node) return nullptr;
+    if (auto* found = dynamic_cast<T*>(node)) return found;
+    for (eng::Node* child : node->getChildren())
+        if (T* found = findIn<T>(child)) return found;
+    return nullptr;
+}

@@ -27,7 +27,9 @@ const eng::Point kPlateCentre(215, 722);
 const eng::Point kCallButtonCentre(372, 722);
 constexpr float kFaceGap = 38;
 constexpr float kFirstFaceX = 84;
-constexpr float kTitleX = 34;
+// The title starts here and keeps clear of the first face: a longer title (English) is set smaller.
+constexpr float kTitleLeft = 8;
+constexpr float kTitleFaceGap = 4;
 constexpr float kLabelSize = 16;
 constexpr float kButtonTextSize = 18;
 constexpr float kCountInset = 18;
@@ -57,12 +59,22 @@ bool WavePreview::init() {
     m_plate->setPosition(kPlateCentre);
     addChild(m_plate);
     const eng::Size plate = m_plate->getContentSize();
-    GameText::addLabel(m_plate, GameText::text("nextWave"), kLabelSize, eng::Point(kTitleX, plate.height / 2));
+    addTitle();
     m_countLabel =
         GameText::addLabel(m_plate, "", kLabelSize, eng::Point(plate.width - kCountInset, plate.height / 2));
     addCallButton();
     refresh();
     return true;
+}
+
+void WavePreview::addTitle() {
+    eng::Label* title = GameText::addLabel(m_plate, GameText::text("nextWave"), kLabelSize,
+                                           eng::Point(kTitleLeft, m_plate->getContentSize().height / 2));
+    if (!title) return;
+    title->setAnchorPoint(eng::Point(0, 0.5f));
+    const float room = kFirstFaceX - kFaceHeight / 2 - kTitleFaceGap - kTitleLeft;
+    const float width = title->getContentSize().width;
+    if (width > room) title->setScale(room / width);
 }
 
 void WavePreview::addCallButton() {

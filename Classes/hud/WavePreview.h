@@ -44,6 +44,7 @@ protected:
 
 private:
     bool init() override;
+    void addTitle();
     void addCallButton();
     void clearFaces();
     void clearRoadMarks();

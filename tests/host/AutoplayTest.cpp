@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 
 #include "tests/support/ProgramRun.h"
@@ -22,9 +23,12 @@ std::string fileText(const fs::path& path) {
 
 class AutoplayTest : public testing::Test {
 protected:
-    // The game headless and undrawn with its saves in a fresh folder; the report's line.
+    // The game headless and undrawn with its saves in a fresh folder (or in `data`); the report's line.
     std::string reportOf(const std::string& arguments) {
         const vorn::test::TempDir data;
+        return reportOf(arguments, data);
+    }
+    std::string reportOf(const std::string& arguments, const vorn::test::TempDir& data) {
         const vorn::test::ProgramRun run = vorn::test::runProgram(
             std::string(VORN_GAME_BINARY) + " --headless --no-draw --data-dir '" + data.path().string() + "' " +
             arguments + " --report '" + m_files.file("report.json") + "' >/dev/null 2>&1");
@@ -70,15 +74,15 @@ TEST_F(AutoplayTest, TheBotPlaysALevelToItsResultPopupAndTheRunEndsThere) {
 // brings the card game is not taken here: without the bot the run bench ends such a run 8 s
 // after the win, before the cards are done.)
 TEST_F(AutoplayTest, ARecordOfTheBotReplaysToTheSameReport) {
-    const std::string played = reportOf("--level 1-2 --autoplay --autoplay-skill 0.6 --seed 3 --record '" +
+    const std::string played = reportOf("--level 1-2 --autoplay --autoplay-skill 0.6 --seed 4 --record '" +
                                         file("bot.txt") + "'");
     EXPECT_FALSE(has(played, "\"shots\":0,")) << played;
     const std::size_t at = played.find("\"frames\":");
     ASSERT_NE(at, std::string::npos) << played;
     const std::string frames = std::to_string(std::stoi(played.substr(at + 9)));
-    const std::string replayed = reportOf("--level 1-2 --seed 3 --input '" + file("bot.txt") + "' --frames " + frames);
+    const std::string replayed = reportOf("--level 1-2 --seed 4 --input '" + file("bot.txt") + "' --frames " + frames);
     EXPECT_EQ(replayed, played);
-    EXPECT_EQ(reportOf("--level 1-2 --autoplay --autoplay-skill 0.6 --seed 3"), played);
+    EXPECT_EQ(reportOf("--level 1-2 --autoplay --autoplay-skill 0.6 --seed 4"), played);
 }
 
 // From the loading screen the bot taps start, the next level on the map and the role select's
@@ -86,6 +90,27 @@ TEST_F(AutoplayTest, ARecordOfTheBotReplaysToTheSameReport) {
 TEST_F(AutoplayTest, TheDemoWalksTheMenusIntoTheFirstLevelAndGoesOnLevelByLevel) {
     const std::string report = reportOf("--demo --seed 1 --frames 8000");
     EXPECT_TRUE(has(report, "\"scene\":\"GameWorldScene\",\"level\":\"1-3\"")) << report;
+}
+
+// The number a save keeps under `key` (its JSON file), or -1.
+int savedNumber(const std::string& save, const std::string& key) {
+    std::smatch found;
+    if (!std::regex_search(save, found, std::regex("\"" + key + "\": *([0-9]+)"))) return -1;
+    return std::stoi(found[1]);
+}
+
+// On a fresh save the demo follows every lesson of levels 1 to 6 (the pull and the held pull, the
+// stone slots' cards, the shake and its tilt, the bird, the ink), which each hold their level
+// until they are done, wins those levels, buys stone upgrades on the way and plays on.
+TEST_F(AutoplayTest, TheDemoFollowsTheLessonsOfTheFirstLevelsAndUpgradesOnTheWay) {
+    const vorn::test::TempDir data;
+    const std::string report = reportOf("--demo --seed 1 --frames 30000", data);
+    EXPECT_TRUE(has(report, "\"missingAssets\":0")) << report;
+    const std::string save = fileText(data.path() / "UserDefault.json");
+    for (int level = 1; level <= 6; ++level)
+        EXPECT_TRUE(has(save, "\"firstGuid" + std::to_string(level) + "\": false")) << "lesson of level " << level;
+    EXPECT_GT(savedNumber(save, "tNumGK"), 6) << "levels 1 to 6 won: " << report;
+    EXPECT_GT(savedNumber(save, "stone0"), 2) << "the ordinary stone upgraded beyond the lesson's level";
 }
 
 }  // namespace
