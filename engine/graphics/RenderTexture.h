@@ -40,6 +40,7 @@ public:
     /// Writes the picture upright as PNG; relative names go into the writable directory.
     bool saveToFile(const std::string& fileName) const;
 
+    using Node::init;
     bool init(int widthPixels, int heightPixels);
 
     /// While on, render textures draw nothing (their pictures stay as they were): for runs in which

@@ -202,6 +202,7 @@ bool UserDefault::flush() {
         return false;
     }
     m_dirty = false;
+    if (m_flushListener) m_flushListener();
     return true;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <variant>
 
 namespace eng {
@@ -54,6 +56,9 @@ public:
     void reload();
     /// The file of the loaded store.
     const std::string& getFilePath();
+    /// Called after every flush that wrote the file (a host whose files live in memory until it
+    /// copies them to lasting storage); empty for none.
+    void setFlushListener(std::function<void()> listener) { m_flushListener = std::move(listener); }
 
 private:
     // Floats are kept as doubles: every float converts to a double and back unchanged.
@@ -70,6 +75,7 @@ private:
     bool m_loaded = false;
     bool m_dirty = false;
     int m_openFlushGroups = 0;
+    std::function<void()> m_flushListener;
 };
 
 }  // namespace eng

@@ -62,6 +62,7 @@ public:
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
     ~TMXLayer() override;
+    using Node::init;
     bool init(const Description& description, const std::vector<RefPtr<TMXTileset>>& tilesets);
 
 protected:

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Classes/bot/InputFeed.h"
@@ -45,6 +46,8 @@ struct HostOptions {
     std::string reportFile;
     /// The seed every level of the run is built with, for the report.
     long seed = 0;
+    /// The sound device opens at the first touch, not at start (a browser allows sound only then).
+    bool soundAfterFirstTouch = false;
 };
 
 /// The desktop stand-in for the phone: a window of the 480 × 800 design (or an off-screen
@@ -63,6 +66,19 @@ public:
     /// Opens the output, launches `application` and runs frames until the window closes or the
     /// frame count is reached. Returns the process exit status.
     int run(eng::Application& application);
+    /// `run` in three steps, for a host whose frames are called by its platform (a browser):
+    /// opens the output and launches `application`; empty when frames may run, else the exit
+    /// status.
+    std::optional<int> start(eng::Application& application);
+    /// One shown frame: the window's events, the script's and the bot's, the steps of the game's
+    /// speed and a draw. False once the run is over (the window closed, the frame count reached,
+    /// the bot done).
+    bool runFrame();
+    /// Ends the run: prints the frame count, writes the report, tears the game down. Returns the
+    /// exit status.
+    int finish();
+    /// The game steps run so far.
+    int framesRun() const { return m_framesRun; }
 
     /// Events the run plays at their frames, after the window's own (`--input`).
     void playInput(InputScript script) { m_script = std::move(script); }
@@ -74,6 +90,7 @@ public:
 
 private:
     void applyFolders() const;
+    void startSound();
     bool openWindow();
     bool openHeadless();
     void handleEvent(const SDL_Event& event);
@@ -107,6 +124,12 @@ private:
     bool m_screenshotRequested = false;
     bool m_screenshotWritten = false;  // the --screenshot frame
     eng::RefPtr<eng::ProfilerOverlay> m_profiler;  // null while hidden
+    bool m_soundStarted = false;
+    int m_lastFrame = -1;  // the frame the run stops after; negative: none
+    bool m_botEndsTheRun = false;
+    int m_framesRun = 0;
+    unsigned long long m_runStart = 0;
+    unsigned long long m_frameStart = 0;
     KeyboardAim m_keyboardAim;
     bool m_firePressed = false;  // space since the last shown frame
     int m_tiltX = 0;  // -1, 0 or 1 from the arrow keys held

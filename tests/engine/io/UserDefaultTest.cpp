@@ -230,4 +230,21 @@ TEST_F(UserDefaultTest, AFailedFlushKeepsTheChangesPendingUntilTheFolderIsBack) 
     EXPECT_EQ(store().getIntegerForKey("user_gold_tag", 0), 77);
 }
 
+// The listener hears the flushes that wrote the file: not a flush with nothing new, not a failed one.
+TEST_F(UserDefaultTest, TheFlushListenerHearsEveryWriteOfTheFileAndNothingElse) {
+    int writes = 0;
+    store().setFlushListener([&writes] { ++writes; });
+    store().setIntegerForKey("user_gold_tag", 5);
+    EXPECT_TRUE(store().flush());
+    EXPECT_TRUE(store().flush());
+    EXPECT_EQ(writes, 1);
+
+    store().setIntegerForKey("user_gold_tag", 6);
+    fs::remove_all(data());
+    const vorn::test::LogCapture log;
+    EXPECT_FALSE(store().flush());
+    EXPECT_EQ(writes, 1);
+    store().setFlushListener(nullptr);
+}
+
 }  // namespace
