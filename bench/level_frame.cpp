@@ -1,10 +1,12 @@
 // One frame of the busiest moment of chapter 1: its heaviest wave out on every road, stones in
 // flight striking them, and the hits' pictures, statuses and life bars showing. The frame is
 // stepped (the world step, contacts, enemies, actions) and drawn by the headless software target
-// at 480 x 800; the figure that matters is the share of the 22.2 ms frame both take on one core.
+// at 480 x 800; the figure that matters is the share of the 22.2 ms frame both take on one core
+// (the thread's CPU time), and the worst frame of the stretch.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -40,6 +42,13 @@ constexpr int kFramesBetweenStones = 6;
 const char* const kStatusStones[] = {"bingdong", "jiansu", "xuanyun", "chixu", "chuantou_jiansu"};
 
 void quiet(const std::string& /*line*/) {}
+
+// The thread's own CPU time: on a shared machine the wall clock also counts the other programs.
+double threadMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 struct HeaviestWave {
     Level_Info level;
@@ -135,23 +144,27 @@ void levelFrame(benchmark::State& state) {
 
     eng::SoftwareRenderer renderer(480, 800);
     director.setRenderer(&renderer);
-    using Clock = std::chrono::steady_clock;
-    Clock::duration updating{}, drawing{};
+    double updating = 0;
+    double drawing = 0;
+    double worst = 0;
     for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
+        const double start = threadMs();
         stepFrame();
-        const Clock::time_point stepped = Clock::now();
+        const double stepped = threadMs();
         director.drawScene();
+        const double drawn = threadMs();
         updating += stepped - start;
-        drawing += Clock::now() - stepped;
+        drawing += drawn - stepped;
+        worst = std::max(worst, drawn - start);
     }
-    const auto ms = [&](Clock::duration total) {
-        return std::chrono::duration<double, std::milli>(total).count() / static_cast<double>(state.iterations());
-    };
+    const auto ms = [&](double total) { return total / static_cast<double>(state.iterations()); };
     state.counters["enemies"] = static_cast<double>(world->getEnemyArray()->count());
+    state.counters["draw_calls"] = renderer.getDrawCalls();
+    state.counters["quads"] = renderer.getQuads();
     state.counters["update_ms"] = ms(updating);
     state.counters["draw_ms"] = ms(drawing);
     state.counters["share_of_frame_pct"] = 100 * (ms(updating) + ms(drawing)) / kFrameMs;
+    state.counters["worst_frame_pct"] = 100 * worst / kFrameMs;
     state.SetLabel(heaviest.level.mapPath + ", " + std::to_string(heaviest.entries.size()) + " enemies in the wave");
     director.setRenderer(nullptr);
     director.reset();

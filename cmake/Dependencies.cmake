@@ -1,4 +1,9 @@
-# Every library comes from Debian packages installed by scripts/deps.
+# Every library comes from Debian packages installed by scripts/deps; the web build's come from
+# scripts/web-deps.
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(SDL2 REQUIRED CONFIG)
 find_package(SDL2_image REQUIRED CONFIG)
@@ -11,6 +16,9 @@ find_package(CLI11 REQUIRED CONFIG)
 find_package(SQLite3 REQUIRED)
 find_package(ZLIB REQUIRED)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+# How labels find a font for a character no named font has: fontconfig's installed fonts.
+add_library(vorn_font_search INTERFACE)
+target_link_libraries(vorn_font_search INTERFACE PkgConfig::FONTCONFIG)
 pkg_check_modules(CAIRO IMPORTED_TARGET cairo)
 pkg_check_modules(LAME IMPORTED_TARGET lame)
 if(VORN_BUILD_TESTS)

@@ -6,6 +6,7 @@
 
 #include "Classes/bot/AimSolver.h"
 #include "Classes/bot/ScreenTaps.h"
+#include "Classes/bot/SlotTactics.h"
 #include "Classes/hud/GameWorldScene.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -14,6 +15,8 @@ namespace {
 
 // The first move of a touch only wakes the slingshot; it goes a point down from the press.
 const eng::Point kWakeStep(0, -1);
+// A thrown stone's pull is never scaled below this share of the straight flight's.
+constexpr float kShortestThrow = 0.1f;
 // Each round of the lead moves the meeting point to where the enemy is when the stone arrives.
 constexpr int kLeadRounds = 4;
 // A wipe starts below the blot and strokes up through it.
@@ -72,6 +75,9 @@ std::vector<InputEvent> AutoPlayer::play(int frame) {
         return out;
     }
     eng::Scene* running = eng::Director::shared().getRunningScene();
+    const bool lessonShows = ScreenTaps::showsLesson(running);
+    if (lessonShows && !m_lessonShown) m_nextActionFrame = std::max(m_nextActionFrame, frame + kSettleFrames);
+    m_lessonShown = lessonShows;
     GameWorldScene* level = GameWorldScene::g_GameWorldScene;
     if (level && isUnder(level, running)) {
         std::optional<ScreenTaps::Touch> asked = ScreenTaps::lessonTouch(level);
@@ -82,17 +88,24 @@ std::vector<InputEvent> AutoPlayer::play(int frame) {
             liftFingerIfDown(frame, out);
             touchOnce(frame, *asked, out);
         } else if (std::optional<FieldSight> sight = FieldSight::of(*level)) {
-            playLevel(frame, *sight, out);
+            useItems(frame, *level, *sight, out);
+            if (m_planned.empty()) playLevel(frame, *sight, out);
         }
         return out;
     }
     liftFingerIfDown(frame, out);
+    // An enemy's card (a stray tap on the enemy brought it) holds the level until it is put away.
+    if (const std::optional<eng::Point> close = ScreenTaps::enemyCardClose(running)) {
+        touchOnce(frame, ScreenTaps::Touch{*close}, out);
+        return out;
+    }
     if (m_options.stopAtResult && ScreenTaps::showsResult(running)) {
         m_done = true;
         return out;
     }
     // The level's own popups are part of playing it: its missions before, its result after.
     const bool levelAsks = ScreenTaps::showsResult(running) || ScreenTaps::showsMissions(running);
+    if (ScreenTaps::showsMissions(running)) m_items = ItemTactics();  // a new level, a new item bar
     if (m_options.walkMenus || levelAsks) tapButtons(frame, running, out);
     return out;
 }
@@ -104,14 +117,20 @@ void AutoPlayer::liftFingerIfDown(int frame, std::vector<InputEvent>& out) {
     m_state = Hand::Free;
 }
 
+// A lesson's lit control comes first, then the upgrades, then the way on to the next level.
 void AutoPlayer::tapButtons(int frame, eng::Scene* running, std::vector<InputEvent>& out) {
+    const std::optional<UpgradeErrand::Step> errand = m_options.walkMenus ? m_upgrades.next(running) : std::nullopt;
+    if (errand && !ScreenTaps::lessonTouch(running)) {
+        if (touchOnce(frame, errand->touch, out)) m_upgrades.done(*errand);
+        return;
+    }
     if (const std::optional<ScreenTaps::Touch> next = ScreenTaps::towardsNextLevel(running)) touchOnce(frame, *next, out);
 }
 
 // A tap is a press in one frame and its lift in the next; a drag moves in even steps between. The
 // screen then gets time to answer before the next touch.
-void AutoPlayer::touchOnce(int frame, const ScreenTaps::Touch& what, std::vector<InputEvent>& out) {
-    if (frame < m_nextActionFrame) return;
+bool AutoPlayer::touchOnce(int frame, const ScreenTaps::Touch& what, std::vector<InputEvent>& out) {
+    if (frame < m_nextActionFrame) return false;
     out.push_back(touch(frame, InputEvent::Kind::Down, what.at));
     const int steps = what.dragUp == 0 ? 0 : kDragFrames;
     eng::Point at = what.at;
@@ -121,6 +140,13 @@ void AutoPlayer::touchOnce(int frame, const ScreenTaps::Touch& what, std::vector
     }
     m_planned.push_back(touch(frame + steps + 1, InputEvent::Kind::Up, at));
     m_nextActionFrame = frame + steps + 1 + kSettleFrames;
+    return true;
+}
+
+// A tool is tapped between shots, the finger off the pouch.
+void AutoPlayer::useItems(int frame, const GameWorldScene& level, const FieldSight& sight, std::vector<InputEvent>& out) {
+    const std::optional<eng::Point> tool = m_items.play(frame, level, sight, out);
+    if (tool && m_state == Hand::Free && touchOnce(frame, ScreenTaps::Touch{*tool}, out)) m_items.tapped(frame);
 }
 
 void AutoPlayer::playLevel(int frame, const FieldSight& sight, std::vector<InputEvent>& out) {
@@ -150,7 +176,17 @@ void AutoPlayer::playLevel(int frame, const FieldSight& sight, std::vector<Input
 void AutoPlayer::press(int frame, const FieldSight& sight, std::vector<InputEvent>& out) {
     m_rest = sight.pad;
     m_stoneOffset = sight.stoneOffset;
+    m_throwScale = 1;
+    m_throwCorrections = 0;
     if (!aimNow()) return;  // nothing in reach: the finger waits
+    if (const std::optional<eng::Point> target = m_heldPullLesson ? std::nullopt : targetNow()) {
+        // The stone for this shot first: a slot tap swaps it onto the pouch, which then reloads.
+        const GameWorldScene* level = GameWorldScene::g_GameWorldScene;
+        if (const std::optional<eng::Point> slot = level ? SlotTactics::slotToTap(*level, sight, *target) : std::nullopt) {
+            touchOnce(frame, ScreenTaps::Touch{*slot}, out);
+            return;
+        }
+    }
     const double shake = 1 - m_options.skill;
     m_wobble = (m_hand.fraction() * 2 - 1) * shake * kWorstAimDegrees;
     m_hasAim = false;
@@ -176,6 +212,7 @@ void AutoPlayer::pull(int frame, std::vector<InputEvent>& out) {
         m_state = Hand::Holding;
         m_stateFrames = 0;
     }
+    if (correctThrow(frame, out)) return;
     const bool threatened = !m_heldPullLesson && threateningFireball(AimSolver(m_rest, m_stoneOffset));
     if (m_charging && m_stateFrames < kChargeFrames && !threatened) {
         out.push_back(touch(frame, InputEvent::Kind::Move, m_finger));
@@ -192,12 +229,36 @@ void AutoPlayer::release(int frame, std::vector<InputEvent>& out) {
     m_nextActionFrame = frame + kReactionFrames + static_cast<int>(m_hand.fraction() * shake * kLongestHesitation);
 }
 
+std::optional<eng::Point> AutoPlayer::targetNow() const {
+    const AimSolver aim(m_rest, m_stoneOffset);
+    const std::optional<Target> target = chooseTarget(aim);
+    if (!target) return std::nullopt;
+    return meetingPoint(aim, *target);
+}
+
 std::optional<eng::Point> AutoPlayer::aimNow() const {
     const AimSolver aim(m_rest, m_stoneOffset);
     if (m_heldPullLesson) return aim.fullPullFinger();
-    const std::optional<Target> target = chooseTarget(aim);
-    if (!target) return std::nullopt;
-    return aim.fingerFor(meetingPoint(aim, *target), static_cast<float>(m_wobble));
+    const std::optional<eng::Point> target = targetNow();
+    const std::optional<eng::Point> finger = target ? aim.fingerFor(*target, static_cast<float>(m_wobble)) : std::nullopt;
+    if (!finger) return std::nullopt;
+    return m_rest + (*finger - m_rest) * m_throwScale;
+}
+
+// A thrown stone lands along its line at a reach that grows with the pull, where its marker
+// shows: while the marker lies short of the target or beyond it, the pull is scaled by the
+// distances' ratio and held a frame for the marker to follow.
+bool AutoPlayer::correctThrow(int frame, std::vector<InputEvent>& out) {
+    const std::optional<eng::Point> target = targetNow();
+    if (!m_sight.throwMarker || !target || m_throwCorrections >= kThrowCorrections) return false;
+    const float landing = distance(*m_sight.throwMarker, m_rest);
+    if (landing <= 0 || distance(*m_sight.throwMarker, *target) <= kThrowTolerance) return false;
+    // The straight flight's pull is already as long as the pouch and the screen let it be.
+    m_throwScale = std::clamp(m_throwScale * distance(*target, m_rest) / landing, kShortestThrow, 1.0f);
+    ++m_throwCorrections;
+    if (const std::optional<eng::Point> aim = aimNow()) m_finger = *aim;
+    out.push_back(touch(frame, InputEvent::Kind::Move, m_finger));
+    return true;
 }
 
 // Where the stone meets its target: it moves on while the stone flies. A weaker player leads less.
@@ -291,10 +352,15 @@ bool AutoPlayer::wantsCharge(eng::Point finger) const {
            distance(target->track.at, m_sight.vorn) >= kChargeDistance;
 }
 
+// A blot hides the field under it, enemies too: it is wiped between shots, a stroke now and then
+// (a blot that will not go, the field taking no touches, leaves time for shots between strokes),
+// but never while a fireball is on its way.
 bool AutoPlayer::wipeInk(int frame, std::vector<InputEvent>& out) {
-    if (m_sight.inkBlots.empty() || isEnemyClose() || threateningFireball(AimSolver(m_sight.pad, m_sight.stoneOffset)))
+    if (m_sight.inkBlots.empty() || frame < m_nextWipeFrame ||
+        threateningFireball(AimSolver(m_sight.pad, m_sight.stoneOffset)))
         return false;
-    const eng::Point blot = m_sight.inkBlots.front();
-    touchOnce(frame, ScreenTaps::Touch{blot - eng::Point(0, kWipeStroke / 2), kWipeStroke}, out);
+    const eng::Rect& blot = m_sight.inkBlots.front();
+    if (!touchOnce(frame, ScreenTaps::wipeAcross(eng::Point(blot.midX(), blot.midY())), out)) return false;
+    m_nextWipeFrame = frame + kWipeFrames;
     return true;
 }

@@ -6,10 +6,13 @@
 #include "Classes/bot/EnemyTracker.h"
 #include "Classes/bot/FieldSight.h"
 #include "Classes/bot/InputEvent.h"
+#include "Classes/bot/ItemTactics.h"
 #include "Classes/bot/ScreenTaps.h"
+#include "Classes/bot/UpgradeErrand.h"
 #include "engine/base/RandomStream.h"
 
 class AimSolver;
+class GameWorldScene;
 
 namespace eng {
 class Scene;
@@ -21,8 +24,10 @@ class Scene;
 /// when there is time, let go. It shoots first a fireball that will reach the Vorn unless shot
 /// down in time; then, while no enemy is close to the Vorn, a bird carrying a coin bag (never one
 /// with a bomb); else the enemy nearest the Vorn, or with no enemy on the field the nearest prop.
-/// With nothing close it also wipes the ink blots off the field. Between levels it taps what leads
-/// to the next one.
+/// It wipes the ink blots that hide the field; when the level goes badly it taps the item bar's
+/// tools (`ItemTactics`), and before a shot along a line or into a cluster of enemies it loads a
+/// special stone (`SlotTactics`). Between levels it taps what leads to the next one (under the
+/// demo by way of the upgrades, `UpgradeErrand`).
 /// It never calls the game's rules; the host hands its touches to the game through InputFeed,
 /// so a recording of them replays the run. Its shaky hand and hesitation draw from a generator
 /// of its own, seeded by the run, so the same seed plays the same game.
@@ -36,7 +41,7 @@ public:
         /// Stop once the level's result popup shows (`isDone`) instead of tapping on.
         bool stopAtResult = false;
         /// Walk the menus too: the main menu's start, the next level on the map, the role
-        /// select's start.
+        /// select's start, and between levels the stone upgrades the gold pays for.
         bool walkMenus = false;
     };
 
@@ -50,7 +55,8 @@ public:
     bool isDone() const { return m_done; }
     bool stopsAtResult() const { return m_options.stopAtResult; }
 
-    /// Frames from one menu tap to the next, time for the screen to answer.
+    /// Frames from one menu tap to the next, time for the screen to answer (and to read a lesson
+    /// that has just come up).
     static constexpr int kSettleFrames = 30;
     /// Frames the finger takes to drag the pouch back, or the chapter map along.
     static constexpr int kDragFrames = 4;
@@ -70,13 +76,21 @@ public:
     /// A fireball is headed for the Vorn when its flight points this close to straight at it
     /// (the cosine of the angle between them).
     static constexpr float kHeadingCosine = 0.95f;
+    /// Frames from one stroke at an ink blot to the next.
+    static constexpr int kWipeFrames = 90;
+    /// A thrown stone's pull is corrected at most this often, until its marker lands this close.
+    static constexpr int kThrowCorrections = 3;
+    static constexpr float kThrowTolerance = 8;
 
 private:
     enum class Hand { Free, Pressed, Dragging, Holding };
 
     void playLevel(int frame, const FieldSight& sight, std::vector<InputEvent>& out);
+    void useItems(int frame, const GameWorldScene& level, const FieldSight& sight, std::vector<InputEvent>& out);
+    void wipeInk(int frame, const FieldSight& sight, std::vector<InputEvent>& out);
     void tapButtons(int frame, eng::Scene* running, std::vector<InputEvent>& out);
-    void touchOnce(int frame, const ScreenTaps::Touch& what, std::vector<InputEvent>& out);
+    /// False when the screen is still answering the last touch and this one waits.
+    bool touchOnce(int frame, const ScreenTaps::Touch& what, std::vector<InputEvent>& out);
     void press(int frame, const FieldSight& sight, std::vector<InputEvent>& out);
     void pull(int frame, std::vector<InputEvent>& out);
     void release(int frame, std::vector<InputEvent>& out);
@@ -86,8 +100,12 @@ private:
         const EnemyTracker* tracker;
         bool isFireball = false;
     };
-    /// Where the finger aims now: ahead of the chosen target; empty when none can be reached.
+    /// Where the stone should go now: ahead of the chosen target; empty when none can be reached.
+    std::optional<eng::Point> targetNow() const;
+    /// Where the finger aims now, for `targetNow` (a thrown stone's pull scaled to its landing).
     std::optional<eng::Point> aimNow() const;
+    /// A thrown stone's marker off its target: the pull is lengthened or shortened towards it.
+    bool correctThrow(int frame, std::vector<InputEvent>& out);
     std::optional<Target> chooseTarget(const AimSolver& aim) const;
     /// The fireball to reach the Vorn soonest among those a stone can meet in time.
     std::optional<Target> threateningFireball(const AimSolver& aim) const;
@@ -100,7 +118,7 @@ private:
     bool isEnemyClose() const;
     eng::Point meetingPoint(const AimSolver& aim, const Target& target) const;
     bool wantsCharge(eng::Point finger) const;
-    /// With the hand free and nothing close, a stroke across the first ink blot; false when none.
+    /// With the hand free, now and then a stroke across the first ink blot; false when none is made.
     bool wipeInk(int frame, std::vector<InputEvent>& out);
     void liftFingerIfDown(int frame, std::vector<InputEvent>& out);
 
@@ -109,6 +127,8 @@ private:
     EnemyTracker m_tracker;
     EnemyTracker m_fireballs;
     EnemyTracker m_birds;
+    ItemTactics m_items;
+    UpgradeErrand m_upgrades;
     FieldSight m_sight;
     Hand m_state = Hand::Free;
     int m_stateFrames = 0;
@@ -118,10 +138,16 @@ private:
     eng::Point m_finger;
     bool m_hasAim = false;
     bool m_charging = false;
+    /// How much of the straight-flight pull a thrown stone takes, and the corrections made.
+    float m_throwScale = 1;
+    int m_throwCorrections = 0;
+    /// A lesson overlay showed last frame: a new one is read before it is followed.
+    bool m_lessonShown = false;
     /// The lesson of the held pull shows: any full pull held to the charge will do.
     bool m_heldPullLesson = false;
     double m_wobble = 0;
     bool m_done = false;
+    int m_nextWipeFrame = 0;
     /// The rest of a menu touch under way, frame by frame.
     std::deque<InputEvent> m_planned;
 };

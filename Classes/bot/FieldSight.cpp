@@ -12,6 +12,7 @@
 #include "Classes/shot/SpringBase.h"
 #include "Classes/world/GameWorldLayer.h"
 #include "engine/base/Array.h"
+#include "engine/graphics/LabelAtlas.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteBatchNode.h"
 #include "engine/graphics/TextureCache.h"
@@ -21,6 +22,9 @@ namespace {
 
 // Enemies fade in at their door; one still faint has not quite arrived.
 constexpr std::uint8_t kSolidOpacity = 200;
+// A walking enemy leans a few degrees towards its road; a killed one spins as it flies off, past
+// this within its first frame.
+constexpr float kMostLean = 4;
 // The stone hops onto the pouch; it is ready once it has landed there.
 constexpr float kOnPadTolerance = 0.5f;
 
@@ -33,6 +37,7 @@ eng::Point centreOnScreen(const eng::Node& node) {
     return node.getParent() ? node.getParent()->convertToWorldSpace(centre) : centre;
 }
 
+// What a node draws, on the screen.
 eng::Rect boxOnScreen(const eng::Node& node) {
     const eng::Rect box = node.getBoundingBox();
     if (!node.getParent()) return box;
@@ -45,13 +50,29 @@ eng::Point onScreen(const eng::Node& node) {
     return node.getParent() ? node.getParent()->convertToWorldSpace(node.getPosition()) : node.getPosition();
 }
 
+void addInkBlots(const GameWorldLayer& world, FieldSight& sight) {
+    const eng::Node* map = world.getTiledMap();
+    if (!map) return;
+    for (const eng::Node* child : map->getChildren()) {
+        const auto* ink = dynamic_cast<const Gear4Ink*>(child);
+        const eng::Sprite* blot = ink && ink->isActive() ? ink->getBlotSprite() : nullptr;
+        if (blot && ScreenTaps::isDrawn(*blot)) sight.inkBlots.push_back(boxOnScreen(*blot));
+    }
+}
+
+bool isUnderInk(const FieldSight& sight, eng::Point at) {
+    for (const eng::Rect& blot : sight.inkBlots)
+        if (blot.containsPoint(at)) return true;
+    return false;
+}
+
 void addEnemies(const GameWorldLayer& world, FieldSight& sight) {
     const eng::SpriteBatchNode* batch = world.getEnemyBatch();
     if (!batch) return;
     for (const eng::Node* sprite : batch->getChildren()) {
-        // A killed enemy spins as it flies off the field.
-        if (!isShowing(*sprite) || sprite->getRotation() != 0) continue;
-        sight.enemies.push_back({sprite, centreOnScreen(*sprite)});
+        if (!isShowing(*sprite) || std::abs(sprite->getRotation()) > kMostLean) continue;
+        const eng::Point at = centreOnScreen(*sprite);
+        if (!isUnderInk(sight, at)) sight.enemies.push_back({sprite, at});
     }
 }
 
@@ -65,8 +86,8 @@ bool carriesCoins(const eng::Sprite& bird) {
     return false;
 }
 
-// Fireballs, birds and ink blots stand in the map beside the enemies' batch.
-void addAirAndInk(const GameWorldLayer& world, FieldSight& sight) {
+// Fireballs and birds stand in the map beside the enemies' batch.
+void addFlyers(const GameWorldLayer& world, FieldSight& sight) {
     for (eng::Node* child : world.getTiledMap()->getChildren()) {
         if (auto* fireball = dynamic_cast<EnemyBullet*>(child)) {
             const eng::Sprite* sprite = fireball->getBindSprite();
@@ -75,9 +96,6 @@ void addAirAndInk(const GameWorldLayer& world, FieldSight& sight) {
             const eng::Sprite* sprite = bird->getBindSprite();
             if (sprite && !bird->isDead() && isShowing(*sprite) && carriesCoins(*sprite))
                 sight.payingBirds.push_back({sprite, centreOnScreen(*sprite)});
-        } else if (auto* ink = dynamic_cast<Gear4Ink*>(child)) {
-            const eng::Sprite* blot = ink->getBlotSprite();
-            if (blot && ink->isActive() && ScreenTaps::isDrawn(*blot)) sight.inkBlots.push_back(centreOnScreen(*blot));
         }
     }
 }
@@ -90,6 +108,12 @@ void addProps(const GameWorldLayer& world, FieldSight& sight) {
         sight.props.push_back(centreOnScreen(*prop->getBindSprite()));
         sight.propBoxes.push_back(boxOnScreen(*prop->getBindSprite()));
     }
+}
+
+void addThrowMarker(const GameWorldLayer& world, FieldSight& sight) {
+    const eng::Node* map = world.getTiledMap();
+    const eng::Node* marker = map ? map->getChildByTag(SpringBase::kTargetMarkerTag) : nullptr;
+    if (marker && ScreenTaps::isDrawn(*marker)) sight.throwMarker = onScreen(*marker);
 }
 
 void addSlingshot(const SpringBase& slingshot, FieldSight& sight) {
@@ -111,11 +135,15 @@ std::optional<FieldSight> FieldSight::of(const GameWorldScene& scene) {
     const GameWorldLayer* world = scene.getWorldLayer();
     if (!world || !world->getSpringBase()) return std::nullopt;
     FieldSight sight;
+    addInkBlots(*world, sight);
     addEnemies(*world, sight);
     addProps(*world, sight);
-    addAirAndInk(*world, sight);
+    addFlyers(*world, sight);
     addSlingshot(*world->getSpringBase(), sight);
+    addThrowMarker(*world, sight);
     Gear4Vorn* vorn = world->getVorn();
     sight.vorn = vorn && vorn->getBindSprite() ? centreOnScreen(*vorn->getBindSprite()) : sight.pad;
+    if (const eng::LabelAtlas* life = vorn ? vorn->getLifeLabel() : nullptr; life && ScreenTaps::isDrawn(*life))
+        sight.vornLife = ScreenTaps::numberOn(life->getString());
     return sight;
 }

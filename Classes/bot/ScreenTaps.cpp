@@ -1,9 +1,11 @@
 #include "Classes/bot/ScreenTaps.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "Classes/hud/CardIntroLayer.h"
+#include "Classes/hud/EnemyCard.h"
 #include "Classes/hud/GuideLayer.h"
 #include "Classes/hud/Reward4Card.h"
 #include "Classes/menus/GameUIManager.h"
@@ -11,6 +13,7 @@
 #include "Classes/menus/UIMapSeclet.h"
 #include "Classes/menus/UIMyLayer.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/MenuItem.h"
 #include "engine/ui/Widget.h"
 
 namespace {
@@ -25,20 +28,11 @@ constexpr float kDragX = 465;
 
 bool onScreen(eng::Point point) { return point.x > 0 && point.x < kScreenWidth && point.y > 0 && point.y < kScreenHeight; }
 
-template <class T>
-T* findIn(eng::Node* node) {
-    if (!node) return nullptr;
-    if (auto* found = dynamic_cast<T*>(node)) return found;
-    for (eng::Node* child : node->getChildren())
-        if (T* found = findIn<T>(child)) return found;
-    return nullptr;
-}
-
 // The map shows the flag on the level after the ones passed; its mark is tapped once the map has
 // finished loading, after a drag that brings it onto the screen when it lies beyond an edge.
 std::optional<ScreenTaps::Touch> nextLevelMark(eng::Scene* running) {
-    const GameUIManager* menus = findIn<GameUIManager>(running);
-    const UIMapSeclet* map = findIn<UIMapSeclet>(running);
+    const GameUIManager* menus = ScreenTaps::findIn<GameUIManager>(running);
+    const UIMapSeclet* map = ScreenTaps::findIn<UIMapSeclet>(running);
     if (!menus || !map || !ScreenTaps::isDrawn(*map) || menus->getChildByTag(GameUIManager::kLoadLayerTag))
         return std::nullopt;
     const eng::Point mark = map->levelMarkOnScreen(map->getPassed() + 1);
@@ -56,7 +50,7 @@ constexpr int kInkLesson = 5;
 constexpr float kWipeStroke = 40;
 
 const GuideLayer* drawnLesson(eng::Node* root) {
-    const GuideLayer* lesson = findIn<GuideLayer>(root);
+    const GuideLayer* lesson = ScreenTaps::findIn<GuideLayer>(root);
     return lesson && ScreenTaps::isDrawn(*lesson) ? lesson : nullptr;
 }
 
@@ -71,8 +65,12 @@ std::optional<ScreenTaps::Touch> ScreenTaps::lessonTouch(eng::Node* root) {
     // the screen is brought on by the map's own drag first.
     const eng::Point spot = lesson->convertToWorldSpace(info.centre);
     if (!onScreen(spot)) return std::nullopt;
-    return Touch{spot, info.type == kInkLesson ? kWipeStroke : 0};
+    return info.type == kInkLesson ? wipeAcross(spot) : Touch{spot};
 }
+
+ScreenTaps::Touch ScreenTaps::wipeAcross(eng::Point centre) { return Touch{centre, kWipeStroke}; }
+
+bool ScreenTaps::showsLesson(eng::Node* root) { return drawnLesson(root) != nullptr; }
 
 bool ScreenTaps::lessonAsksForAHeldPull(eng::Node* root) {
     const GuideLayer* lesson = drawnLesson(root);
@@ -85,6 +83,12 @@ bool ScreenTaps::isDrawn(const eng::Node& node) {
     return true;
 }
 
+int ScreenTaps::numberOn(const std::string& text) {
+    int number = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size() ? number : -1;
+}
+
 std::optional<eng::Point> ScreenTaps::shownWidget(eng::Node* root, const std::string& name) {
     const eng::Widget* widget = root ? eng::findWidget(root, name) : nullptr;
     if (!widget || !isDrawn(*widget)) return std::nullopt;
@@ -94,7 +98,7 @@ std::optional<eng::Point> ScreenTaps::shownWidget(eng::Node* root, const std::st
 
 std::optional<eng::Point> ScreenTaps::cardToTake(eng::Node* level) {
     // A new stone or item is presented on a card of its own: a tap sends it away.
-    if (const CardIntroLayer* intro = findIn<CardIntroLayer>(level); intro && isDrawn(*intro)) {
+    if (const CardIntroLayer* intro = ScreenTaps::findIn<CardIntroLayer>(level); intro && isDrawn(*intro)) {
         const eng::Sprite* card = intro->getCurrentCard();
         if (!card || !card->getParent()) return std::nullopt;
         const eng::Rect box = card->getBoundingBox();
@@ -117,6 +121,14 @@ std::optional<eng::Point> ScreenTaps::cardToTake(eng::Node* level) {
     return faceDown;
 }
 
+std::optional<eng::Point> ScreenTaps::enemyCardClose(eng::Scene* running) {
+    EnemyCard* card = findIn<EnemyCard>(running);
+    const eng::MenuItem* button = card && isDrawn(*card) ? findIn<eng::MenuItem>(card) : nullptr;
+    if (!button) return std::nullopt;
+    const eng::Size size = button->getContentSize();
+    return button->convertToWorldSpace(eng::Point(size.width / 2, size.height / 2));
+}
+
 bool ScreenTaps::showsResult(eng::Scene* running) {
     if (!running) return false;
     for (const char* button : {kNextLevelButton, kRetryButton, kCollectButton})
@@ -132,7 +144,7 @@ std::optional<ScreenTaps::Touch> ScreenTaps::towardsNextLevel(eng::Scene* runnin
     auto tapOn = [](std::optional<eng::Point> at) { return at ? std::optional<Touch>(Touch{*at}) : std::nullopt; };
     for (const char* button : {kNextLevelButton, kRetryButton, kCollectButton, kMissionStartButton})
         if (auto tap = shownWidget(running, button)) return Touch{*tap};
-    if (auto* roles = findIn<SelectRoleLayer>(running)) return tapOn(shownWidget(roles, "Button_kaishi"));
-    if (auto* menu = findIn<UIMyLayer>(running)) return tapOn(shownWidget(menu, "Button_start"));
+    if (auto* roles = ScreenTaps::findIn<SelectRoleLayer>(running)) return tapOn(shownWidget(roles, "Button_kaishi"));
+    if (auto* menu = ScreenTaps::findIn<UIMyLayer>(running)) return tapOn(shownWidget(menu, "Button_start"));
     return nextLevelMark(running);
 }

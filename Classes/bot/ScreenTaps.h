@@ -1,11 +1,13 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 
 #include "engine/base/Geometry.h"
+#include "engine/core/Node.h"
 
 namespace eng {
-class Node;
 class Scene;
 }  // namespace eng
 
@@ -28,10 +30,17 @@ public:
     /// item; in the card game after a win the one turned face up (a tap collects it), else the
     /// middle one of those lying face down.
     static std::optional<eng::Point> cardToTake(eng::Node* level);
+    /// The button that puts away the enemy card the running scene shows (a tap on an enemy
+    /// brings it over the frozen level); empty when there is none.
+    static std::optional<eng::Point> enemyCardClose(eng::Scene* running);
     /// The touch the lesson overlay drawn under `root` asks for: a tap on the control it lights,
     /// or a stroke across the ink blot it lights; none for the slingshot's lessons, which ask for
     /// a shot, nor for the birds, only watched.
     static std::optional<Touch> lessonTouch(eng::Node* root);
+    /// The stroke that wipes an ink blot centred at `centre`: up from its middle.
+    static Touch wipeAcross(eng::Point centre);
+    /// Whether a lesson overlay is drawn under `root`.
+    static bool showsLesson(eng::Node* root);
     /// Whether the lesson overlay drawn under `root` asks for a full pull held until it charges.
     static bool lessonAsksForAHeldPull(eng::Node* root);
     /// Whether `running` shows a level's win or fail popup, its buttons up (the win's stars shown).
@@ -40,6 +49,11 @@ public:
     static bool showsMissions(eng::Scene* running);
     /// Whether `node` is drawn: it and everything above it is visible.
     static bool isDrawn(const eng::Node& node);
+    /// The first node of class `T` in the tree under `node` (itself included), or null.
+    template <class T>
+    static T* findIn(eng::Node* node);
+    /// The number a label draws (its digits); -1 when it draws none.
+    static int numberOn(const std::string& text);
     /// The centre of the widget `name` under `root`, when it and everything above it is shown.
     static std::optional<eng::Point> shownWidget(eng::Node* root, const std::string& name);
 
@@ -50,3 +64,18 @@ public:
     /// The mission popup's start, which sets the level going.
     static constexpr const char* kMissionStartButton = "Button_renwuqueren";
 };
+
+// The bot looks for its lessons' and cards' layers through the whole tree every frame: for a class
+// nothing derives from, comparing the exact type is the same test at a fraction of a cast's cost.
+template <class T>
+T* ScreenTaps::findIn(eng::Node* node) {
+    if (!node) return nullptr;
+    if constexpr (std::is_final_v<T>) {
+        if (typeid(*node) == typeid(T)) return static_cast<T*>(node);
+    } else if (auto* found = dynamic_cast<T*>(node)) {
+        return found;
+    }
+    for (eng::Node* child : node->getChildren())
+        if (T* found = findIn<T>(child)) return found;
+    return nullptr;
+}

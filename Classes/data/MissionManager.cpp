@@ -1,6 +1,7 @@
 #include "Classes/data/MissionManager.h"
 
 #include <cstdlib>
+#include <iterator>
 
 #include "Classes/data/DBUtils.h"
 #include "Classes/data/SqlDatabase.h"
@@ -37,32 +38,44 @@ constexpr const char* kCreateTable =
     "win_condition TEXT, win_num TEXT, reward_point INTEGER, isDone TEXT, isAlreadyFinished TEXT, "
     "primary key (bidx, sidx, id))";
 
+// A row already there keeps its progress; only a missing one goes in.
 std::string insertStatement(int chapter, int level, const BuiltInMission& mission) {
-    return "insert into mission_info values(" + std::to_string(mission.id) + ", '" + mission.content + "', " +
+    return "insert or ignore into mission_info values(" + std::to_string(mission.id) + ", '" + mission.content + "', " +
            std::to_string(chapter) + ", " + std::to_string(level) + ", '" + mission.winType + "', '" +
            mission.winCondition + "', '" + mission.winNum + "', " + std::to_string(kBuiltInReward) +
            ", 'false', 'false')";
 }
 
-bool runOnce(const std::string& path, const std::string& sql, const std::vector<SqlDatabase::Value>& values = {}) {
-    SqlDatabase database(path);
+bool runIn(SqlDatabase& database, const std::string& sql, const std::vector<SqlDatabase::Value>& values = {}) {
     if (database.run(sql, values)) return true;
     eng::log("mission table: %s failed (%s)", sql.c_str(), database.lastError().c_str());
     return false;
 }
 
-// The table and its rows in one transaction: a start cut off half-way leaves no table, which the
-// next start builds again, rather than a table that lacks some levels' missions for good.
-void buildTable(const std::string& path, const std::vector<std::string>& inserts) {
+bool runOnce(const std::string& path, const std::string& sql, const std::vector<SqlDatabase::Value>& values = {}) {
     SqlDatabase database(path);
-    bool built = database.execute("begin") && database.run(kCreateTable, {});
-    for (std::size_t i = 0; built && i < inserts.size(); ++i) built = database.run(inserts[i], {});
-    if (built && database.execute("commit")) {
-        for (const std::string& statement : inserts) eng::logInfo("mission table: %s", statement.c_str());
-        return;
-    }
-    eng::log("mission table: cannot be built in %s (%s)", path.c_str(), database.lastError().c_str());
-    database.execute("rollback");
+    return runIn(database, sql, values);
+}
+
+constexpr int kBuiltInRows = kBuiltInLevels * static_cast<int>(std::size(kBuiltInMissions));
+
+int countBuiltInRows(SqlDatabase& database) {
+    std::string ids;
+    for (const BuiltInMission& mission : kBuiltInMissions) ids += (ids.empty() ? "" : ", ") + std::to_string(mission.id);
+    int count = 0;
+    database.run("select count(*) from mission_info where bidx = ? and sidx between 1 and ? and id in (" + ids + ")",
+                 {kBuiltInChapter, kBuiltInLevels},
+                 [&](const SqlDatabase::Row& row) { count = row.empty() ? 0 : std::atoi(row[0].c_str()); });
+    return count;
+}
+
+// The table and its rows go in as one transaction: a game killed half way leaves no table,
+// never one that lacks the missions of the later levels.
+bool fillAtomically(const std::string& path, std::vector<std::string> statements) {
+    SqlDatabase database(path);
+    if (database.executeAtomically(statements)) return true;
+    eng::log("mission table: filling %s failed (%s)", path.c_str(), database.lastError().c_str());
+    return false;
 }
 
 }  // namespace
@@ -82,8 +95,8 @@ std::vector<std::string> MissionManager::getMissionItemsSqlList() const {
 }
 
 void MissionManager::initlize_mission_table() {
-    for (const std::string& statement : getMissionItemsSqlList())
-        if (runOnce(m_dbPath, statement)) eng::logInfo("mission table: %s", statement.c_str());
+    if (fillAtomically(m_dbPath, getMissionItemsSqlList()))
+        eng::logInfo("mission table: inserted the built-in missions missing from %s", m_dbPath.c_str());
 }
 
 std::vector<Mission_Data> MissionManager::getMissionDatasByIds(int bidx, int sidx) {
@@ -127,10 +140,26 @@ void MissionManager::finish_missions(const std::vector<Mission_Data>& missions, 
 void MissionManager::setupOnFirstEnterGame() {
     const GameProfileConfig profile;
     DBUtils::setAsideIfUnreadable(m_dbPath);
-    if (!SqlDatabase(m_dbPath).hasTable(kMissionTable)) {
+    bool hasTable = false;
+    int rows = 0;
+    {  // closed before the fill opens the file again
+        SqlDatabase database(m_dbPath);
+        hasTable = database.hasTable(kMissionTable);
+        if (hasTable) rows = countBuiltInRows(database);
+    }
+    if (!hasTable) {
         if (profile.getBoolByTag(ProfileKeys::kNotFirstEnterGame))
             eng::log("mission table: missing from %s; building it again with the built-in missions", m_dbPath.c_str());
-        buildTable(m_dbPath, getMissionItemsSqlList());
+        std::vector<std::string> statements{kCreateTable};
+        for (std::string& insert : getMissionItemsSqlList()) statements.push_back(std::move(insert));
+        if (fillAtomically(m_dbPath, std::move(statements)))
+            eng::logInfo("mission table: inserted its %d built-in missions into %s", kBuiltInRows, m_dbPath.c_str());
+    } else if (rows < kBuiltInRows) {
+        // A fill cut short (by a game killed while an older build filled it row by row) goes on
+        // where it stopped: the rows are inserted in table order, so the missing ones come last.
+        eng::log("mission table: %s holds %d of its %d built-in missions; adding the rest", m_dbPath.c_str(), rows,
+                 kBuiltInRows);
+        initlize_mission_table();
     }
     profile.setBoolByTag(ProfileKeys::kNotFirstEnterGame.name, true);
 }

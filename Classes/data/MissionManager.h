@@ -18,6 +18,7 @@ public:
     /// The insert statements of the 48 built-in missions: chapter 1, levels 1 to 16, missions
     /// 11, 14 and 2 of each.
     std::vector<std::string> getMissionItemsSqlList() const;
+    /// Inserts the built-in missions that are not there yet, all in one transaction.
     void initlize_mission_table();
     /// The missions of one level in table order; empty when the table cannot be read.
     std::vector<Mission_Data> getMissionDatasByIds(int bidx, int sidx);
@@ -26,9 +27,10 @@ public:
     void finish_missions(const std::vector<Mission_Data>& missions, int updateType);
 
     /// The set-up at every start, before any query: a database file that cannot be read is set
-    /// aside, the table is created and filled when it is missing (on the first run, or after the
-    /// file was lost), and the profile records that the first run is over ("notFirstEnterGame").
-    /// A table that is there keeps its rows.
+    /// aside, the table is created and filled in one transaction when it is missing (on the first
+    /// run, or after the file was lost), a table that lacks built-in missions gets them, and the
+    /// profile records that the first run is over ("notFirstEnterGame"). Rows that are there keep
+    /// their progress.
     void setupOnFirstEnterGame();
 
     const std::string& getDatabasePath() const { return m_dbPath; }

@@ -51,6 +51,17 @@ bool SqlDatabase::execute(const std::string& sql, ExecCallback callback) {
     return false;
 }
 
+bool SqlDatabase::executeAtomically(const std::vector<std::string>& statements) {
+    if (!execute("begin immediate")) return false;
+    for (const std::string& statement : statements) {
+        if (execute(statement)) continue;
+        const std::string error = m_lastError;
+        execute("rollback");
+        return fail(error.c_str());
+    }
+    return execute("commit");
+}
+
 bool SqlDatabase::run(const std::string& sql, const std::vector<Value>& values,
                       const std::function<void(const Row&)>& onRow) {
     sqlite3_stmt* raw = nullptr;

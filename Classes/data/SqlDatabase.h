@@ -24,6 +24,9 @@ public:
 
     /// Runs SQL text, handing rows to `callback`. False with `lastError` on failure.
     bool execute(const std::string& sql, ExecCallback callback = nullptr);
+    /// Runs every statement in one transaction: either all of them last, or — after the first
+    /// failure, or when the process dies half way — none. False with `lastError` on failure.
+    bool executeAtomically(const std::vector<std::string>& statements);
     /// Runs one statement with `values` bound to its `?` in order, handing every row to `onRow`.
     bool run(const std::string& sql, const std::vector<Value>& values,
              const std::function<void(const Row&)>& onRow = {});

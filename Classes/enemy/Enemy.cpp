@@ -39,6 +39,7 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/String.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/graphics/Sprite.h"
@@ -444,11 +445,11 @@ void Enemy::playOnMap(const std::string& frame, const std::string& animation, en
     }
     sprite->setPosition(point);
     m_gameMap->addChild(sprite, z);
-    // The display lives on the map, not on the enemy: an enemy that leaves meanwhile (one that
-    // flies off the field before its death display ends) is kept until the call-back has run.
-    eng::CallFunc* done = nullptr;
-    if (then) done = eng::CallFunc::create([self = eng::RefPtr<Enemy>(this), then = std::move(then)] { then(); });
-    sprite->runAction(sequenceOf({animateNamed(animation), done, eng::RemoveSelf::create()}));
+    // The display lives on the map and may outlast the enemy's own node (a flight that starts
+    // below the floor ends at once): it keeps the enemy alive until its call-back has run.
+    eng::CallFunc* call = nullptr;
+    if (then) call = eng::CallFunc::create([keep = eng::RefPtr<Enemy>(this), then = std::move(then)] { then(); });
+    sprite->runAction(sequenceOf({animateNamed(animation), call, eng::RemoveSelf::create()}));
 }
 
 void Enemy::showDoorDisappearAnim() {

@@ -14,7 +14,7 @@ class SpriteBatchNode;
 /// "unlocked" dropping above it and rays turning behind it; a touch on the card sends it away
 /// and brings the next, and after the last the rainbow leaves, the level resumes (or, after a
 /// win, shows its win popup) and the layer removes itself. Touches at priority -15, swallowed.
-class CardIntroLayer : public eng::ColorLayer {
+class CardIntroLayer final : public eng::ColorLayer {
 public:
     /// What the card shown is about: 0 the dapang stone, 1 the tuhao stone.
     enum ExValueTag { kDapangStone = 0, kTuhaoStone = 1 };

@@ -263,6 +263,10 @@ public:
     bool isRolling() const { return m_isRolling; }
     int getRolledItem() const { return m_rolledItem; }
     eng::Menu* getHudMenu() const { return m_hudMenu; }
+    /// The count drawn on the tool of `tag` (shake, "?", heart, ice); null for any other tag.
+    eng::LabelAtlas* toolLabel(int tag) const;
+    /// The "free" sign a stone slot (`kSlot1Tag` or `kSlot2Tag`) shows while it holds the ordinary stone.
+    eng::Sprite* getSlotFreeSign(int tag) const { return tag == kSlot1Tag ? m_slot1Free : m_slot2Free; }
 
     // Tags and z-orders of the scene's children.
     static constexpr int kLoadLayerTag = 123;
@@ -363,7 +367,6 @@ private:
     void greySlot(eng::MenuItemSprite* slot, int shownKind);
     void setToolEnabled(eng::MenuItemSprite* item, bool enabled);
     eng::MenuItemSprite* toolItem(int tag) const;
-    eng::LabelAtlas* toolLabel(int tag) const;
     void showCounts();
     // Black-hole helpers (GameWorldSceneBlackHole.cpp).
     /// Where the black-hole button stands: above the first tool's place.

@@ -34,8 +34,8 @@ constexpr float kScreenWidth = 480;
 constexpr float kScreenHeight = 800;
 constexpr float kCloudSeconds = 30;
 // Clouds drift over the middle of the field, several at a time: see-through, so the roads and the
-// enemies on them stay readable beneath.
-constexpr unsigned char kCloudOpacity = 96;
+// enemies on them stay readable beneath, also where three clouds overlap.
+constexpr unsigned char kCloudOpacity = 56;
 
 std::string fiveDigits(int value) {
     char text[16];

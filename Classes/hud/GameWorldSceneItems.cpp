@@ -44,6 +44,8 @@ constexpr char kPriceFont[] = "fonts/gold_diamod_num.png";
 constexpr char kPriceTag[] = "fonts/get_gold_bg.png";
 constexpr char kIcePicture[] = "bdBtn.png";
 constexpr int kPriceTagZ = 30;
+// The mystery tool's four-digit price, shrunk to sit inside its tag.
+constexpr float kRandomPriceScale = 0.55f;
 constexpr int kFreeZ = 31;
 constexpr int kHeartFlyZ = 99999;
 constexpr float kIceSeconds = 10.0f;
@@ -189,12 +191,15 @@ void GameWorldScene::addItemBar() {
         if (label) addChild(label, kItemCountZ);
     if (m_randomItem) {
         if (eng::Sprite* tag = eng::Sprite::create(kPriceTag)) {
-            tag->setPosition(40, 60);
+            // On the button's upper edge, clear of the slingshot beside it; the price fits
+            // the tag beside its coin.
+            tag->setPosition(40, 50);
             m_randomItem->addChild(tag, kPriceTagZ);
             const eng::Size size = tag->getContentSize();
             if (eng::LabelAtlas* price = eng::LabelAtlas::create(std::to_string(kRandomPrice), kPriceFont, 23, 23, '0')) {
                 price->setAnchorPoint(eng::Point(0.5f, 0.5f));
-                price->setPosition(size.width / 4 + 4, size.height / 2 + 10);
+                price->setScale(kRandomPriceScale);
+                price->setPosition(size.width * 0.6f, size.height / 2);
                 tag->addChild(price, 2);
             }
         }

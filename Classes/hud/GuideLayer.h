@@ -13,7 +13,7 @@ class Sprite;
 /// pointing hand and the lesson's caption. It only draws and never takes a touch; what the
 /// player may touch meanwhile is switched by the lesson messages ("notouch", "cantouch",
 /// "ItemEnableOK", "guid3"). In a level it is the scene's child at `kZ` with `kTag`.
-class GuideLayer : public eng::Layer {
+class GuideLayer final : public eng::Layer {
 public:
     /// An overlay that starts drawing at once (`showEvent`); null when the layer cannot be made.
     static GuideLayer* createLayer(const GuideInfo& info);

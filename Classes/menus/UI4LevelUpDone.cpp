@@ -21,6 +21,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/io/UserDefault.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LabelAtlasWidget.h"
@@ -269,10 +270,12 @@ void UI4LevelUpDone::buyLevel(int level) {
                                                         eng::CallFunc::create([this] { hideAct(); })}));
     }
     updataCellMeg();
-    StoneRoles::storeLevel(role, m_LV_ID[role]);
     if (m_LV_ID[role] >= StoneRoles::kTopLevel && m_levelUpButton) m_levelUpButton->setEnabled(false);
     m_walletGold -= m_upgradeCost;
     m_gold.show(m_walletGold);
+    // The level bought and the gold paid for it reach the profile in one write, never one alone.
+    const eng::UserDefault::FlushGroup together;
+    StoneRoles::storeLevel(role, m_LV_ID[role]);
     wallet().setRoleGoldNum(m_walletGold);
 }
 

@@ -49,6 +49,8 @@ public:
     int getCurrentBlood() const { return m_currentBlood; }
     /// Where the life number stands, in map points.
     eng::Point getLifeLabelPos() const { return m_lifeLabelPos; }
+    /// The life number as it is drawn beside the heart.
+    const eng::LabelAtlas* getLifeLabel() const { return m_lifeLabel.get(); }
     VORN_STATE getVornState() const { return m_vornState; }
     void setVornState(VORN_STATE state) { m_vornState = state; }
     /// Set by the hurt animation when the life is gone; cleared by the next frame's update.

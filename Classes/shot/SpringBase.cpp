@@ -440,13 +440,9 @@ void SpringBase::touchMoved(eng::Touch* touch) {
 }
 
 void SpringBase::touchEnded(eng::Touch* /*touch*/) {
-    post(msg::ItemEnableOK, kOneBlank);
-    m_isFirstMove = true;
+    endTouch();
     if (!m_isPulling) {
-        invisiableAnimPoint();
-        clearPullState();
-        stopHoldTimer();
-        unablePulling();
+        putPadBack();
         return;
     }
     runLesson();
@@ -455,6 +451,23 @@ void SpringBase::touchEnded(eng::Touch* /*touch*/) {
     else if (!pushStone())
         return;
     afterShot();
+}
+
+void SpringBase::touchCancelled(eng::Touch* /*touch*/) {
+    endTouch();
+    putPadBack();
+}
+
+void SpringBase::endTouch() {
+    post(msg::ItemEnableOK, kOneBlank);
+    m_isFirstMove = true;
+}
+
+void SpringBase::putPadBack() {
+    invisiableAnimPoint();
+    clearPullState();
+    stopHoldTimer();
+    unablePulling();
 }
 
 // --- charge ----------------------------------------------------------------------------------

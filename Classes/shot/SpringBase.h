@@ -75,6 +75,9 @@ public:
     void touchMoved(eng::Touch* touch);
     /// Fires the loaded stone if the touch pulled validly, else puts the pad back.
     void touchEnded(eng::Touch* touch);
+    /// A touch taken away (the app went to the background, the system took the finger): the pad
+    /// goes back and nothing fires; the next touch on the pad pulls again.
+    void touchCancelled(eng::Touch* touch);
 
     /// The base's position in screen space (where the lessons point).
     eng::Point getBasePoint() const;
@@ -169,6 +172,10 @@ private:
     void clearPullState();
 
     // Release and reload.
+    /// What every end of a touch does: the items answer again and the next touch starts afresh.
+    void endTouch();
+    /// No shot: the aim, the charge and the hold stop, and the pad and the stone go back.
+    void putPadBack();
     bool refuseHoldLessonShot() const;
     /// The pull lessons of the first level: a pull, or a pull held to the charge, is done.
     void runLesson();

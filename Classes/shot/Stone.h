@@ -28,6 +28,7 @@ public:
     /// A waiting stone of `info` on `map` (autoreleased), or null when the map or the world is
     /// missing. `point` is not used: a stone takes its place when it is fired.
     static Stone* createWithMap(eng::TMXTiledMap* map, const GameUserInfo& info, eng::Point point, PhysicsWorld* world);
+    using eng::Node::init;
     bool init(eng::TMXTiledMap* map, const GameUserInfo& info, PhysicsWorld* world);
 
     void logic() override {}

@@ -28,6 +28,7 @@ public:
     virtual std::string getNextName() const { return m_nextName; }
     virtual void setNextName(const std::string& name) { m_nextName = name; }
 
+    using eng::Node::init;
     bool init(eng::TMXTiledMap* map, const eng::Rect& box);
 
 protected:

@@ -202,11 +202,12 @@ public:
     void fireShakeItem(const eng::Acceleration& acceleration);
 
     // The slingshot and its touches (GameWorldLayerShot.cpp). A touch is claimed when the field
-    // takes touches and the slingshot takes it (its moves and its end go to the slingshot), or
-    // when it lands on an enemy (ended as a tap, it brings the kind's card the first time).
+    // takes touches and the slingshot takes it (its moves and its end, or cancel, go to the
+    // slingshot), or when it lands on an enemy (ended as a tap, it brings the kind's card the first time).
     bool onTouchBegan(eng::Touch* touch) override;
     void onTouchMoved(eng::Touch* touch) override;
     void onTouchEnded(eng::Touch* touch) override;
+    void onTouchCancelled(eng::Touch* touch) override;
     /// The walking enemy whose picture shows under a screen point, or null.
     Enemy* enemyUnder(eng::Point screenPoint) const;
     /// A touch on an enemy that moves no further than this (points) is a tap on it.

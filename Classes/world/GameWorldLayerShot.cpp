@@ -60,3 +60,9 @@ void GameWorldLayer::onTouchEnded(eng::Touch* touch) {
     if (std::hypot(moved.x, moved.y) <= kLongestTap && m_gameWorldScene)
         m_gameWorldScene->showEnemyCardOnce(tap.enemyId);
 }
+
+// A touch taken away is no tap on an enemy, and on the slingshot it fires nothing.
+void GameWorldLayer::onTouchCancelled(eng::Touch* touch) {
+    if (m_cardTap) m_cardTap.reset();
+    else if (m_springBase) m_springBase->touchCancelled(touch);
+}

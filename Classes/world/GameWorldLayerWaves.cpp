@@ -45,6 +45,7 @@
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/UserDefault.h"
 #include "engine/tmx/TMXTiledMap.h"
 
 namespace {
@@ -226,15 +227,20 @@ void GameWorldLayer::bookWin() {
     const int level = m_levelIdx;
     const int life = m_vorn ? m_vorn->getCurrentBlood() : 0;
     const int stars = starsFor(life, m_collactorLeft);
-    const std::string starsKey = ProfileKeys::kLevelStars.name(level);
-    if (stars > profile().getIntByTag(starsKey)) profile().setIntByTag(starsKey, stars);
     m_blood = life;
     m_lv = stars;
+    {
+        // The stars, the level they open and the bonus gold land in the profile in one write: a
+        // game killed in between would keep a won level whose next level stays shut.
+        const eng::UserDefault::FlushGroup together;
+        const std::string starsKey = ProfileKeys::kLevelStars.name(level);
+        if (stars > profile().getIntByTag(starsKey)) profile().setIntByTag(starsKey, stars);
+        const int opened = std::min(ProfileKeys::kLastLevel,
+                                    std::max(profile().getIntByTag(ProfileKeys::kOpenLevelCount), level + 1));
+        profile().setIntByTag(ProfileKeys::kOpenLevelCount.name, opened);
+        payBonusGoals();
+    }
     judgeMissions();
-    const int opened = std::min(ProfileKeys::kLastLevel,
-                                std::max(profile().getIntByTag(ProfileKeys::kOpenLevelCount), level + 1));
-    profile().setIntByTag(ProfileKeys::kOpenLevelCount.name, opened);
-    payBonusGoals();
     eng::logInfo("level %d-%d won with %d star(s)", m_chapterIdx, level, stars);
 
     if (m_gameWorldScene && m_gameWorldScene->getChildByTag(GameWorldScene::kDroppedCardTag)) {

@@ -18,6 +18,7 @@ public:
 
     void draw(eng::Renderer& renderer, const eng::AffineTransform& nodeToWorld) override;
 
+    using eng::Node::init;
     bool init(PhysicsWorld* world);
 
 protected:

@@ -3,10 +3,32 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/base/StatCounters.h"
 
-PhysicsWorld::PhysicsWorld(b2Vec2 gravity) : m_world(gravity) {}
+namespace {
 
-PhysicsWorld::~PhysicsWorld() = default;
+std::vector<const PhysicsWorld*>& liveWorlds() {
+    static std::vector<const PhysicsWorld*> worlds;
+    return worlds;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(b2Vec2 gravity) : m_world(gravity) {
+    liveWorlds().push_back(this);
+    eng::StatCounters::shared().add("bodies", &PhysicsWorld::liveBodyCount);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    auto& worlds = liveWorlds();
+    worlds.erase(std::remove(worlds.begin(), worlds.end(), this), worlds.end());
+}
+
+long PhysicsWorld::liveBodyCount() {
+    long bodies = 0;
+    for (const PhysicsWorld* world : liveWorlds()) bodies += world->m_world.GetBodyCount();
+    return bodies;
+}
 
 b2Body* PhysicsWorld::createBody(const b2BodyDef& definition) {
     if (m_world.IsLocked()) {

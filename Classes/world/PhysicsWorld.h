@@ -31,6 +31,9 @@ public:
     /// (called from a call-back) it keeps them for later and logs once.
     void destroyQueuedBodies();
 
+    /// Bodies in every world alive now (the profiler's and the tests' "bodies").
+    static long liveBodyCount();
+
     /// Flushes the queue, then advances the world by `seconds`.
     void step(float seconds, int velocityIterations, int positionIterations);
 

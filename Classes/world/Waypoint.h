@@ -20,6 +20,7 @@ public:
     virtual void setNextWayPoint(Waypoint* next) { m_nextWayPoint = next; }
     const eng::Point& getMyPoint() const { return m_point; }
 
+    using eng::Node::init;
     bool init(eng::TMXTiledMap* map, eng::Point point);
 
 protected:

@@ -11,6 +11,7 @@ public:
     static ColorLayer* create(Color4B color, float width, float height);
     /// Covers the design screen.
     static ColorLayer* create(Color4B color);
+    using Layer::init;
     bool init(Color4B color, float width, float height);
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;

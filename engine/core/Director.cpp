@@ -2,6 +2,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/core/Node.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TransitionFade.h"
@@ -149,8 +150,11 @@ void Director::drawScene() {
     if (!m_animating || !m_renderer || !m_running) return;
     m_renderer->beginFrame();
     m_running->visit(*m_renderer, AffineTransform::identity());
+    if (m_overlay) m_overlay->visit(*m_renderer, AffineTransform::identity());
     m_renderer->endFrame();
 }
+
+void Director::setOverlay(Node* overlay) { m_overlay = overlay; }
 
 void Director::reset() {
     // A fade on screen hands over first, so both its scenes end the ordinary way.
@@ -174,6 +178,7 @@ void Director::reset() {
     m_paused = false;
     m_frameSize = kDesignSize;
     m_renderer = nullptr;
+    m_overlay = nullptr;
     m_totalFrames = 0;
 }
 

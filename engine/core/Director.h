@@ -8,6 +8,7 @@
 
 namespace eng {
 
+class Node;
 class Renderer;
 class Scene;
 class TransitionFade;
@@ -60,6 +61,11 @@ public:
     void setFrameSize(Size windowPixels) { m_frameSize = windowPixels; }
     Size getFrameSize() const { return m_frameSize; }
 
+    /// Drawn over the running scene in every frame (the profiler's panel); it is no part of any
+    /// scene, so it never steps and nothing of the game sees it. Retained; null for none.
+    void setOverlay(Node* overlay);
+    Node* getOverlay() const { return m_overlay.get(); }
+
     /// Where frames are drawn; not owned; null draws nothing.
     void setRenderer(Renderer* renderer) { m_renderer = renderer; }
     Renderer* getRenderer() const { return m_renderer; }
@@ -101,6 +107,7 @@ private:
     std::vector<RefPtr<Scene>> m_stack;
     RefPtr<Scene> m_running;
     RefPtr<Scene> m_next;
+    RefPtr<Node> m_overlay;
     bool m_cleanupLeavingScene = false;
     bool m_changePending = false;
     double m_animationInterval = 1.0 / 60.0;

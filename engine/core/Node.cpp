@@ -11,6 +11,7 @@ namespace {
 
 // Arrival order across the whole program: it breaks ties between children of equal z.
 unsigned long g_nextArrival = 0;
+long g_liveNodes = 0;
 
 constexpr float kDegreesToRadians = 3.14159265358979323846f / 180.0f;
 
@@ -25,11 +26,14 @@ std::uint8_t multiply(std::uint8_t a, std::uint8_t b) {
 
 Node* Node::create() { return createAutoreleased<Node>(); }
 
-Node::Node() = default;
+Node::Node() { ++g_liveNodes; }
+
+long Node::liveCount() { return g_liveNodes; }
 
 bool Node::init() { return true; }
 
 Node::~Node() {
+    --g_liveNodes;
     for (Node* child : m_children) {
         child->m_parent = nullptr;
         child->release();

@@ -25,6 +25,9 @@ class Node : public Ref {
 public:
     static Node* create();
     Node();
+    /// Nodes alive in the process right now (in a scene or not); a count that keeps rising from
+    /// one level to the next is a leak.
+    static long liveCount();
     virtual bool init();
     ~Node() override;
 

@@ -15,7 +15,10 @@ struct Vertex {
     float v = 0;
 };
 
-enum class BlendMode { Alpha, Additive };
+/// Alpha lays a picture over what is below by its alpha; Additive adds it; Opaque replaces what is
+/// below, and is only for pictures without a see-through pixel drawn at full opacity, where it
+/// gives exactly what Alpha gives at a fraction of the work.
+enum class BlendMode { Alpha, Additive, Opaque };
 
 /// Where a frame is drawn: the SDL window, the software target of headless runs, or a null
 /// backend that only counts (all in engine/graphics). Nodes draw in design points; the renderer

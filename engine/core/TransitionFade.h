@@ -18,6 +18,7 @@ class ColorLayer;
 class TransitionFade : public Scene {
 public:
     static TransitionFade* create(float seconds, Scene* next, Color3B color = Color3B::black());
+    using Scene::init;
     bool init(float seconds, Scene* next, Color3B color);
     ~TransitionFade() override;
 

@@ -16,6 +16,13 @@ Rect intersection(const Rect& a, const Rect& b) {
     return Rect(left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom));
 }
 
+// Laid over or added at alpha 0 everywhere, triangles change no pixel (faded-out life bars,
+// popups and effects keep drawing so), so the backend is spared them.
+bool leavesNoTrace(const Vertex* vertices, int vertexCount, BlendMode blend) {
+    return blend != BlendMode::Opaque &&
+           std::all_of(vertices, vertices + vertexCount, [](const Vertex& vertex) { return vertex.color.a == 0; });
+}
+
 }  // namespace
 
 void BatchingRenderer::beginFrame() {
@@ -37,7 +44,7 @@ void BatchingRenderer::endFrame() { flush(); }
 
 void BatchingRenderer::drawTriangles(const Texture2D* texture, const Vertex* vertices, int vertexCount,
                                      const int* indices, int indexCount, BlendMode blend) {
-    if (m_clipEmpty || vertexCount <= 0 || indexCount <= 0) return;
+    if (m_clipEmpty || vertexCount <= 0 || indexCount <= 0 || leavesNoTrace(vertices, vertexCount, blend)) return;
     const bool indicesValid =
         std::all_of(indices, indices + indexCount, [vertexCount](int i) { return i >= 0 && i < vertexCount; });
     if (!indicesValid) {

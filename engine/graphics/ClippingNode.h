@@ -15,6 +15,7 @@ public:
 
     void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
 
+    using Node::init;
     bool init(const Rect& clipRect);
 
 protected:

@@ -1,13 +1,48 @@
 #include "engine/graphics/FontLibrary.h"
 
 #include <SDL_ttf.h>
+
+#include <algorithm>
+#ifndef VORN_BUNDLED_FONTS
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 
 namespace eng {
 
+#ifdef VORN_BUNDLED_FONTS
+// A build that ships its own fonts (a browser has no installed fonts to search): a character
+// that no named font has comes from the first of them that has it ("a.ttf:b.ttf").
+
+struct FontLibrary::SystemFont {
+    std::string file;
+    int faceIndex = 0;
+};
+
+namespace {
+bool startFontSearch() { return true; }
+void endFontSearch() {}
+}  // namespace
+
+std::string FontLibrary::systemFileCovering(char32_t codePoint) {
+    const std::string files = VORN_BUNDLED_FONTS;
+    std::string fallback;
+    for (std::size_t start = 0; start < files.size();) {
+        const std::size_t end = std::min(files.find(':', start), files.size());
+        const std::string file = files.substr(start, end - start);
+        start = end + 1;
+        TTF_Font* font = openFile(file, 12);
+        if (!font) continue;
+        if (TTF_GlyphIsProvided32(font, static_cast<Uint32>(codePoint))) return file;
+        if (fallback.empty()) fallback = file;
+    }
+    logOnce("FontLibrary: no bundled font has U+" + std::to_string(static_cast<unsigned long>(codePoint)));
+    return fallback;
+}
+
+#else
 
 /// A font file fontconfig chose, with the characters it has.
 struct FontLibrary::SystemFont {
@@ -20,25 +55,10 @@ struct FontLibrary::SystemFont {
     bool covers(char32_t codePoint) const { return FcCharSetHasChar(charset, static_cast<FcChar32>(codePoint)); }
 };
 
-void FontLibrary::FontCloser::operator()(TTF_Font* font) const {
-    if (font && TTF_WasInit()) TTF_CloseFont(font);
-}
-
-FontLibrary& FontLibrary::shared() {
-    static FontLibrary library;
-    return library;
-}
-
-FontLibrary::FontLibrary() {
-    m_ready = (TTF_WasInit() || TTF_Init() == 0) && FcInit();
-    if (!m_ready) log("FontLibrary: cannot start the font engine: %s", TTF_GetError());
-}
-
-FontLibrary::~FontLibrary() {
-    m_open.clear();
-    m_systemFonts.clear();  // gives the character sets back before fontconfig lets go of its own
-    if (m_ready) FcFini();
-}
+namespace {
+bool startFontSearch() { return FcInit(); }
+void endFontSearch() { FcFini(); }
+}  // namespace
 
 std::string FontLibrary::systemFileCovering(char32_t codePoint) {
     for (const auto& known : m_systemFonts) {
@@ -83,6 +103,28 @@ std::string FontLibrary::systemFileCovering(char32_t codePoint) {
     std::string file = chosen->file;
     m_systemFonts.push_back(std::move(chosen));
     return file;
+}
+
+#endif
+
+void FontLibrary::FontCloser::operator()(TTF_Font* font) const {
+    if (font && TTF_WasInit()) TTF_CloseFont(font);
+}
+
+FontLibrary& FontLibrary::shared() {
+    static FontLibrary library;
+    return library;
+}
+
+FontLibrary::FontLibrary() {
+    m_ready = (TTF_WasInit() || TTF_Init() == 0) && startFontSearch();
+    if (!m_ready) log("FontLibrary: cannot start the font engine: %s", TTF_GetError());
+}
+
+FontLibrary::~FontLibrary() {
+    m_open.clear();
+    m_systemFonts.clear();  // gives the character sets back before fontconfig lets go of its own
+    if (m_ready) endFontSearch();
 }
 
 int FontLibrary::faceIndexOf(const std::string& file) const {

@@ -12,7 +12,8 @@ namespace eng {
 /// Opens TrueType fonts for text labels and keeps them open. A font is asked for by name and
 /// size for one character: the name is tried as a font file (asset name, with or without ".ttf");
 /// when no such file exists, or it lacks the character, an installed font that has it is found
-/// through fontconfig (by the fonts' character sets), so Chinese never shows as boxes even
+/// through fontconfig (by the fonts' character sets; a build that bundles its fonts,
+/// VORN_BUNDLED_FONTS, takes the first of them that has it), so Chinese never shows as boxes even
 /// where the Latin font has no Chinese and the Chinese font no Latin.
 class FontLibrary {
 public:

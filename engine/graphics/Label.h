@@ -30,6 +30,7 @@ public:
     /// How many characters of the text no font can draw (they show as boxes); 0 for a sound text.
     int undrawableCharacters() const;
 
+    using Sprite::init;
     bool init(const std::string& utf8Text, const std::string& fontName, float fontSize, Size dimensions,
               TextAlignment alignment);
 

@@ -26,6 +26,7 @@ public:
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
+    using Node::init;
     bool init(const std::string& text, Texture2D* charMap, int itemWidth, int itemHeight, char startChar);
 
 protected:

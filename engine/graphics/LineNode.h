@@ -19,6 +19,7 @@ public:
     /// The line colour's alpha is multiplied by the displayed opacity.
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
+    using Node::init;
     bool init(Point from, Point to, float width, Color4B color);
 
 protected:

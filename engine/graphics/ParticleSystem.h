@@ -42,6 +42,7 @@ public:
     void update(float dt) override;
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
+    using Node::init;
     bool init(const std::string& plist);
 
 protected:

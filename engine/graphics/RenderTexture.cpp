@@ -4,6 +4,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/graphics/NullRenderer.h"
 #include "engine/graphics/SoftwareRenderer.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/io/FileUtils.h"
@@ -11,6 +12,8 @@
 namespace eng {
 
 namespace {
+
+bool g_picturesUnseen = false;
 
 /// Window pixels per design point, 1 without a window.
 void windowScale(float& x, float& y) {
@@ -48,17 +51,37 @@ void RenderTexture::clear(Color4B color) {
     m_texture->markChanged();
 }
 
+void RenderTexture::setPicturesUnseen(bool unseen) { g_picturesUnseen = unseen; }
+
 Renderer& RenderTexture::begin() {
+    if (g_picturesUnseen) {
+        static NullRenderer nowhere;
+        nowhere.beginFrame();
+        return nowhere;
+    }
     float scaleX = 1;
     float scaleY = 1;
     windowScale(scaleX, scaleY);
+    auto* director = dynamic_cast<SdlRenderer*>(Director::shared().getRenderer());
+    if (director && director->beginOffscreen(m_texture->getSurface(), scaleX, scaleY)) {
+        m_borrowed = director;
+        m_borrowed->beginFrame();
+        return *m_borrowed;
+    }
     m_renderer->setPixelsPerPoint(scaleX, scaleY);
     m_renderer->beginFrame();
     return *m_renderer;
 }
 
 void RenderTexture::end() {
-    m_renderer->endFrame();
+    if (g_picturesUnseen) return;
+    if (m_borrowed) {
+        m_borrowed->endFrame();
+        m_borrowed->endOffscreen();
+        m_borrowed = nullptr;
+    } else {
+        m_renderer->endFrame();
+    }
     m_texture->markChanged();
 }
 

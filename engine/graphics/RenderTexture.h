@@ -8,6 +8,7 @@
 namespace eng {
 
 class Renderer;
+class SdlRenderer;
 class SoftwareRenderer;
 class Texture2D;
 
@@ -15,7 +16,9 @@ class Texture2D;
 /// map to texture pixels with the window's scale (frame size / design size, 1 when there is no
 /// window), so a render texture of the window size holds the screen at window resolution.
 /// The picture is stored upside down (row 0 is the bottom); a sprite made of `getTexture()` must be
-/// flipped vertically to stand upright. Drawing is done in software and needs no window.
+/// flipped vertically to stand upright. Drawing is done in software and needs no window: through
+/// the director's renderer when that is a software one (its uploaded pictures are drawn from
+/// again), else through a renderer of the texture's own.
 class RenderTexture : public Node {
 public:
     /// Null for an empty size.
@@ -37,7 +40,12 @@ public:
     /// Writes the picture upright as PNG; relative names go into the writable directory.
     bool saveToFile(const std::string& fileName) const;
 
+    using Node::init;
     bool init(int widthPixels, int heightPixels);
+
+    /// While on, render textures draw nothing (their pictures stay as they were): for runs in which
+    /// no frame is ever drawn (`vorn --no-draw` without a screenshot), where no one would see them.
+    static void setPicturesUnseen(bool unseen);
 
 protected:
     RenderTexture();
@@ -47,6 +55,7 @@ protected:
 private:
     RefPtr<Texture2D> m_texture;
     std::unique_ptr<SoftwareRenderer> m_renderer;
+    SdlRenderer* m_borrowed = nullptr;  // the director's, between begin and end
 };
 
 }  // namespace eng

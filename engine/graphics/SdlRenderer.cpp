@@ -10,13 +10,21 @@
 #include "engine/graphics/PngWriter.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/TextureUploads.h"
+#include "engine/graphics/TintedBlend.h"
 
 namespace eng {
 
 namespace {
 
 SDL_BlendMode sdlBlend(BlendMode blend) {
-    return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    switch (blend) {
+        case BlendMode::Additive:
+            return SDL_BLENDMODE_ADD;
+        case BlendMode::Opaque:
+            return SDL_BLENDMODE_NONE;
+        default:
+            return SDL_BLENDMODE_BLEND;
+    }
 }
 
 // SDL's software renderer truncates the corners of a rectangle it blits, so a corner a rounding
@@ -45,7 +53,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size designSize)
 
 SdlRenderer::~SdlRenderer() = default;
 
-void SdlRenderer::releaseUploads() { m_uploads.reset(); }
+void SdlRenderer::releaseUploads() {
+    m_uploads.reset();
+    if (m_offscreen.target) SDL_DestroyTexture(m_offscreen.target);
+    m_offscreen.target = nullptr;
+}
 
 void SdlRenderer::setPixelsPerPoint(float x, float y) {
     m_pixelsPerPointX = x;
@@ -115,11 +127,79 @@ void SdlRenderer::submitBatch(const Texture2D* texture, BlendMode blend, const s
         m_uv[2 * i + 1] = vertex.v;
     }
     if (sdlTexture && m_softwareQuirks) breakTransposedRects(vertices, indices);
-    const int failed = SDL_RenderGeometryRaw(m_renderer, sdlTexture, m_xy.data(), 2 * sizeof(float),
+    SDL_Surface* target = sdlTexture && blend == BlendMode::Alpha && !m_rowsBottomUp && !m_offscreen.picture
+                              ? pixelsDrawnInto()
+                              : nullptr;
+    if (!target) {
+        drawIndexed(sdlTexture, count, indices.data(), indices.size());
+        return;
+    }
+    // Tinted or faded pictures laid pixel for pixel are blended here, to the byte as SDL would
+    // blend them; the other triangles go to SDL in their order around them.
+    std::size_t run = 0;
+    for (std::size_t at = 0; at + 6 <= indices.size(); at += 6) {
+        SDL_Rect from;
+        SDL_Rect to;
+        if (!pixelForPixelQuad(*texture, &indices[at], from, to)) continue;
+        drawIndexed(sdlTexture, count, indices.data() + run, at - run);
+        SDL_RenderFlush(m_renderer);
+        layClipped(*texture->getSurface(), from, *target, to, vertices[static_cast<std::size_t>(indices[at + 1])].color);
+        run = at + 6;
+    }
+    drawIndexed(sdlTexture, count, indices.data() + run, indices.size() - run);
+}
+
+void SdlRenderer::drawIndexed(SDL_Texture* texture, std::size_t vertexCount, const int* indices, std::size_t indexCount) {
+    if (indexCount == 0) return;
+    const int failed = SDL_RenderGeometryRaw(m_renderer, texture, m_xy.data(), 2 * sizeof(float),
                                              reinterpret_cast<const SDL_Color*>(m_rgba.data()), sizeof(int),
-                                             m_uv.data(), 2 * sizeof(float), static_cast<int>(count),
-                                             indices.data(), static_cast<int>(indices.size()), sizeof(int));
+                                             m_uv.data(), 2 * sizeof(float), static_cast<int>(vertexCount), indices,
+                                             static_cast<int>(indexCount), sizeof(int));
     if (failed) logOnce("Renderer: SDL_RenderGeometry failed: " + std::string(SDL_GetError()));
+}
+
+bool SdlRenderer::pixelForPixelQuad(const Texture2D& texture, const int* six, SDL_Rect& from, SDL_Rect& to) const {
+    // A quad as drawQuad makes it: corners counter-clockwise from the bottom-left, in the order
+    // of kQuadIndices.
+    const int first = six[1];
+    for (int i = 0; i < 6; ++i) {
+        if (six[i] != first + kQuadIndices[i]) return false;
+    }
+    const auto corner = static_cast<std::size_t>(first);
+    const float* xy = &m_xy[2 * corner];
+    const float* uv = &m_uv[2 * corner];
+    const int* rgba = &m_rgba[corner];
+    // Rows grow downwards in pixels: corners 0 and 1 are the bottom row, 3 and 2 the top.
+    const float left = xy[0], right = xy[2], bottom = xy[1], top = xy[7];
+    const bool upright = xy[6] == left && xy[4] == right && xy[3] == bottom && xy[5] == top && right > left &&
+                         bottom > top && uv[6] == uv[0] && uv[4] == uv[2] && uv[3] == uv[1] && uv[5] == uv[7] &&
+                         uv[2] > uv[0] && uv[1] > uv[7];
+    if (!upright || rgba[1] != rgba[0] || rgba[2] != rgba[0] || rgba[3] != rgba[0]) return false;
+    SDL_Color color;
+    std::memcpy(&color, &rgba[0], sizeof color);
+    if (color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255) return false;  // SDL's other blit
+    const float width = static_cast<float>(texture.getPixelsWide());
+    const float height = static_cast<float>(texture.getPixelsHigh());
+    const float fromLeft = uv[0] * width, fromRight = uv[2] * width, fromTop = uv[7] * height, fromBottom = uv[1] * height;
+    const auto whole = [](float value) { return value == std::floor(value); };
+    if (!whole(left) || !whole(top) || !whole(right) || !whole(bottom) || !whole(fromLeft) || !whole(fromTop) ||
+        fromRight - fromLeft != right - left || fromBottom - fromTop != bottom - top || fromLeft < 0 || fromTop < 0 ||
+        fromRight > width || fromBottom > height)
+        return false;
+    from = SDL_Rect{static_cast<int>(fromLeft), static_cast<int>(fromTop), static_cast<int>(right - left),
+                    static_cast<int>(bottom - top)};
+    to = SDL_Rect{static_cast<int>(left), static_cast<int>(top), from.w, from.h};
+    return true;
+}
+
+void SdlRenderer::layClipped(const SDL_Surface& source, SDL_Rect from, SDL_Surface& target, SDL_Rect to, Color4B tint) {
+    SDL_Rect area{0, 0, target.w, target.h};
+    if (SDL_RenderIsClipEnabled(m_renderer)) SDL_RenderGetClipRect(m_renderer, &area);
+    const SDL_Rect wanted = to;
+    if (!SDL_IntersectRect(&wanted, &area, &to)) return;
+    const SDL_Rect surface{0, 0, target.w, target.h};
+    if (!SDL_IntersectRect(&to, &surface, &to)) return;
+    TintedBlend::lay(source, from.x + to.x - wanted.x, from.y + to.y - wanted.y, target, to.x, to.y, to.w, to.h, tint);
 }
 
 void SdlRenderer::breakTransposedRects(const std::vector<Vertex>& vertices, const std::vector<int>& indices) {
@@ -188,6 +268,46 @@ bool SdlRenderer::saveScreenshot(const std::string& path) {
 void SdlRenderer::present() {
     flush();
     SDL_RenderPresent(m_renderer);
+}
+
+bool SdlRenderer::beginOffscreen(SDL_Surface* picture, float pixelsPerPointX, float pixelsPerPointY) {
+    if (!m_softwareQuirks || !picture || m_offscreen.picture) return false;
+    flush();
+    int width = 0;
+    int height = 0;
+    if (m_offscreen.target) SDL_QueryTexture(m_offscreen.target, nullptr, nullptr, &width, &height);
+    if (width != picture->w || height != picture->h) {
+        if (m_offscreen.target) SDL_DestroyTexture(m_offscreen.target);
+        m_offscreen.target =
+            SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, picture->w, picture->h);
+    }
+    if (!m_offscreen.target || SDL_UpdateTexture(m_offscreen.target, nullptr, picture->pixels, picture->pitch) != 0 ||
+        SDL_SetRenderTarget(m_renderer, m_offscreen.target) != 0)
+        return false;
+    SDL_SetTextureBlendMode(m_offscreen.target, SDL_BLENDMODE_NONE);
+    m_offscreen.picture = picture;
+    m_offscreen.pixelsPerPointX = m_pixelsPerPointX;
+    m_offscreen.pixelsPerPointY = m_pixelsPerPointY;
+    m_offscreen.rowsBottomUp = m_rowsBottomUp;
+    m_offscreen.clearColor = m_clearColor;
+    setPixelsPerPoint(pixelsPerPointX, pixelsPerPointY);
+    m_rowsBottomUp = true;
+    m_clearColor = Color4B{0, 0, 0, 0};  // keeps what is there: drawing adds to the picture
+    return true;
+}
+
+void SdlRenderer::endOffscreen() {
+    SDL_Surface* picture = m_offscreen.picture;
+    if (!picture) return;
+    flush();
+    SDL_RenderSetClipRect(m_renderer, nullptr);  // reading respects the clip otherwise
+    if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture->pixels, picture->pitch) != 0)
+        logOnce("Renderer: cannot read an off-screen picture back: " + std::string(SDL_GetError()));
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    setPixelsPerPoint(m_offscreen.pixelsPerPointX, m_offscreen.pixelsPerPointY);
+    m_rowsBottomUp = m_offscreen.rowsBottomUp;
+    m_clearColor = m_offscreen.clearColor;
+    m_offscreen.picture = nullptr;
 }
 
 }  // namespace eng

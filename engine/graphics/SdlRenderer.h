@@ -5,7 +5,10 @@
 
 #include "engine/graphics/BatchingRenderer.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
 
 namespace eng {
 
@@ -48,6 +51,15 @@ public:
     /// Shows the frame (windows only; software targets have nothing to present).
     void present();
 
+    /// Until `endOffscreen`, draws into `picture` (RGBA32, not owned) over what it holds instead of
+    /// the output, `pixelsPerPointX` × `pixelsPerPointY` pixels per design point from its corner,
+    /// row 0 at the bottom (as render textures keep their rows). The pictures this renderer has
+    /// uploaded are drawn from without another upload. Software renderers only, between frames;
+    /// false, with nothing changed, when it cannot.
+    bool beginOffscreen(SDL_Surface* picture, float pixelsPerPointX, float pixelsPerPointY);
+    /// Flushes, writes what was drawn into the picture and goes back to the output as it was.
+    void endOffscreen();
+
     SDL_Renderer* getSdlRenderer() const { return m_renderer; }
 
 protected:
@@ -59,10 +71,19 @@ protected:
                      const std::vector<int>& indices) override;
     void applyClip(const Rect* designRect) override;
     void clearFrame() override;
+    /// The pixels this renderer draws into when it is a software one over a surface; null otherwise.
+    virtual SDL_Surface* pixelsDrawnInto() const { return nullptr; }
 
 private:
     bool hasFixedScale() const { return m_pixelsPerPointX > 0 && m_pixelsPerPointY > 0; }
     void breakTransposedRects(const std::vector<Vertex>& vertices, const std::vector<int>& indices);
+    /// SDL draws the triangles `indices` of the converted vertices.
+    void drawIndexed(SDL_Texture* texture, std::size_t vertexCount, const int* indices, std::size_t indexCount);
+    /// Whether the six indices are one upright quad of the texture laid pixel for pixel with a tint
+    /// (see TintedBlend); `from` is its block of the picture, `to` where it lands.
+    bool pixelForPixelQuad(const Texture2D& texture, const int* six, SDL_Rect& from, SDL_Rect& to) const;
+    /// TintedBlend::lay inside the clip and the target.
+    void layClipped(const SDL_Surface& source, SDL_Rect from, SDL_Surface& target, SDL_Rect to, Color4B tint);
 
     SDL_Renderer* m_renderer;
     std::unique_ptr<TextureUploads> m_uploads;
@@ -71,6 +92,16 @@ private:
     float m_pixelsPerPointY = 0;
     bool m_rowsBottomUp = false;
     bool m_softwareQuirks = false;  // SDL's software renderer needs breakTransposedRects
+    /// The picture being drawn off screen, the target standing in for it and the mapping to go back to.
+    struct Offscreen {
+        SDL_Surface* picture = nullptr;
+        SDL_Texture* target = nullptr;
+        float pixelsPerPointX = 0;
+        float pixelsPerPointY = 0;
+        bool rowsBottomUp = false;
+        Color4B clearColor;
+    };
+    Offscreen m_offscreen;
     Color4B m_clearColor{0, 0, 0, 255};
     std::vector<float> m_xy;  // scratch arrays handed to SDL
     std::vector<int> m_rgba;

@@ -29,6 +29,9 @@ public:
     /// Writes the target as PNG; false and a log line on failure.
     bool savePng(const std::string& path);
 
+protected:
+    SDL_Surface* pixelsDrawnInto() const override { return m_surface; }
+
 private:
     SoftwareRenderer(SDL_Surface* target, bool ownsSurface, Size designSize);
 

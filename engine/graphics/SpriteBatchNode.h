@@ -23,6 +23,7 @@ public:
     void addChild(Node* child, int z, int tag) override;
     using Node::addChild;
 
+    using Node::init;
     bool init(Texture2D* texture, int capacity);
 
 protected:

@@ -22,6 +22,13 @@ std::uint64_t nextTextureId() {
     return ++last;
 }
 
+long g_liveTextures = 0;
+long long g_liveTextureBytes = 0;
+
+long long pixelBytes(const SDL_Surface* surface) {
+    return surface ? static_cast<long long>(surface->pitch) * surface->h : 0;
+}
+
 SDL_Surface* toRgba(SDL_Surface* surface) {
     return SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
 }
@@ -101,8 +108,9 @@ Texture2D* Texture2D::createWithFile(const std::string& name) {
         reportMissingAsset("image (" + std::string(IMG_GetError()) + ")", name);
         return nullptr;
     }
-    SDL_Surface* rgba = toRgba(decoded);
-    SDL_FreeSurface(decoded);
+    // A PNG with alpha decodes as RGBA already; only other kinds need converting.
+    SDL_Surface* rgba = decoded->format->format == SDL_PIXELFORMAT_RGBA32 ? decoded : toRgba(decoded);
+    if (rgba != decoded) SDL_FreeSurface(decoded);
     if (!rgba) {
         reportMissingAsset("image (unsupported pixels)", name);
         return nullptr;
@@ -133,13 +141,23 @@ bool Texture2D::init(SDL_Surface* ownedRgbaSurface, std::string path) {
     m_height = ownedRgbaSurface->h;
     m_id = nextTextureId();
     m_path = std::move(path);
+    ++g_liveTextures;
+    g_liveTextureBytes += pixelBytes(m_surface);
     return true;
 }
 
 Texture2D::~Texture2D() {
+    if (m_id != 0) {
+        --g_liveTextures;
+        g_liveTextureBytes -= pixelBytes(m_surface);
+    }
     TextureUploads::textureDied(m_id);
     SDL_FreeSurface(m_surface);
 }
+
+long Texture2D::liveCount() { return g_liveTextures; }
+
+long long Texture2D::liveBytes() { return g_liveTextureBytes; }
 
 Color4B Texture2D::pixelAt(int x, int y) const {
     if (!m_surface || x < 0 || y < 0 || x >= m_width || y >= m_height) return Color4B{0, 0, 0, 0};

@@ -24,6 +24,9 @@ public:
     /// A transparent black image of the size; null for an empty size.
     static Texture2D* createBlank(int widthPixels, int heightPixels);
     ~Texture2D() override;
+    /// Textures alive in the process right now (cached or not), and the bytes of their pixels.
+    static long liveCount();
+    static long long liveBytes();
 
     int getPixelsWide() const { return m_width; }
     int getPixelsHigh() const { return m_height; }

@@ -32,6 +32,8 @@ public:
     /// checker, made on first use and kept until `removeAllTextures`. Never null.
     Texture2D* missingPicture();
     std::size_t count() const { return m_textures.size(); }
+    /// Grey copies held, apart from `count`.
+    std::size_t greyCopyCount() const { return m_greyCopies.size(); }
 
 private:
     TextureCache() = default;

@@ -34,6 +34,11 @@ bool exists(const std::string& path) {
     return fs::exists(path, ignored);
 }
 
+std::function<void(const std::string&)>& readWatcher() {
+    static std::function<void(const std::string&)> watcher;
+    return watcher;
+}
+
 template <class Container>
 bool readWholeFile(const std::string& path, Container& out) {
     out.clear();
@@ -49,6 +54,7 @@ bool readWholeFile(const std::string& path, Container& out) {
         out.clear();
         return false;
     }
+    if (readWatcher()) readWatcher()(path);
     return true;
 }
 
@@ -129,6 +135,8 @@ bool FileUtils::readText(const std::string& name, std::string& out) const {
 }
 
 bool FileUtils::readTextAtPath(const std::string& path, std::string& out) { return readWholeFile(path, out); }
+
+void FileUtils::setReadWatcher(std::function<void(const std::string& path)> watcher) { readWatcher() = std::move(watcher); }
 
 bool FileUtils::readBytes(const std::string& name, std::vector<unsigned char>& out) const {
     return readWholeFile(fullPathForFilename(name), out);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ public:
     /// Reads the file at `path` itself, never looked up in the search folders: saves in the
     /// writable directory are no assets.
     static bool readTextAtPath(const std::string& path, std::string& out);
+    /// Told the path of every file read whole from then on (benchmarks gather the files a step
+    /// reads, to time reading those bytes alone); empty for none.
+    static void setReadWatcher(std::function<void(const std::string& path)> watcher);
 
     /// Moves an unreadable save file out of the way, to a free name next to it:
     /// "<path>.corrupt-<YYYYMMDD-HHMMSS>", then "-2", "-3", ... so no earlier copy is overwritten.

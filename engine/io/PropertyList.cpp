@@ -19,6 +19,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
+#include "engine/base/NumberText.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/String.h"
 #include "engine/io/FileUtils.h"
@@ -68,9 +69,7 @@ std::string base64Text(const unsigned char* bytes, std::size_t length) {
 // The shortest text that reads back to the same double; whole numbers keep a ".0" so that
 // they still read as reals, as they would have been written in an XML file.
 std::string shortestRealText(double value) {
-    char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    std::string out(text, result.ptr);
+    std::string out = shortestText(value);
     if (out.find_first_not_of("-0123456789") == std::string::npos) out += ".0";
     return out;
 }

@@ -127,6 +127,13 @@ bool sameValue(const Value& a, const Value& b) {
 
 }  // namespace
 
+UserDefault::FlushGroup::FlushGroup() { ++shared().m_openFlushGroups; }
+
+UserDefault::FlushGroup::~FlushGroup() {
+    UserDefault& store = shared();
+    if (--store.m_openFlushGroups == 0) store.flush();
+}
+
 UserDefault& UserDefault::shared() {
     static UserDefault instance;
     return instance;
@@ -188,13 +195,14 @@ void UserDefault::setStringForKey(const std::string& key, const std::string& val
 
 bool UserDefault::flush() {
     ensureLoaded();
-    if (!m_dirty) return true;
+    if (!m_dirty || m_openFlushGroups > 0) return true;
     std::string error;
     if (!writeAtomically(m_filePath, serialize(m_values), error)) {
         log("UserDefault: cannot write %s: %s", m_filePath.c_str(), error.c_str());
         return false;
     }
     m_dirty = false;
+    if (m_flushListener) m_flushListener();
     return true;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <variant>
 
 namespace eng {
@@ -17,6 +19,18 @@ namespace eng {
 /// key, or an int read of a number outside the int range — gives the caller's default.
 class UserDefault {
 public:
+    /// While one lives, `flush` of the shared store only keeps its changes pending; the end of
+    /// the outermost group writes them in one go. Changes that belong together (a won level's
+    /// stars, the level it opens and the gold it pays) thus reach the file together: a crash
+    /// before the group ends leaves the file as it was. Groups nest; main thread only.
+    class FlushGroup {
+    public:
+        FlushGroup();
+        ~FlushGroup();
+        FlushGroup(const FlushGroup&) = delete;
+        FlushGroup& operator=(const FlushGroup&) = delete;
+    };
+
     static UserDefault& shared();
 
     int getIntegerForKey(const std::string& key, int defaultValue);
@@ -35,12 +49,16 @@ public:
     /// Writes the store when it changed since the last write: to a temporary file that is synced
     /// and then renamed over the old one, so a crash leaves either the old or the new file.
     /// False (and one log line) when the file cannot be written; the changes stay pending.
+    /// Inside a FlushGroup it writes nothing and answers true: the group's end writes.
     bool flush();
     /// Drops the memory copy, unflushed changes included, and loads the store of the current
     /// writable directory; later flushes write there.
     void reload();
     /// The file of the loaded store.
     const std::string& getFilePath();
+    /// Called after every flush that wrote the file (a host whose files live in memory until it
+    /// copies them to lasting storage); empty for none.
+    void setFlushListener(std::function<void()> listener) { m_flushListener = std::move(listener); }
 
 private:
     // Floats are kept as doubles: every float converts to a double and back unchanged.
@@ -56,6 +74,8 @@ private:
     std::string m_filePath;
     bool m_loaded = false;
     bool m_dirty = false;
+    int m_openFlushGroups = 0;
+    std::function<void()> m_flushListener;
 };
 
 }  // namespace eng

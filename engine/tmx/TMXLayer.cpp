@@ -1,5 +1,7 @@
 #include "engine/tmx/TMXLayer.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -32,6 +34,23 @@ Point sourceCorner(float x, float y, std::uint32_t flags) {
     if (flags & TMXLayer::kFlipVertical) y = 1 - y;
     if (flags & TMXLayer::kFlipDiagonal) std::swap(x, y);
     return Point(x, y);
+}
+
+// Whether every pixel of `rect` (whole pixels of the picture) is fully opaque.
+bool coversItsRect(const Texture2D& picture, const Rect& rect) {
+    const SDL_Surface* surface = picture.getSurface();
+    if (!surface) return false;
+    const int left = std::max(0, static_cast<int>(std::floor(rect.minX())));
+    const int top = std::max(0, static_cast<int>(std::floor(rect.minY())));
+    const int right = std::min(surface->w, static_cast<int>(std::ceil(rect.maxX())));
+    const int bottom = std::min(surface->h, static_cast<int>(std::ceil(rect.maxY())));
+    for (int y = top; y < bottom; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+        for (int x = left; x < right; ++x) {
+            if (row[x * 4 + 3] != 255) return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -144,6 +163,7 @@ void TMXLayer::appendTile(TileBatch& batch, int column, int row, std::uint32_t r
         batch.vertices.push_back(vertex);
     }
     for (int index : Renderer::kQuadIndices) batch.indices.push_back(first + index);
+    batch.opaque = batch.opaque && coversItsRect(*tileset.getTexture(), source);
 }
 
 void TMXLayer::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
@@ -157,8 +177,9 @@ void TMXLayer::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
             vertex.color = color;
         }
         renderer.snapToPixels(m_scratch.data(), static_cast<int>(m_scratch.size()));
+        const BlendMode blend = batch.opaque && color.a == 255 ? BlendMode::Opaque : BlendMode::Alpha;
         renderer.drawTriangles(batch.tileset->getTexture(), m_scratch.data(), static_cast<int>(m_scratch.size()),
-                               batch.indices.data(), static_cast<int>(batch.indices.size()));
+                               batch.indices.data(), static_cast<int>(batch.indices.size()), blend);
     }
 }
 

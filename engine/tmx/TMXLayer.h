@@ -62,6 +62,7 @@ public:
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
     ~TMXLayer() override;
+    using Node::init;
     bool init(const Description& description, const std::vector<RefPtr<TMXTileset>>& tilesets);
 
 protected:
@@ -75,6 +76,8 @@ private:
         RefPtr<TMXTileset> tileset;
         std::vector<Vertex> vertices;
         std::vector<int> indices;
+        /// Every tile of the batch covers its whole cell, so it may be drawn as Opaque.
+        bool opaque = true;
     };
 
     bool cellIndex(Point tileCoord, std::size_t& index) const;

@@ -1,13 +1,13 @@
 #include "engine/tmx/TMXMapParser.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <pugixml.hpp>
 
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
+#include "engine/base/NumberText.h"
 #include "engine/base/String.h"
 #include "engine/io/FileUtils.h"
 #include "engine/tmx/TMXTileData.h"
@@ -53,11 +53,7 @@ bool readPair(const pugi::xml_node& element, const char* first, const char* seco
 }
 
 // Shortest text that reads back as the same float: "32", "12.5", "0.1".
-std::string formatNumber(double value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value));
-    return std::string(buffer, result.ptr);
-}
+std::string formatNumber(double value) { return shortestText(static_cast<float>(value)); }
 
 bool readXml(const std::string& name, pugi::xml_document& document, std::string& problem) {
     std::string text;

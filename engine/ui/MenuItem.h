@@ -12,6 +12,7 @@ public:
     using Callback = std::function<void(MenuItem* sender)>;
 
     static MenuItem* create(Callback callback = nullptr);
+    using Node::init;
     bool init(Callback callback);
 
     void setCallback(Callback callback) { m_callback = std::move(callback); }

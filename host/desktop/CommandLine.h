@@ -14,6 +14,9 @@ struct CommandLine {
     /// `--autoplay`: the bot plays the levels; `--autoplay-skill` how well (0 to 1).
     bool autoplay = false;
     double autoplaySkill = 1;
+    /// The bot's run ends at its level's result also when no `--level` chose the level (the
+    /// browser page's autoplay, which reaches its level through the menus).
+    bool autoplayEndsAtResult = false;
     bool gallery = false;
     /// `--gallery-page` as typed (its range is the gallery's); empty when none was named.
     std::string galleryPage;

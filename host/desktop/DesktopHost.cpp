@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +26,8 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/events/TouchDispatcher.h"
+#include "engine/graphics/ProfilerOverlay.h"
+#include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/SdlRenderer.h"
 #include "engine/graphics/SoftwareRenderer.h"
 #include "engine/io/FileUtils.h"
@@ -50,6 +54,7 @@ float fitScale() {
     return fit >= 1 ? std::floor(fit) : fit * 0.95f;
 }
 
+#ifndef __EMSCRIPTEN__  // a browser has neither ALSA nor dlopen
 // ALSA's own error handler prints every step of a failed device search to stderr (a machine
 // without a sound card gets eight lines per run). Its lines become info lines instead; the
 // mixer still reports the failure itself as one warning.
@@ -69,6 +74,11 @@ void routeAlsaMessagesToTheLog() {
     if (!alsa) return;  // no ALSA, no chatter
     auto setHandler = reinterpret_cast<int (*)(ErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler"));
     if (setHandler) setHandler(&alsaMessage);
+}
+#endif
+
+double secondsSince(unsigned long long ticks) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 }  // namespace
@@ -138,42 +148,60 @@ void DesktopHost::applyFolders() const {
 }
 
 int DesktopHost::run(eng::Application& application) {
+    if (const std::optional<int> status = start(application)) return *status;
+    while (runFrame()) {
+        if (!m_options.headless) waitForNextFrame(m_frameStart);
+    }
+    return finish();
+}
+
+std::optional<int> DesktopHost::start(eng::Application& application) {
     if (SDL_Init(0) != 0 || (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
         std::fprintf(stderr, "vorn: cannot start SDL: %s\n", SDL_GetError());
         return 1;
     }
     if (!(m_options.headless ? openHeadless() : openWindow())) return 1;
-    // Headless runs stay on the silent backend, which records instead of playing.
-    if (!m_options.headless) {
-        routeAlsaMessagesToTheLog();
-        eng::AudioEngine::shared().setBackend(std::make_unique<eng::SdlMixerAudioBackend>());
-    }
+    // Headless runs stay on the silent backend, which records instead of playing; a browser
+    // lets sound start only once the page has been touched.
+    if (!m_options.headless && !m_options.soundAfterFirstTouch) startSound();
     eng::Director& director = eng::Director::shared();
     director.setRenderer(m_renderer.get());
+    eng::RenderTexture::setPicturesUnseen(m_options.noDraw && m_options.screenshotFile.empty());
     if (!application.run()) {
         std::fprintf(stderr, "vorn: the game did not start\n");
         return 1;
     }
-    int lastFrame = m_options.frames;
+    m_lastFrame = m_options.frames;
     // A bot that plays its level to the result ends the run itself, so it needs no frame count.
-    const bool botEndsTheRun = m_bot && m_bot->stopsAtResult();
-    if (lastFrame < 0 && m_options.headless && (m_options.screenshotFrame > 0 || !botEndsTheRun)) {
-        lastFrame = m_options.screenshotFrame > 0 ? m_options.screenshotFrame : kDefaultHeadlessFrames;
+    m_botEndsTheRun = m_bot && m_bot->stopsAtResult();
+    if (m_lastFrame < 0 && m_options.headless && (m_options.screenshotFrame > 0 || !m_botEndsTheRun)) {
+        m_lastFrame = m_options.screenshotFrame > 0 ? m_options.screenshotFrame : kDefaultHeadlessFrames;
     }
-    if (lastFrame < 0 && m_options.headless && botEndsTheRun) lastFrame = kLongestBotRunFrames;
-    const unsigned long long runStart = SDL_GetPerformanceCounter();
-    int framesRun = 0;
-    // `frame` counts game steps. At ×2 one shown frame is two steps: the window is read and the
-    // picture drawn once for both, while a script, a recording and the bot still go by steps, so a
-    // run plays the same at either speed.
-    int stepsLeftToShow = 0;
-    unsigned long long shownFrameStart = 0;
-    for (int frame = 1; !m_quit && (lastFrame < 0 || frame <= lastFrame); ++frame) {
-        const bool shownFrameBegins = stepsLeftToShow == 0;
-        if (shownFrameBegins) {
-            shownFrameStart = SDL_GetPerformanceCounter();
-            stepsLeftToShow = GameSpeed::stepsPerFrame();
-        }
+    if (m_lastFrame < 0 && m_options.headless && m_botEndsTheRun) m_lastFrame = kLongestBotRunFrames;
+    m_runStart = SDL_GetPerformanceCounter();
+    return std::nullopt;
+}
+
+void DesktopHost::startSound() {
+    if (m_soundStarted) return;
+    m_soundStarted = true;
+#ifndef __EMSCRIPTEN__
+    routeAlsaMessagesToTheLog();
+#endif
+    eng::AudioEngine::shared().setBackend(std::make_unique<eng::SdlMixerAudioBackend>());
+}
+
+// A frame counts game steps. At ×2 one shown frame is two steps: the window is read and the
+// picture drawn once for both, while a script, a recording and the bot still go by steps, so a
+// run plays the same at either speed.
+bool DesktopHost::runFrame() {
+    if (m_quit || (m_lastFrame >= 0 && m_framesRun >= m_lastFrame)) return false;
+    m_frameStart = SDL_GetPerformanceCounter();
+    const int steps = GameSpeed::stepsPerFrame();
+    eng::Director& director = eng::Director::shared();
+    for (int step = 1; step <= steps; ++step) {
+        const int frame = m_framesRun + 1;
+        const bool shownFrameBegins = step == 1;
         m_frame = frame;
         m_feed.frameStarted(frame);
         SDL_Event event;
@@ -184,26 +212,30 @@ int DesktopHost::run(eng::Application& application) {
             for (const InputEvent& played : m_bot->play(frame)) deliver(played);
             if (m_bot->isDone()) m_quit = true;
         }
-        if (RunBench::levelRunIsOver(botEndsTheRun ? RunBench::kSecondsAfterEndForTheBot : RunBench::kSecondsAfterEnd))
+        if (RunBench::levelRunIsOver(m_botEndsTheRun ? RunBench::kSecondsAfterEndForTheBot : RunBench::kSecondsAfterEnd))
             m_quit = true;
-        const bool last = frame == lastFrame || m_quit;
-        director.step(static_cast<float>(director.getAnimationInterval()));
-        const bool shown = --stepsLeftToShow == 0 || last;
-        if ((shown && !m_options.noDraw) || screenshotWanted(frame, last)) director.drawScene();
+        const bool last = frame == m_lastFrame || m_quit;
+        const bool shown = step == steps || last;
+        stepAndDraw((shown && !m_options.noDraw) || screenshotWanted(frame, last));
         frameDone(frame, last, shown);
-        framesRun = frame;
-        if (shown && !m_options.headless) waitForNextFrame(shownFrameStart);
+        m_framesRun = frame;
+        if (last) return false;
     }
-    const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - runStart) /
-                           static_cast<double>(SDL_GetPerformanceFrequency());
-    std::printf("vorn: %d frames in %.3f s%s\n", framesRun, seconds,
+    return true;
+}
+
+int DesktopHost::finish() {
+    const double seconds = secondsSince(m_runStart);
+    std::printf("vorn: %d frames in %.3f s%s\n", m_framesRun, seconds,
                 m_options.noDraw ? " (headless, not drawn)" : m_options.headless ? " (headless)" : "");
-    if (botEndsTheRun && !m_bot->isDone() && framesRun == kLongestBotRunFrames)
+    if (m_botEndsTheRun && !m_bot->isDone() && m_framesRun == kLongestBotRunFrames)
         eng::log("vorn: the bot's level came to no result in an hour of game time; the run stops there");
-    const bool reportWritten = writeReport(framesRun);
+    const bool reportWritten = writeReport(m_framesRun);
     eng::AudioEngine::shared().shutdown();
+    eng::Director& director = eng::Director::shared();
     director.setRenderer(nullptr);
     director.reset();
+    eng::RenderTexture::setPicturesUnseen(false);
     eng::AutoreleasePool::shared().drain();
     if (!m_options.screenshotFile.empty() && !m_screenshotWritten) {
         std::fprintf(stderr, "vorn: no screenshot written to %s (the run ended before its frame, or the file could not be written)\n",
@@ -236,9 +268,30 @@ bool DesktopHost::saveScreenshot(const std::string& path) { return m_renderer->s
 
 void DesktopHost::waitForNextFrame(unsigned long long frameStartTicks) const {
     const double interval = eng::Director::shared().getAnimationInterval();
-    const double elapsed =
-        static_cast<double>(SDL_GetPerformanceCounter() - frameStartTicks) / static_cast<double>(SDL_GetPerformanceFrequency());
+    const double elapsed = secondsSince(frameStartTicks);
     if (elapsed < interval) SDL_Delay(static_cast<Uint32>((interval - elapsed) * 1000));
+}
+
+void DesktopHost::stepAndDraw(bool draw) {
+    eng::Director& director = eng::Director::shared();
+    const float dt = static_cast<float>(director.getAnimationInterval());
+    if (!m_profiler) {
+        director.step(dt);
+        if (draw) director.drawScene();
+        return;
+    }
+    const Uint64 start = SDL_GetPerformanceCounter();
+    director.step(dt);
+    const double updating = secondsSince(start);
+    const Uint64 drawStart = SDL_GetPerformanceCounter();
+    if (draw) director.drawScene();
+    const double drawing = secondsSince(drawStart);
+    m_profiler->frameMeasured(updating, drawing, secondsSince(0));
+}
+
+void DesktopHost::toggleProfiler() {
+    m_profiler = m_profiler ? nullptr : eng::ProfilerOverlay::create();
+    eng::Director::shared().setOverlay(m_profiler.get());
 }
 
 void DesktopHost::recordInput(std::unique_ptr<InputRecorder> recorder) { m_recorder = std::move(recorder); }
@@ -246,6 +299,7 @@ void DesktopHost::recordInput(std::unique_ptr<InputRecorder> recorder) { m_recor
 void DesktopHost::letBotPlay(std::unique_ptr<AutoPlayer> bot) { m_bot = std::move(bot); }
 
 void DesktopHost::deliver(const InputEvent& event) {
+    if (event.kind == InputEvent::Kind::Down && m_options.soundAfterFirstTouch && !m_options.headless) startSound();
     m_feed.deliver(event);
     if (m_recorder) m_recorder->record(event);
 }
@@ -343,6 +397,7 @@ void DesktopHost::handleEvent(const SDL_Event& event) {
         case SDL_KEYUP: {
             const SDL_Keycode key = event.key.keysym.sym;
             if (event.type == SDL_KEYDOWN && !event.key.repeat && key == SDLK_F12) m_screenshotRequested = true;
+            if (event.type == SDL_KEYDOWN && !event.key.repeat && key == SDLK_F3) toggleProfiler();
             if (event.type == SDL_KEYDOWN && !event.key.repeat && key == SDLK_SPACE) m_firePressed = true;
             if (key == SDLK_LEFT || key == SDLK_RIGHT || key == SDLK_UP || key == SDLK_DOWN) tiltFromArrowKeys(m_frame);
             break;

@@ -1,10 +1,12 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Classes/bot/InputFeed.h"
 #include "Classes/bot/InputScript.h"
 #include "Classes/bot/KeyboardAim.h"
+#include "engine/base/RefPtr.h"
 
 class AutoPlayer;
 class InputRecorder;
@@ -15,6 +17,7 @@ union SDL_Event;
 
 namespace eng {
 class Application;
+class ProfilerOverlay;
 class SdlRenderer;
 }  // namespace eng
 
@@ -43,13 +46,16 @@ struct HostOptions {
     std::string reportFile;
     /// The seed every level of the run is built with, for the report.
     long seed = 0;
+    /// The sound device opens at the first touch, not at start (a browser allows sound only then).
+    bool soundAfterFirstTouch = false;
 };
 
 /// The desktop stand-in for the phone: a window of the 480 × 800 design (or an off-screen
 /// software target when headless), the frame loop at the director's interval, the mouse as a
 /// touch, Escape and Backspace as the back key, the arrow keys as a tilted accelerometer and,
 /// with space, as a hand on a level's slingshot, focus
-/// loss and minimising as going to the background, F12 for a screenshot into the data directory.
+/// loss and minimising as going to the background, F12 for a screenshot into the data directory,
+/// F3 to show or hide the profiler's panel.
 class DesktopHost {
 public:
     explicit DesktopHost(HostOptions options);
@@ -60,6 +66,19 @@ public:
     /// Opens the output, launches `application` and runs frames until the window closes or the
     /// frame count is reached. Returns the process exit status.
     int run(eng::Application& application);
+    /// `run` in three steps, for a host whose frames are called by its platform (a browser):
+    /// opens the output and launches `application`; empty when frames may run, else the exit
+    /// status.
+    std::optional<int> start(eng::Application& application);
+    /// One shown frame: the window's events, the script's and the bot's, the steps of the game's
+    /// speed and a draw. False once the run is over (the window closed, the frame count reached,
+    /// the bot done).
+    bool runFrame();
+    /// Ends the run: prints the frame count, writes the report, tears the game down. Returns the
+    /// exit status.
+    int finish();
+    /// The game steps run so far.
+    int framesRun() const { return m_framesRun; }
 
     /// Events the run plays at their frames, after the window's own (`--input`).
     void playInput(InputScript script) { m_script = std::move(script); }
@@ -71,6 +90,7 @@ public:
 
 private:
     void applyFolders() const;
+    void startSound();
     bool openWindow();
     bool openHeadless();
     void handleEvent(const SDL_Event& event);
@@ -88,6 +108,9 @@ private:
     void frameDone(int frame, bool lastFrame, bool shown);
     bool saveScreenshot(const std::string& path);
     void waitForNextFrame(unsigned long long frameStartTicks) const;
+    void toggleProfiler();
+    /// Steps the frame and draws it when asked, timed for the profiler's panel while it shows.
+    void stepAndDraw(bool draw);
 
     HostOptions m_options;
     SDL_Window* m_window = nullptr;
@@ -101,6 +124,13 @@ private:
     int m_frame = 0;  // the frame whose events are being handled
     bool m_screenshotRequested = false;
     bool m_screenshotWritten = false;  // the --screenshot frame
+    eng::RefPtr<eng::ProfilerOverlay> m_profiler;  // null while hidden
+    bool m_soundStarted = false;
+    int m_lastFrame = -1;  // the frame the run stops after; negative: none
+    bool m_botEndsTheRun = false;
+    int m_framesRun = 0;
+    unsigned long long m_runStart = 0;
+    unsigned long long m_frameStart = 0;
     KeyboardAim m_keyboardAim;
     bool m_firePressed = false;  // space since the last shown frame
     int m_tiltX = 0;  // -1, 0 or 1 from the arrow keys held

@@ -23,6 +23,7 @@ public:
     static Gallery* create(int firstPage);
     /// How many pages the gallery of the current asset tree has (loading what it shows).
     static int countPages();
+    using eng::Scene::init;
     bool init(int firstPage);
 
     /// Shows the page `index` (from 0), wrapping around at both ends.

@@ -1,6 +1,7 @@
 #include "host/desktop/RunBench.h"
 
 #include <cstdio>
+#include <string>
 
 #include "Classes/data/LevelManager.h"
 #include "Classes/hud/GameWorldScene.h"
@@ -31,6 +32,15 @@ bool levelHasEnded() {
     if (!scene) return false;
     const GameWorldLayer* world = scene->getWorldLayer();
     return scene->isLost() || scene->isGoldRunOver() || (world && (world->isWin() || world->isGoldTimeUp()));
+}
+
+// The chapter's last level has no result popup: once it is won its all-clear picture goes over
+// it as a scene of its own and then leads back to the menus, where the level's figures are gone.
+bool showsAllClear() {
+    const GameWorldScene* scene = GameWorldScene::g_GameWorldScene;
+    const GameWorldLayer* world = scene ? scene->getWorldLayer() : nullptr;
+    if (!world || !world->isWin() || scene->getLevelName() != "1-" + std::to_string(ProfileKeys::kLastLevel)) return false;
+    return scene->getParent() != eng::Director::shared().getRunningScene();
 }
 
 bool isLevelNumber(int chapter, int level) { return chapter >= 1 && level >= 1 && level <= ProfileKeys::kLastLevel; }
@@ -92,6 +102,7 @@ void RunBench::enterLevel(const LevelChoice& choice) {
 
 bool RunBench::levelRunIsOver(double secondsAfterEnd) {
     if (!s_levelEntered) return false;
+    if (showsAllClear()) return true;
     s_framesSinceEnd = levelHasEnded() ? s_framesSinceEnd + 1 : 0;
     const double interval = eng::Director::shared().getAnimationInterval();
     return s_framesSinceEnd * interval >= secondsAfterEnd;

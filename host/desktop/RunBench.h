@@ -36,8 +36,9 @@ public:
     /// The first scene of a `--level` run: what the cover loader loads, then the level scene.
     static eng::Scene* createLevelScene();
     /// Called once a frame: whether the level of a `--level` run ended (won, lost or out of
-    /// time) `secondsAfterEnd` of frames ago, so that the run stops by itself. Always false
-    /// when no level was entered.
+    /// time) `secondsAfterEnd` of frames ago, so that the run stops by itself; the chapter's
+    /// last level, which shows no result popup, as soon as its all-clear picture is up. Always
+    /// false when no level was entered.
     static bool levelRunIsOver(double secondsAfterEnd = kSecondsAfterEnd);
     /// Long enough for the win popup (5 s after the win) to show all its stars and buttons.
     static constexpr double kSecondsAfterEnd = 8.0;

@@ -1,76 +1,31 @@
-#include <cstdio>
-#include <ctime>
-#include <memory>
 #include <optional>
 
-#include "Classes/bot/AutoPlayer.h"
-#include "Classes/hud/GameSpeed.h"
-#include "Classes/menus/LoadingToCover.h"
 #include "Classes/shell/GameApplication.h"
-#include "Classes/shell/GameText.h"
-#include "Classes/shell/JavaServices.h"
-#include "Classes/world/PhysicsDebugNode.h"
-#include "engine/base/Random.h"
+#include "engine/base/AutoreleasePool.h"
 #include "host/desktop/CommandLine.h"
 #include "host/desktop/DesktopHost.h"
-#include "host/desktop/DesktopServices.h"
-#include "host/desktop/Gallery.h"
-#include "host/desktop/RunBench.h"
+#include "host/desktop/GameStart.h"
 
 namespace {
 
-int g_galleryPage = 1;  // --gallery-page: scene factories take no arguments
-eng::Scene* createGallery() { return Gallery::create(g_galleryPage); }
-
-// `--lang` (kept in the save), else the save's choice, else the system's language.
-void startInLanguage(const std::string& asked) {
-    GameLanguage language = GameLanguage::Chinese;
-    if (GameText::fromCode(asked, language)) GameText::save(language);
-    else if (!GameText::saved(language)) language = GameText::forLocale(DesktopServices::systemLocale());
-    GameText::setLanguage(language);
-}
+// A run that stops before its first frame (a usage error after the gallery counted its pages)
+// has made objects that only the autorelease pool holds; they go before the caches do.
+struct ReleasesTheMadeObjectsOnReturn {
+    ~ReleasesTheMadeObjectsOnReturn() { eng::AutoreleasePool::shared().drain(); }
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const ReleasesTheMadeObjectsOnReturn releases;
     CommandLine line;
     if (const std::optional<int> status = parseCommandLine(argc, argv, line)) return *status;
-    // One seed for the whole run, so that a recording replays every level it built.
-    const long seed = line.seed ? *line.seed : static_cast<long>(std::time(nullptr));
-    eng::random::keepSeed(seed);
-    line.host.seed = seed;
-    PhysicsDebugNode::setSwitchedOn(line.physicsDebug);
-
+    const long seed = GameStart::seedRun(line);
     // The host points the saves and assets at their folders first: the gallery's pages and the
-    // levels come from the assets, and the sound setting below is already a save.
+    // levels come from the assets, and the sound, language and speed settings are already saves.
     DesktopHost host(line.host);
-    std::optional<LevelChoice> level;
-    if (const std::optional<int> status = RunBench::setUp(line, seed, host, level)) return *status;
-    if (!line.seed && (level || line.demo || line.autoplay || !line.inputFile.empty() || !line.recordFile.empty()))
-        std::printf("vorn: seed %ld (from the clock; --seed %ld plays the same rolls)\n", seed, seed);
-    if (!line.galleryPage.empty()) {
-        const std::optional<int> page = checkedGalleryPage(line.galleryPage, Gallery::countPages());
-        if (!page) return kUsageErrorStatus;
-        g_galleryPage = *page;
-    }
-    if (line.mute) DesktopServices::saveMuted(*line.mute);
-    startInLanguage(line.language);
-    if (line.speed) GameSpeed::setFast(*line.speed == 2);
-    JavaServices::install(std::make_unique<DesktopServices>());
-
-    if (line.demo || line.autoplay) {
-        AutoPlayer::Options bot;
-        bot.skill = line.autoplaySkill;
-        bot.seed = seed;
-        bot.stopAtResult = level && !line.demo;
-        bot.walkMenus = line.demo;
-        host.letBotPlay(std::make_unique<AutoPlayer>(bot));
-    }
-    GameApplication::SceneFactory firstScene = line.gallery ? &createGallery : &LoadingToCover::scene;
-    if (level) {
-        RunBench::enterLevel(*level);
-        firstScene = &RunBench::createLevelScene;
-    }
+    GameApplication::SceneFactory firstScene = nullptr;
+    if (const std::optional<int> status = GameStart::prepare(line, seed, host, firstScene)) return *status;
     GameApplication application(firstScene);
     return host.run(application);
 }

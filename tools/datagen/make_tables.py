@@ -16,35 +16,38 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 # about 18 seconds down the 800-point screen); a step must stay at or below 4 points.
 # The Vorn has 10 life: "Attack" is what one enemy reaching it takes away.
 # An ordinary enemy's look is its id modulo 12; ids 12 apart share a look and get tougher.
+# Lives are measured against the first stone (10, twice that charged): most looks fall to one or
+# two charged hits, so the later levels are hard by crowds, speed and roads rather than by
+# sponges. tools/balance/balance.py plays the chapter after any change here.
 # ---------------------------------------------------------------------------------------------
 
 # look: (name, intro, speed, life, attack, gold dropped, seconds under ground)
 LOOKS = [
-    ("双鱼", "慢慢游过来的小怪", 1.00, 20, 1, 3, 0),
-    ("白羊", "横冲直撞", 1.10, 24, 1, 3, 0),
-    ("金牛", "会突然冲刺", 0.85, 40, 1, 4, 0),
-    ("双子", "跑得快", 1.25, 18, 1, 3, 0),
-    ("巨蟹", "背着硬壳", 0.80, 30, 1, 4, 0),
-    ("狮子", "皮糙肉厚", 0.90, 55, 2, 6, 0),
-    ("处女", "会钻到地下", 1.00, 28, 1, 4, 2),
-    ("天秤", "稳稳地走", 0.95, 35, 1, 4, 0),
-    ("天蝎", "飞快地爬", 1.30, 24, 1, 4, 0),
-    ("射手", "远远地射火球", 0.80, 30, 1, 5, 0),
-    ("摩羯", "又慢又硬", 0.70, 65, 2, 7, 0),
-    ("水瓶", "会射水球", 1.05, 30, 1, 4, 0),
+    ("双鱼", "慢慢游过来的小怪", 1.00, 16, 1, 3, 0),
+    ("白羊", "横冲直撞", 1.10, 20, 1, 3, 0),
+    ("金牛", "会突然冲刺", 0.85, 32, 1, 4, 0),
+    ("双子", "跑得快", 1.25, 14, 1, 3, 0),
+    ("巨蟹", "背着硬壳", 0.80, 24, 1, 4, 0),
+    ("狮子", "皮糙肉厚", 0.90, 40, 2, 6, 0),
+    ("处女", "会钻到地下", 1.00, 20, 1, 4, 2),
+    ("天秤", "稳稳地走", 0.95, 28, 1, 4, 0),
+    ("天蝎", "飞快地爬", 1.30, 18, 1, 4, 0),
+    ("射手", "远远地射火球", 0.80, 24, 1, 5, 0),
+    ("摩羯", "又慢又硬", 0.70, 48, 2, 7, 0),
+    ("水瓶", "会射水球", 1.05, 24, 1, 4, 0),
 ]
 TIERS = 4                   # ids 0 to 47
-LIFE_PER_TIER = 0.6         # each tier adds this share of the base life
-SPEED_PER_TIER = 0.06
+LIFE_PER_TIER = 0.15        # each tier adds this share of the base life
+SPEED_PER_TIER = 0.10
 GOLD_PER_TIER = 2
 
 # Bosses use ids 49 to 52 (look = id modulo 12 = 1 to 4). A boss reaching the Vorn takes 3 life.
 # id: (name, intro, speed, life, gold)
 BOSSES = {
-    49: ("白羊王", "第一章的头目", 0.50, 400, 60),
-    50: ("金牛王", "会冲刺的头目", 0.55, 550, 80),
-    51: ("双子王", "跑得最快的头目", 0.60, 600, 100),
-    52: ("巨蟹王", "最硬的头目", 0.45, 800, 120),
+    49: ("白羊王", "第一章的头目", 0.50, 90, 60),
+    50: ("金牛王", "会冲刺的头目", 0.55, 110, 80),
+    51: ("双子王", "跑得最快的头目", 0.60, 100, 100),
+    52: ("巨蟹王", "最硬的头目", 0.45, 110, 120),
 }
 BOSS_ATTACK = 3
 

@@ -24,7 +24,7 @@ TEST_F(GraphicsTest, ThousandSpritesOfOneTextureAreOneDrawCall) {
         eng::Sprite* sprite = eng::Sprite::createWithTexture(sheet);
         sprite->setPosition(static_cast<float>(i % 480), static_cast<float>(i / 2));
         sprite->setRotation(static_cast<float>(i));
-        sprite->setOpacity(static_cast<std::uint8_t>(i % 256));
+        sprite->setOpacity(static_cast<std::uint8_t>(1 + i % 255));
         batch->addChild(sprite, i % 7);
     }
     eng::NullRenderer renderer;
@@ -49,6 +49,25 @@ TEST_F(GraphicsTest, BatchesBreakWhereTextureBlendOrClipChange) {
     eng::NullRenderer renderer;
     EXPECT_EQ(drawCalls(root, renderer), 5);
     EXPECT_EQ(renderer.getQuads(), 6);
+}
+
+// A sprite faded out to nothing changes no pixel, laid over or added: it reaches no backend and
+// does not split the batch of the sprites around it.
+TEST_F(GraphicsTest, FadedOutSpritesAreNotSentAndKeepTheBatchWhole) {
+    eng::Texture2D* a = paintTexture(4, 4, [](int, int) { return kRed; });
+    eng::Texture2D* b = paintTexture(4, 4, [](int, int) { return kBlue; });
+    for (const eng::BlendMode blend : {eng::BlendMode::Alpha, eng::BlendMode::Additive}) {
+        eng::Node* root = eng::Node::create();
+        root->addChild(eng::Sprite::createWithTexture(a));
+        eng::Sprite* faded = eng::Sprite::createWithTexture(b);
+        faded->setOpacity(0);
+        faded->setBlendMode(blend);
+        root->addChild(faded);
+        root->addChild(eng::Sprite::createWithTexture(a));
+        eng::NullRenderer renderer;
+        EXPECT_EQ(drawCalls(root, renderer), 1);
+        EXPECT_EQ(renderer.getQuads(), 2);
+    }
 }
 
 TEST_F(GraphicsTest, BatchRefusesSpritesOfOtherTextures) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/SoftwareRenderer.h"
@@ -60,6 +64,53 @@ TEST_F(GraphicsTest, RenderTextureKeepsWhatWasDrawnUntilCleared) {
     EXPECT_EQ(canvas->getTexture()->pixelAt(30, 30).a, 0);
     canvas->clear(eng::Color4B{0, 0, 0, 0});
     EXPECT_EQ(canvas->getTexture()->pixelAt(10, 10).a, 0);
+}
+
+// A render texture draws the same picture whether it goes through a renderer of its own or
+// borrows the director's software one, over what it held; the director's renderer then draws
+// its own frames as before. While pictures are unseen nothing is drawn into it at all.
+TEST_F(GraphicsTest, RenderTexturesDrawTheSameThroughTheDirectorsRendererAndNothingWhileUnseen) {
+    eng::Node* scene = eng::Node::create();
+    eng::Sprite* picture = eng::Sprite::createWithTexture(paintTexture(40, 40, [](int x, int y) { return quadrants(x, y, 40, 40); }));
+    picture->setPosition(100, 700);
+    picture->setRotation(30);
+    scene->addChild(picture);
+    auto snapshot = [&] {
+        eng::RenderTexture* shot = eng::RenderTexture::create(480, 800);
+        shot->clear(eng::Color4B{0, 0, 80, 255});
+        shot->drawNode(scene);
+        std::vector<std::uint8_t> pixels;
+        for (int y = 650; y < 750; ++y)
+            for (int x = 50; x < 150; ++x) {
+                const eng::Color4B pixel = shot->getTexture()->pixelAt(x, 799 - y);
+                pixels.insert(pixels.end(), {pixel.r, pixel.g, pixel.b, pixel.a});
+            }
+        return pixels;
+    };
+    const std::vector<std::uint8_t> own = snapshot();
+
+    auto frameOf = [&](eng::SoftwareRenderer& screen) {
+        screen.beginFrame();
+        scene->visit(screen, eng::AffineTransform::identity());
+        screen.endFrame();
+        std::vector<eng::Color4B> pixels;
+        for (int y = 650; y < 750; ++y)
+            for (int x = 50; x < 150; ++x) pixels.push_back(screen.pixelAtDesign(Point(x, y)));
+        return pixels;
+    };
+    eng::SoftwareRenderer untouched(480, 800);
+    eng::SoftwareRenderer screen(480, 800);
+    eng::Director::shared().setRenderer(&screen);
+    frameOf(screen);
+    EXPECT_EQ(snapshot(), own);
+    EXPECT_TRUE(frameOf(screen) == frameOf(untouched)) << "the director's renderer draws its frames as before";
+
+    eng::RenderTexture::setPicturesUnseen(true);
+    eng::RenderTexture* unseen = eng::RenderTexture::create(480, 800);
+    unseen->drawNode(scene);
+    eng::RenderTexture::setPicturesUnseen(false);
+    eng::Director::shared().setRenderer(nullptr);
+    EXPECT_EQ(unseen->getTexture()->pixelAt(100, 100).a, 0);
 }
 
 }  // namespace

@@ -113,6 +113,33 @@ TEST_F(UserDefaultTest, OnlyFlushedChangesLastAndEachFolderHasItsOwnStore) {
     EXPECT_EQ(store().getIntegerForKey("user_gold_tag", 0), 300);
 }
 
+// What a group changes reaches the file in one write at the end of the outermost group, so a
+// crash inside it leaves the file as it was before.
+TEST_F(UserDefaultTest, FlushesInsideAGroupWaitForItsEndAndWriteEverythingAtOnce) {
+    const fs::path file = data() / "UserDefault.json";
+    store().setIntegerForKey("tNumGK", 3);
+    ASSERT_TRUE(store().flush());
+    const std::string before = fileText(file);
+    {
+        const eng::UserDefault::FlushGroup win;
+        store().setIntegerForKey("GKZJ3", 2);
+        EXPECT_TRUE(store().flush());
+        {
+            const eng::UserDefault::FlushGroup payout;
+            store().setIntegerForKey("user_gold_tag", 150);
+            EXPECT_TRUE(store().flush());
+        }
+        store().setIntegerForKey("tNumGK", 4);
+        EXPECT_TRUE(store().flush());
+        EXPECT_EQ(fileText(file), before) << "nothing is written before the outer group ends";
+    }
+    EXPECT_EQ(filesIn(data()), std::vector<fs::path>{"UserDefault.json"});
+    store().reload();
+    EXPECT_EQ(store().getIntegerForKey("GKZJ3", 0), 2);
+    EXPECT_EQ(store().getIntegerForKey("user_gold_tag", 0), 150);
+    EXPECT_EQ(store().getIntegerForKey("tNumGK", 0), 4);
+}
+
 TEST_F(UserDefaultTest, ReadingAKeyOfAnotherTypeConvertsNumbersButNeverText) {
     struct Case {
         const char* stored;
@@ -201,6 +228,23 @@ TEST_F(UserDefaultTest, AFailedFlushKeepsTheChangesPendingUntilTheFolderIsBack) 
     EXPECT_TRUE(store().flush());
     store().reload();
     EXPECT_EQ(store().getIntegerForKey("user_gold_tag", 0), 77);
+}
+
+// The listener hears the flushes that wrote the file: not a flush with nothing new, not a failed one.
+TEST_F(UserDefaultTest, TheFlushListenerHearsEveryWriteOfTheFileAndNothingElse) {
+    int writes = 0;
+    store().setFlushListener([&writes] { ++writes; });
+    store().setIntegerForKey("user_gold_tag", 5);
+    EXPECT_TRUE(store().flush());
+    EXPECT_TRUE(store().flush());
+    EXPECT_EQ(writes, 1);
+
+    store().setIntegerForKey("user_gold_tag", 6);
+    fs::remove_all(data());
+    const vorn::test::LogCapture log;
+    EXPECT_FALSE(store().flush());
+    EXPECT_EQ(writes, 1);
+    store().setFlushListener(nullptr);
 }
 
 }  // namespace

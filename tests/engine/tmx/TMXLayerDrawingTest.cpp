@@ -130,6 +130,28 @@ TEST_F(TileDrawingTest, HalfOpaqueLayersBlendAndHiddenLayersVanish) {
 }
 
 
+// A layer of whole tiles covers what lies below it; one whose tileset lends it a see-through tile
+// still lets the layer below show through that tile, and only there.
+TEST_F(TileDrawingTest, SeeThroughTilesShowTheLayerBelowAndWholeOnesCoverIt) {
+    eng::Texture2D* tiles = eng::Texture2D::createBlank(32, 16);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 32; ++x) tiles->setPixelAt(x, y, x < 16 ? kBlue : Color4B{255, 0, 0, 128});
+    }
+    ASSERT_TRUE(tiles->saveToPng(scratch.file("two_tiles.png")));
+    writeScratch("layers.tmx",
+                 "<?xml version=\"1.0\"?>\n<map orientation=\"orthogonal\" width=\"2\" height=\"1\" tilewidth=\"16\" "
+                 "tileheight=\"16\">\n <tileset firstgid=\"1\" name=\"two\" tilewidth=\"16\" tileheight=\"16\" "
+                 "tilecount=\"2\" columns=\"2\">\n  <image source=\"two_tiles.png\" width=\"32\" height=\"16\"/>\n"
+                 " </tileset>\n <layer name=\"below\" width=\"2\" height=\"1\"><data encoding=\"csv\">1,1</data></layer>\n"
+                 " <layer name=\"whole\" width=\"2\" height=\"1\"><data encoding=\"csv\">1,0</data></layer>\n"
+                 " <layer name=\"mixed\" width=\"2\" height=\"1\"><data encoding=\"csv\">0,2</data></layer>\n</map>\n");
+    eng::TMXTiledMap* map = eng::TMXTiledMap::create("layers.tmx");
+    ASSERT_NE(map, nullptr);
+    const std::unique_ptr<eng::SoftwareRenderer> frame = drawn(map);
+    EXPECT_TRUE(colorNear(frame->pixelAtDesign(inCell(Point(), 1, 0, 0)), kBlue));
+    EXPECT_TRUE(colorNear(frame->pixelAtDesign(inCell(Point(), 1, 1, 0)), Color4B{128, 0, 127, 255}));
+}
+
 // A checkerboard of two flat tiles at scales that put tile edges between pixels and at a position
 // off the pixel grid: every pixel inside the map must be one of the two tiles, never the black
 // behind them showing through a gap between neighbouring quads.

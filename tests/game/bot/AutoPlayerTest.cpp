@@ -18,6 +18,8 @@
 #include "Classes/world/GameWorldLayer.h"
 #include "engine/base/Array.h"
 #include "engine/base/RefPtr.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
 #include "engine/graphics/Sprite.h"
 #include "tests/game/hud/ResultsFixture.h"
 
@@ -96,6 +98,23 @@ TEST_F(AutoPlayerTest, TheBotShootsDownAFireballHeadingForTheVornBeforeTheEnemy)
     EXPECT_EQ(world->getVorn()->getCurrentBlood(), 10);
     EXPECT_EQ(enemy->getCurrentBlood(), enemyLife) << "no stone went to the enemy meanwhile";
     EXPECT_LE(world->getSpringBase()->getShotCount() - shotsBefore, 2);
+}
+
+// A stray tap on an enemy (the player's other hand) brings its card over the frozen level: the
+// bot puts it away and plays on. Left there, the card held the level for good.
+TEST_F(AutoPlayerTest, TheBotPutsAwayAnEnemyCardAndPlaysOn) {
+    GameWorldScene* scene = openPlayingLevel();
+    ASSERT_NE(scene, nullptr);
+    GameWorldLayer* world = scene->getWorldLayer();
+    AutoPlayer bot(AutoPlayer::Options{});
+    ASSERT_TRUE(playUntil(bot, 20, [&] { return world->getSpringBase()->getShotCount() > 0; }));
+    ASSERT_TRUE(scene->showEnemyCardOnce(1));
+    stepFrames(1);
+    ASSERT_NE(eng::Director::shared().getRunningScene()->getChildren().front(), scene) << "the card is up";
+
+    const int shots = world->getSpringBase()->getShotCount();
+    EXPECT_TRUE(playUntil(bot, 10, [&] { return world->getSpringBase()->getShotCount() > shots; }));
+    EXPECT_EQ(eng::Director::shared().getRunningScene()->getChildren().front(), scene);
 }
 
 }  // namespace

@@ -45,7 +45,9 @@ TEST_F(FieldSightTest, SeesTheFireballsAndOnlyTheBirdsThatPay) {
         ASSERT_EQ(sight->fireballs.size(), 1u);
         EXPECT_EQ(sight->fireballs[0].id, fireball->getBindSprite()) << "the fireball, where it is drawn";
         ASSERT_EQ(sight->payingBirds.size(), c.seenAsPaying ? 1u : 0u);
-        if (c.seenAsPaying) EXPECT_EQ(sight->payingBirds[0].id, bird->getBindSprite());
+        if (c.seenAsPaying) {
+            EXPECT_EQ(sight->payingBirds[0].id, bird->getBindSprite());
+        }
     }
 }
 

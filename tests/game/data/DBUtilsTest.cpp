@@ -1,4 +1,5 @@
 #include "Classes/data/DBUtils.h"
+#include "Classes/data/SqlDatabase.h"
 #include "tests/game/data/DataFixture.h"
 
 namespace {
@@ -46,6 +47,19 @@ TEST_F(DBUtilsTest, AnInsertThatBreaksAKeyFailsAndLeavesTheFileAlone) {
     EXPECT_FALSE(DBUtils::insertData("insert into scores values(1, 2)"));
     EXPECT_EQ(fileBytes(DBUtils::generalDatabasePath()), before);
     EXPECT_TRUE(m_log.anyContaining("UNIQUE constraint failed"));
+}
+
+// A batch either lands whole or not at all, so a failure (or a kill) half way leaves no half.
+TEST_F(DBUtilsTest, AStatementThatFailsInABatchTakesTheWholeBatchBack) {
+    createScores();
+    SqlDatabase database(DBUtils::generalDatabasePath());
+    EXPECT_FALSE(database.executeAtomically(
+        {"insert into scores values(3, 2)", "update scores set stars = 0", "insert into scores values(1, 1)"}));
+    EXPECT_NE(database.lastError().find("UNIQUE constraint failed"), std::string::npos) << database.lastError();
+    EXPECT_TRUE(database.executeAtomically({"insert into scores values(4, 3)", "insert into scores values(5, 2)"}));
+
+    DBUtils::select("select level, stars from scores order by level", collectRow);
+    EXPECT_EQ(g_rows, (std::vector<std::vector<std::string>>{{"1", "3"}, {"2", "1"}, {"4", "3"}, {"5", "2"}}));
 }
 
 TEST_F(DBUtilsTest, QueriesReadOnlyTheGeneralFileAndDeletesOnlyTheMissionFile) {

@@ -171,6 +171,21 @@ TEST_F(MissionTest, FirstRunSetUpRunsOnceAcrossRestarts) {
     EXPECT_FALSE(m_log.anyContaining("create table")) << "the set-up did not run again";
 }
 
+TEST_F(MissionTest, AHalfFilledTableGetsItsMissingMissionsAndKeepsTheProgressOfTheOthers) {
+    missions().setupOnFirstEnterGame();
+    const std::string fresh = tableState();
+    std::vector<Mission_Data> level2 = missions().getMissionDatasByIds(1, 2);
+    level2[1].isDone = true;
+    missions().finish_missions(level2, MISSION_UPDATE_DONE);
+    const std::string played = tableState();
+    DBUtils::deleteData("delete from mission_info where sidx > 6");
+
+    restartGame();
+    missions().setupOnFirstEnterGame();
+    EXPECT_EQ(tableState(), played);
+    EXPECT_NE(played, fresh);
+}
+
 TEST_F(MissionTest, ALostProfileRerunsTheSetUpWithoutDoublingOrResettingMissions) {
     missions().setupOnFirstEnterGame();
     std::vector<Mission_Data> level2 = missions().getMissionDatasByIds(1, 2);
@@ -204,6 +219,9 @@ TEST_F(MissionTest, ALostOrDamagedMissionFileIsRebuiltAtTheNextStart) {
          "cannot be read (database disk image is malformed)", true},
         {"without its table", [](const std::string&) { DBUtils::deleteData("drop table mission_info"); },
          "building it again", false},
+        // An older build filled the table row by row; a game killed half way left the first rows.
+        {"filled half way", [](const std::string&) { DBUtils::deleteData("delete from mission_info where rowid > 20"); },
+         "holds 20 of its 48 built-in missions", false},
     };
     missions().setupOnFirstEnterGame();
     const std::string fresh = tableState();

@@ -197,6 +197,30 @@ TEST_F(EnemyWalkTest, KilledEnemiesLeaveTheWaveAtOnceAndTheMapWhenTheirDeathIsOv
     EXPECT_EQ(onTheMap(), 0);
 }
 
+// Low on the map an enemy's flight is over at its first frame, long before its death display:
+// the display still pays the gold, once, and the enemy is gone only after it.
+TEST_F(EnemyWalkTest, AGoldEnemyKilledBelowTheFlightFloorPaysOnceWhetherItFliesOrNot) {
+    const int count = 8;
+    // The next wave's enemy crawls, so the level is not won meanwhile.
+    enemyTable({EnemyRow{1, "2", "20", "gold", "1", "0", "99", "8"}, EnemyRow{2, "0.01"}});
+    waves({Wave(count, WaveEntry{1, 1, 0}), {{1, 2, 0}}});
+    GameWorldLayer* world = build(mapWithRoad(1, {{240, 200}, {240, 100}}));
+    ASSERT_NE(world, nullptr);
+    stepFrames(framesFor(1));
+    // The test holds none of them: the map alone owns them, as in a game.
+    std::vector<Enemy*> killed;
+    for (int i = 0; i < count; ++i) killed.push_back(enemyAt(*world, static_cast<std::size_t>(i)).get());
+    int flying = 0;
+    for (Enemy* enemy : killed) {
+        enemy->DamageD(100, DAMAGE_NORMAL, 0);
+        ASSERT_TRUE(GearEnity::queueDeath(*enemy->getBody(), *world->getPhysicsWorld()));
+        flying += enemy->getMySprite() != nullptr;
+    }
+    EXPECT_GT(flying, 0) << "with this seed some fly off";
+    stepFrames(framesFor(2));
+    EXPECT_EQ(heardTexts(msg::gold_num_tag), std::vector<std::string>(count, "12")) << "8 gold and half again, as for a stone of no kind";
+}
+
 TEST_F(EnemyWalkTest, WhatReachingTheVornCostsItDependsOnTheEnemysType) {
     struct Case {
         const char* type;

@@ -193,6 +193,30 @@ TEST_F(SpringBaseTest, ATouchOffThePadOrWithoutAValidPullFiresNothing) {
     eng::NotificationCenter::shared().removeObserver(this, "gold_num_tag");
 }
 
+// A pull whose touch is taken away (the app going to the background, the system taking the
+// finger), held briefly or to the charge: nothing fires, the pad and the stone go back, and the
+// next pull shoots. Left pulled, the slingshot took no touch again for the rest of the level.
+TEST_F(SpringBaseTest, APullWhoseTouchIsTakenAwayGoesBackAndTheNextPullShoots) {
+    for (const double held : {0.1, 1.0}) {
+        SCOPED_TRACE(held);
+        const int shots = m_sling->getShotCount();
+        stepSeconds(2.0);  // the last case's stone reloaded
+        pullTo({110, 2});
+        stepSeconds(held);
+        EXPECT_EQ(m_sling->isCharged(), held > SpringBase::kChargeSeconds);
+        eng::TouchDispatcher::shared().dispatchCancelled(1, {110, 2});
+        stepSeconds(1.0);
+        EXPECT_EQ(m_sling->getShotCount(), shots);
+        EXPECT_FALSE(m_sling->isCharged());
+        EXPECT_EQ(m_sling->getPadPosition(), kBase);
+        EXPECT_EQ(m_sling->getStoneQueue().front()->getPosition(), kBase + SpringBase::kLoadedOffset);
+        EXPECT_EQ(shownDots(*m_sling), 0);
+
+        shoot({200, 40});
+        EXPECT_EQ(m_sling->getShotCount(), shots + 1);
+    }
+}
+
 TEST_F(SpringBaseTest, HoldingTheFullPullChargesTheStoneOnce) {
     pullTo({110, 2});
     Stone* stone = m_sling->getCurrentStone();

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <string>
@@ -16,7 +18,9 @@
 #include "Classes/shell/ProfileKeys.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/events/NotificationCenter.h"
 #include "engine/graphics/Label.h"
+#include "engine/io/UserDefault.h"
 #include "tests/game/world/WaveFixture.h"
 
 namespace {
@@ -110,6 +114,33 @@ TEST_F(WavesTest, ClearingEachWaveBringsTheNextAndTheLastWinsOnce) {
     stepUntil([&] { return again->isWin(); }, 30);
     EXPECT_TRUE(again->isWin());
     EXPECT_EQ(heardCount(msg::gold_num_tag), 2);
+}
+
+// A game killed while a win is booked keeps the profile as it was before the win or the whole
+// win, never stars without the level they open or the bonus gold: the file is written once, after.
+TEST_F(WavesTest, AWinReachesTheSaveFileInOneWrite) {
+    enemyTable({EnemyRow{1, "4", "20", "normal", "0"}});
+    waves({{{1, 1, 0}}});
+    MissionManager::sharedManager()->setupOnFirstEnterGame();
+    GameWorldLayer* world = build(shortRoad());
+    ASSERT_NE(world, nullptr);
+    const std::string file = eng::UserDefault::shared().getFilePath();
+    auto fileText = [&file] {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    std::vector<std::string> whileBooking;
+    eng::NotificationCenter::shared().addObserver(
+        &whileBooking, [&](eng::Ref*) { whileBooking.push_back(fileText()); }, msg::gold_num_tag);
+    stepUntil([&] { return world->isWin(); }, 30);
+    eng::NotificationCenter::shared().removeObserver(&whileBooking, msg::gold_num_tag);
+
+    ASSERT_TRUE(world->isWin());
+    ASSERT_EQ(whileBooking.size(), 2u) << "two bonus goals paid";
+    for (const std::string& text : whileBooking) EXPECT_EQ(text.find("GKZJ1"), std::string::npos) << text;
+    const std::string booked = fileText();
+    for (const char* entry : {"\"GKZJ1\": 3", "\"tNumGK\": 2", "\"Lv1_0\": true", "\"Lv1_1\": true"})
+        EXPECT_NE(booked.find(entry), std::string::npos) << entry << " in " << booked;
 }
 
 // The last level of the game ends with the all-clear banner over the field, then the menus.
