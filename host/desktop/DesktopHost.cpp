@@ -30,6 +30,7 @@
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/SdlRenderer.h"
 #include "engine/graphics/SoftwareRenderer.h"
+#include "engine/graphics/Texture2D.h"
 #include "engine/io/FileUtils.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/View.h"
@@ -167,6 +168,8 @@ std::optional<int> DesktopHost::start(eng::Application& application) {
     eng::Director& director = eng::Director::shared();
     director.setRenderer(m_renderer.get());
     eng::RenderTexture::setPicturesUnseen(m_options.noDraw && m_options.screenshotFile.empty());
+    // An undrawn run needs the pictures' sizes; the screenshot's frame decodes what it shows.
+    eng::Texture2D::setDecodeOnFirstUse(m_options.noDraw);
     if (!application.run()) {
         std::fprintf(stderr, "vorn: the game did not start\n");
         return 1;
@@ -236,6 +239,7 @@ int DesktopHost::finish() {
     director.setRenderer(nullptr);
     director.reset();
     eng::RenderTexture::setPicturesUnseen(false);
+    eng::Texture2D::setDecodeOnFirstUse(false);
     eng::AutoreleasePool::shared().drain();
     if (!m_options.screenshotFile.empty() && !m_screenshotWritten) {
         std::fprintf(stderr, "vorn: no screenshot written to %s (the run ended before its frame, or the file could not be written)\n",
