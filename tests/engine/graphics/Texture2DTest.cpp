@@ -62,6 +62,7 @@ std::vector<BadPicture> badPictures(const std::string& good) {
 class PictureTest : public ::testing::Test {
 protected:
     void TearDown() override {
+        eng::Texture2D::setDecodeOnFirstUse(false);
         eng::TextureCache::shared().removeAllTextures();
         eng::AutoreleasePool::shared().drain();
     }
@@ -93,6 +94,36 @@ TEST_F(PictureTest, DamagedOrForeignPicturesGiveNoTextureAndOneLineSayingWhy) {
         ASSERT_EQ(log.lines().size(), 1u) << c.label << "\n" << log.text();
         EXPECT_NE(log.lines().front().find(c.reason), std::string::npos) << log.lines().front();
         EXPECT_NE(log.lines().front().find(path), std::string::npos) << log.lines().front();
+    }
+}
+
+// Undrawn runs read only the sizes; whatever asks for the pixels later gets the same ones, and a
+// picture whose compressed pixels turn out damaged then shows transparent at its size.
+TEST_F(PictureTest, DecodingOnFirstUseGivesTheSizeAtOnceAndThePixelsWhenAsked) {
+    const std::string good = goodPng(folder);
+    std::string damaged = good;
+    const std::size_t pixelsAt = damaged.find("IDAT") + 4;
+    damaged[pixelsAt] = damaged[pixelsAt + 1] = '\xff';
+    const struct {
+        const char* label;
+        const std::string& bytes;
+        eng::Color4B corner;
+        std::size_t logLines;
+    } cases[] = {{"good", good, kYellow, 0}, {"damaged_pixels", damaged, eng::Color4B{0, 0, 0, 0}, 1}};
+    eng::Texture2D::setDecodeOnFirstUse(true);
+    for (const auto& c : cases) {
+        const std::string path = folder.file(std::string(c.label) + ".png");
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        const LogCapture log;
+        const long long bytesBefore = eng::Texture2D::liveBytes();
+        const eng::Texture2D* texture = eng::Texture2D::createWithFile(path);
+        ASSERT_NE(texture, nullptr) << c.label;
+        EXPECT_EQ(texture->getPixelsWide(), 4) << c.label;
+        EXPECT_EQ(texture->getPixelsHigh(), 2) << c.label;
+        EXPECT_EQ(eng::Texture2D::liveBytes(), bytesBefore) << c.label << ": decoded before use";
+        EXPECT_TRUE(colorNear(texture->pixelAt(3, 1), c.corner)) << c.label;
+        EXPECT_EQ(eng::Texture2D::liveBytes(), bytesBefore + 4 * 2 * 4) << c.label;
+        EXPECT_EQ(log.lines().size(), c.logLines) << c.label << "\n" << log.text();
     }
 }
 
