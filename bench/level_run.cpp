@@ -27,6 +27,7 @@
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/SoftwareRenderer.h"
 #include "engine/graphics/Texture2D.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/io/FileUtils.h"
 #include "host/desktop/DesktopServices.h"
 #include "host/desktop/RunBench.h"
@@ -116,7 +117,10 @@ Run playLevel(int level, eng::Renderer* renderer) {
         const double start = threadMs();
         director.step(dt);
         const double stepped = threadMs();
-        if (renderer) director.drawScene();
+        if (renderer) {
+            director.drawScene();
+            eng::TextureCache::shared().decodeOneWaiting();  // as the host does after a drawn frame
+        }
         const double drawn = threadMs();
         run.frames = frame;
         run.updateMs += stepped - start;

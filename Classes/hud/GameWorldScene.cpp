@@ -91,15 +91,16 @@ constexpr Observed kObserved[] = {
     {msg::ItemEnableFalse, &GameWorldScene::setItemEnableFalse},
 };
 
-// Decoding a result popup's pictures in the frame it opens would take several frames' time; the
-// level's loading stretch pays it instead. Undrawn runs never show them and decode them only if
-// a popup opens.
-void preloadResultPopups(bool goldMode) {
+// Decoding a popup's pictures in the frame it opens would take several frames' time; the first
+// drawn frames of the level decode them instead, one a frame, the missions' (a second in) first.
+// Undrawn runs never show them and decode them only if a popup opens.
+void preloadPopups(bool goldMode) {
     if (eng::RenderTexture::arePicturesUnseen()) return;
     if (goldMode) {
         eng::UILayoutReader::preloadPictures(UIPopGoldWin::kLayout);
         return;
     }
+    eng::UILayoutReader::preloadPictures(UIPopMission::kLayout);
     eng::UILayoutReader::preloadPictures(UIPopWin::kLayout);
     eng::UILayoutReader::preloadPictures(UIPopFaild::kLayout);
 }
@@ -190,7 +191,7 @@ void GameWorldScene::initLoad() {
     scheduleOnce(&GameWorldScene::showMission, kMissionDelay);
     scheduleUpdate();
     init_BuyBtnMenu();
-    preloadResultPopups(m_isGoldMode);
+    preloadPopups(m_isGoldMode);
 }
 
 void GameWorldScene::buildWorld() {

@@ -36,6 +36,19 @@ Texture2D* TextureCache::addImage(const std::string& name) {
     return texture;
 }
 
+void TextureCache::addImageLater(const std::string& name) { m_waiting.insert(m_waiting.begin(), name); }
+
+bool TextureCache::decodeOneWaiting() {
+    while (!m_waiting.empty()) {
+        const std::string name = std::move(m_waiting.back());
+        m_waiting.pop_back();
+        if (textureForKey(name)) continue;
+        addImage(name);
+        return true;
+    }
+    return false;
+}
+
 void TextureCache::addTexture(const std::string& name, Texture2D* texture) {
     if (texture) m_textures[name] = texture;
 }
@@ -50,6 +63,7 @@ void TextureCache::removeTextureForKey(const std::string& name) { m_textures.era
 void TextureCache::removeAllTextures() {
     m_textures.clear();
     m_greyCopies.clear();
+    m_waiting.clear();
 }
 
 Texture2D* TextureCache::greyCopy(Texture2D* source) {

@@ -411,7 +411,7 @@ std::vector<UILayoutReader::NamedPicture> UILayoutReader::picturesOfJsonFile(con
 void UILayoutReader::preloadPictures(const std::string& path) {
     for (const NamedPicture& picture : picturesOfJsonFile(path)) {
         if (picture.source == PictureSource::Frame || !FileUtils::shared().isFileExist(picture.name)) continue;
-        TextureCache::shared().addImage(picture.name);
+        TextureCache::shared().addImageLater(picture.name);
     }
 }
 

@@ -31,6 +31,7 @@
 #include "engine/graphics/SdlRenderer.h"
 #include "engine/graphics/SoftwareRenderer.h"
 #include "engine/graphics/Texture2D.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/io/FileUtils.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/View.h"
@@ -80,6 +81,12 @@ void routeAlsaMessagesToTheLog() {
 
 double secondsSince(unsigned long long ticks) {
     return static_cast<double>(SDL_GetPerformanceCounter() - ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// A drawn frame also decodes one picture wanted soon (a result popup's), a frame at a time.
+void drawFrame(eng::Director& director) {
+    director.drawScene();
+    eng::TextureCache::shared().decodeOneWaiting();
 }
 
 }  // namespace
@@ -281,14 +288,14 @@ void DesktopHost::stepAndDraw(bool draw) {
     const float dt = static_cast<float>(director.getAnimationInterval());
     if (!m_profiler) {
         director.step(dt);
-        if (draw) director.drawScene();
+        if (draw) drawFrame(director);
         return;
     }
     const Uint64 start = SDL_GetPerformanceCounter();
     director.step(dt);
     const double updating = secondsSince(start);
     const Uint64 drawStart = SDL_GetPerformanceCounter();
-    if (draw) director.drawScene();
+    if (draw) drawFrame(director);
     const double drawing = secondsSince(drawStart);
     m_profiler->frameMeasured(updating, drawing, secondsSince(0));
 }

@@ -127,6 +127,29 @@ TEST_F(PictureTest, DecodingOnFirstUseGivesTheSizeAtOnceAndThePixelsWhenAsked) {
     }
 }
 
+// Pictures wanted soon load one a call, first queued first; one cached meanwhile is skipped.
+TEST_F(PictureTest, QueuedPicturesLoadOneAtATimeInTheirOrder) {
+    const std::string bytes = goodPng(folder);
+    std::vector<std::string> paths;
+    for (const char* name : {"a.png", "b.png", "c.png"}) {
+        paths.push_back(folder.file(name));
+        std::ofstream(paths.back(), std::ios::binary) << bytes;
+    }
+    eng::TextureCache& cache = eng::TextureCache::shared();
+    for (const std::string& path : paths) cache.addImageLater(path);
+    cache.addImage(paths[1]);
+    EXPECT_TRUE(cache.decodeOneWaiting());
+    EXPECT_NE(cache.textureForKey(paths[0]), nullptr);
+    EXPECT_EQ(cache.textureForKey(paths[2]), nullptr);
+    EXPECT_TRUE(cache.decodeOneWaiting()) << "the cached one is passed over, the next loads";
+    EXPECT_NE(cache.textureForKey(paths[2]), nullptr);
+    EXPECT_FALSE(cache.decodeOneWaiting());
+
+    cache.addImageLater(folder.file("later.png"));
+    cache.removeAllTextures();
+    EXPECT_FALSE(cache.decodeOneWaiting()) << "forgetting every texture empties the queue";
+}
+
 TEST_F(PictureTest, CharMapFontOfADamagedPictureGivesNoLabelAndOneLine) {
     for (const char* name : {"charmap-oom.bin", "charmap-timeout.bin"}) {
         const LogCapture log;
