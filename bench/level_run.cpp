@@ -26,6 +26,8 @@
 #include "engine/core/Director.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/SoftwareRenderer.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/io/FileUtils.h"
 #include "host/desktop/DesktopServices.h"
 #include "host/desktop/RunBench.h"
@@ -96,6 +98,7 @@ Run playLevel(int level, eng::Renderer* renderer) {
     director.setAnimationInterval(1.0 / 45.0);
     director.setRenderer(renderer);
     eng::RenderTexture::setPicturesUnseen(renderer == nullptr);  // as `vorn --no-draw` runs
+    eng::Texture2D::setDecodeOnFirstUse(renderer == nullptr);
     RunBench::enterLevel(LevelChoice{false, kChapter, level});
     director.runWithScene(RunBench::createLevelScene());
     AutoPlayer::Options options;
@@ -109,11 +112,15 @@ Run playLevel(int level, eng::Renderer* renderer) {
     for (int frame = 1; frame <= kMostFrames; ++frame) {
         feed.frameStarted(frame);
         for (const InputEvent& event : bot.play(frame)) feed.deliver(event);
-        if (bot.isDone()) break;
+        // As `vorn --autoplay` ends: at the result popup, or at the all-clear picture of 1-16.
+        if (bot.isDone() || RunBench::levelRunIsOver(RunBench::kSecondsAfterEndForTheBot)) break;
         const double start = threadMs();
         director.step(dt);
         const double stepped = threadMs();
-        if (renderer) director.drawScene();
+        if (renderer) {
+            director.drawScene();
+            eng::TextureCache::shared().decodeOneWaiting();  // as the host does after a drawn frame
+        }
         const double drawn = threadMs();
         run.frames = frame;
         run.updateMs += stepped - start;

@@ -19,8 +19,6 @@ const eng::Point kWakeStep(0, -1);
 constexpr float kShortestThrow = 0.1f;
 // Each round of the lead moves the meeting point to where the enemy is when the stone arrives.
 constexpr int kLeadRounds = 4;
-// A wipe starts below the blot and strokes up through it.
-constexpr float kWipeStroke = 80;
 // Frames from a free hand to a stone on its way: the press, the wake, the drag and the release.
 constexpr float kFramesToRelease = 2 + AutoPlayer::kDragFrames;
 // A stone passes a prop only this far clear of its picture.

@@ -12,6 +12,7 @@
 #include "Classes/shot/SpringBase.h"
 #include "Classes/world/GameWorldLayer.h"
 #include "engine/base/Array.h"
+#include "engine/base/KnownCast.h"
 #include "engine/graphics/LabelAtlas.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteBatchNode.h"
@@ -54,7 +55,7 @@ void addInkBlots(const GameWorldLayer& world, FieldSight& sight) {
     const eng::Node* map = world.getTiledMap();
     if (!map) return;
     for (const eng::Node* child : map->getChildren()) {
-        const auto* ink = dynamic_cast<const Gear4Ink*>(child);
+        const auto* ink = eng::knownCast<const Gear4Ink>(child);
         const eng::Sprite* blot = ink && ink->isActive() ? ink->getBlotSprite() : nullptr;
         if (blot && ScreenTaps::isDrawn(*blot)) sight.inkBlots.push_back(boxOnScreen(*blot));
     }
@@ -80,7 +81,7 @@ void addEnemies(const GameWorldLayer& world, FieldSight& sight) {
 bool carriesCoins(const eng::Sprite& bird) {
     const eng::Texture2D* coins = eng::TextureCache::shared().textureForKey(Gear4FlyBirds::carriedPictureFor(1, 1));
     for (const eng::Node* child : bird.getChildren()) {
-        const auto* picture = dynamic_cast<const eng::Sprite*>(child);
+        const auto* picture = eng::knownCast<const eng::Sprite>(child);
         if (picture && coins && picture->getTexture() == coins) return true;
     }
     return false;
@@ -89,10 +90,10 @@ bool carriesCoins(const eng::Sprite& bird) {
 // Fireballs and birds stand in the map beside the enemies' batch.
 void addFlyers(const GameWorldLayer& world, FieldSight& sight) {
     for (eng::Node* child : world.getTiledMap()->getChildren()) {
-        if (auto* fireball = dynamic_cast<EnemyBullet*>(child)) {
+        if (auto* fireball = eng::knownCast<EnemyBullet>(child)) {
             const eng::Sprite* sprite = fireball->getBindSprite();
             if (sprite && isShowing(*sprite)) sight.fireballs.push_back({sprite, centreOnScreen(*sprite)});
-        } else if (auto* bird = dynamic_cast<Gear4FlyBirds*>(child)) {
+        } else if (auto* bird = eng::knownCast<Gear4FlyBirds>(child)) {
             const eng::Sprite* sprite = bird->getBindSprite();
             if (sprite && !bird->isDead() && isShowing(*sprite) && carriesCoins(*sprite))
                 sight.payingBirds.push_back({sprite, centreOnScreen(*sprite)});

@@ -1,10 +1,9 @@
 #pragma once
 #include <optional>
 #include <string>
-#include <type_traits>
-#include <typeinfo>
 
 #include "engine/base/Geometry.h"
+#include "engine/base/KnownCast.h"
 #include "engine/core/Node.h"
 
 namespace eng {
@@ -65,16 +64,12 @@ public:
     static constexpr const char* kMissionStartButton = "Button_renwuqueren";
 };
 
-// The bot looks for its lessons' and cards' layers through the whole tree every frame: for a class
-// nothing derives from, comparing the exact type is the same test at a fraction of a cast's cost.
+// The bot looks for its lessons' and cards' layers through the whole tree every frame: a cast
+// that remembers each type's answer keeps that to a few comparisons a node.
 template <class T>
 T* ScreenTaps::findIn(eng::Node* node) {
     if (!node) return nullptr;
-    if constexpr (std::is_final_v<T>) {
-        if (typeid(*node) == typeid(T)) return static_cast<T*>(node);
-    } else if (auto* found = dynamic_cast<T*>(node)) {
-        return found;
-    }
+    if (T* found = eng::knownCast<T>(node)) return found;
     for (eng::Node* child : node->getChildren())
         if (T* found = findIn<T>(child)) return found;
     return nullptr;

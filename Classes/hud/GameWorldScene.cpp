@@ -7,7 +7,9 @@
 #include "Classes/data/LevelManager.h"
 #include "Classes/hud/PauseGameLayer.h"
 #include "Classes/hud/UIPopFaild.h"
+#include "Classes/hud/UIPopGoldWin.h"
 #include "Classes/hud/UIPopMission.h"
+#include "Classes/hud/UIPopWin.h"
 #include "Classes/menus/GameUIManager.h"
 #include "Classes/menus/LoadLayer.h"
 #include "Classes/objects/Effects.h"
@@ -25,9 +27,11 @@
 #include "engine/core/TransitionFade.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/graphics/Label.h"
+#include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteBatchNode.h"
 #include "engine/ui/Menu.h"
+#include "engine/ui/UILayoutReader.h"
 
 GameWorldScene* GameWorldScene::g_GameWorldScene = nullptr;
 int GameWorldScene::g_replaceWhichScene = -1;
@@ -89,6 +93,20 @@ constexpr Observed kObserved[] = {
     {msg::ItemEnableOK, &GameWorldScene::setItemEnableOK},
     {msg::ItemEnableFalse, &GameWorldScene::setItemEnableFalse},
 };
+
+// Decoding a popup's pictures in the frame it opens would take several frames' time; the first
+// drawn frames of the level decode them instead, one a frame, the missions' (a second in) first.
+// Undrawn runs never show them and decode them only if a popup opens.
+void preloadPopups(bool goldMode) {
+    if (eng::RenderTexture::arePicturesUnseen()) return;
+    if (goldMode) {
+        eng::UILayoutReader::preloadPictures(UIPopGoldWin::kLayout);
+        return;
+    }
+    eng::UILayoutReader::preloadPictures(UIPopMission::kLayout);
+    eng::UILayoutReader::preloadPictures(UIPopWin::kLayout);
+    eng::UILayoutReader::preloadPictures(UIPopFaild::kLayout);
+}
 
 }  // namespace
 
@@ -182,6 +200,7 @@ void GameWorldScene::initLoad() {
     }
     scheduleUpdate();
     init_BuyBtnMenu();
+    preloadPopups(m_isGoldMode);
 }
 
 void GameWorldScene::buildWorld() {

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr char kLayout[] = "ui/UI_shibai_1.json";
 constexpr int kRestartLevel = 0;
 constexpr float kTitleWait = 1.0f;
 

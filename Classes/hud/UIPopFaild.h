@@ -23,6 +23,8 @@ public:
 
     bool isReady() const { return m_isReady; }
 
+    /// The layout it is built from.
+    static constexpr char kLayout[] = "ui/UI_shibai_1.json";
     static constexpr int kRetryTag = 112;
     static constexpr int kRolesTag = 113;
     static constexpr int kMenuTag = 114;

@@ -12,7 +12,6 @@
 #include "engine/ui/Widget.h"
 
 namespace {
-constexpr char kLayout[] = "UI_jinbijiesuan_1/UI_jinbijiesuan_1.json";
 }
 
 bool UIPopGoldWin::init() {

@@ -17,6 +17,8 @@ public:
 
     bool isReady() const { return m_isReady; }
 
+    /// The layout it is built from.
+    static constexpr char kLayout[] = "UI_jinbijiesuan_1/UI_jinbijiesuan_1.json";
     static constexpr int kTakeTag = 101;
 
 protected:

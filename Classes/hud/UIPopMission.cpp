@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr char kLayout[] = "ui/UI_zhixian_1.json";
 constexpr const char* kOpenMarks[] = {"ImageView_wwc_0_0", "ImageView_wwc_0", "ImageView_wwc"};
 constexpr const char* kReachedMarks[] = {"ImageView_ywc_0_0", "ImageView_ywc_0", "ImageView_ywc"};
 // Each goal's line sits on its row of the board, between the row's name and its mark.

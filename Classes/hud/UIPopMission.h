@@ -17,6 +17,8 @@ public:
     static UIPopMission* create() { return eng::createAutoreleased<UIPopMission>(); }
     bool init() override;
 
+    /// The layout it is built from.
+    static constexpr char kLayout[] = "ui/UI_zhixian_1.json";
     static constexpr int kGoalCount = 3;
     static constexpr int kConfirmTag = 101;
 

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr char kLayout[] = "ui/UI_NEW_ShengLi_1.json";
 constexpr float kStarGrowSeconds = 0.2f;
 constexpr float kStarPauseSeconds = 0.2f;
 constexpr int kMaxStars = 3;

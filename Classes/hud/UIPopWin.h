@@ -30,6 +30,8 @@ public:
     bool isReady() const { return m_isReady; }
     bool isGuideShowing() const { return m_isGuideShowing; }
 
+    /// The layout it is built from.
+    static constexpr char kLayout[] = "ui/UI_NEW_ShengLi_1.json";
     static constexpr int kNextTag = 101;
     static constexpr int kReplayTag = 102;
     static constexpr int kUpgradeTag = 103;

@@ -53,6 +53,8 @@ void RenderTexture::clear(Color4B color) {
 
 void RenderTexture::setPicturesUnseen(bool unseen) { g_picturesUnseen = unseen; }
 
+bool RenderTexture::arePicturesUnseen() { return g_picturesUnseen; }
+
 Renderer& RenderTexture::begin() {
     if (g_picturesUnseen) {
         static NullRenderer nowhere;

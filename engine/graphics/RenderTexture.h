@@ -46,6 +46,8 @@ public:
     /// While on, render textures draw nothing (their pictures stay as they were): for runs in which
     /// no frame is ever drawn (`vorn --no-draw` without a screenshot), where no one would see them.
     static void setPicturesUnseen(bool unseen);
+    /// Whether no frame of this run is ever seen (set by `setPicturesUnseen`).
+    static bool arePicturesUnseen();
 
 protected:
     RenderTexture();

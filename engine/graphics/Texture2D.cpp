@@ -83,7 +83,28 @@ bool checkPngOutline(const std::vector<unsigned char>& bytes, std::string& probl
     }
 }
 
+// The pixels of a PNG whose outline was checked, as RGBA32; null, with the reason, when they
+// cannot be decoded.
+SDL_Surface* decodePng(const std::vector<unsigned char>& bytes, std::string& problem) {
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* decoded = IMG_LoadPNG_RW(source);
+    SDL_RWclose(source);
+    if (!decoded) {
+        problem = IMG_GetError();
+        return nullptr;
+    }
+    // A PNG with alpha decodes as RGBA already; only other kinds need converting.
+    SDL_Surface* rgba = decoded->format->format == SDL_PIXELFORMAT_RGBA32 ? decoded : toRgba(decoded);
+    if (rgba != decoded) SDL_FreeSurface(decoded);
+    if (!rgba) problem = "unsupported pixels";
+    return rgba;
+}
+
+bool g_decodeOnFirstUse = false;
+
 }  // namespace
+
+void Texture2D::setDecodeOnFirstUse(bool later) { g_decodeOnFirstUse = later; }
 
 Texture2D* Texture2D::createWithFile(const std::string& name) {
     const std::string path = FileUtils::shared().fullPathForFilename(name);
@@ -101,21 +122,41 @@ Texture2D* Texture2D::createWithFile(const std::string& name) {
         reportMissingAsset("image (" + problem + ")", name);
         return nullptr;
     }
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* decoded = IMG_LoadPNG_RW(source);
-    SDL_RWclose(source);
-    if (!decoded) {
-        reportMissingAsset("image (" + std::string(IMG_GetError()) + ")", name);
-        return nullptr;
+    if (g_decodeOnFirstUse) {
+        constexpr std::size_t kSizeAt = 16;  // the header chunk's width and height
+        auto* texture = createAutoreleased<Texture2D>(nullptr, path);
+        texture->m_width = static_cast<int>(bigEndian32(&bytes[kSizeAt]));
+        texture->m_height = static_cast<int>(bigEndian32(&bytes[kSizeAt + 4]));
+        return texture;
     }
-    // A PNG with alpha decodes as RGBA already; only other kinds need converting.
-    SDL_Surface* rgba = decoded->format->format == SDL_PIXELFORMAT_RGBA32 ? decoded : toRgba(decoded);
-    if (rgba != decoded) SDL_FreeSurface(decoded);
+    SDL_Surface* rgba = decodePng(bytes, problem);
     if (!rgba) {
-        reportMissingAsset("image (unsupported pixels)", name);
+        reportMissingAsset("image (" + problem + ")", name);
         return nullptr;
     }
     return createAutoreleased<Texture2D>(rgba, path);
+}
+
+SDL_Surface* Texture2D::getSurface() const {
+    if (!m_surface && !m_path.empty()) decodeNow();
+    return m_surface;
+}
+
+// A picture whose pixels were put off until now. Its file was sound when it was made; should
+// its pixels fail to decode after all, it stays transparent, with one log line.
+void Texture2D::decodeNow() const {
+    std::vector<unsigned char> bytes;
+    std::string problem = "unreadable";
+    SDL_Surface* rgba = FileUtils::shared().readBytes(m_path, bytes) ? decodePng(bytes, problem) : nullptr;
+    if (!rgba || rgba->w != m_width || rgba->h != m_height) {
+        log("Texture2D: %s: %s; shown transparent", m_path.c_str(), rgba ? "its size changed" : problem.c_str());
+        SDL_FreeSurface(rgba);
+        rgba = SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!rgba) return;
+        SDL_FillRect(rgba, nullptr, 0);
+    }
+    m_surface = rgba;
+    g_liveTextureBytes += pixelBytes(m_surface);
 }
 
 Texture2D* Texture2D::createWithSurface(SDL_Surface* surface) {
@@ -137,8 +178,8 @@ Texture2D* Texture2D::createBlank(int widthPixels, int heightPixels) {
 
 bool Texture2D::init(SDL_Surface* ownedRgbaSurface, std::string path) {
     m_surface = ownedRgbaSurface;
-    m_width = ownedRgbaSurface->w;
-    m_height = ownedRgbaSurface->h;
+    m_width = ownedRgbaSurface ? ownedRgbaSurface->w : 0;
+    m_height = ownedRgbaSurface ? ownedRgbaSurface->h : 0;
     m_id = nextTextureId();
     m_path = std::move(path);
     ++g_liveTextures;
@@ -160,14 +201,14 @@ long Texture2D::liveCount() { return g_liveTextures; }
 long long Texture2D::liveBytes() { return g_liveTextureBytes; }
 
 Color4B Texture2D::pixelAt(int x, int y) const {
-    if (!m_surface || x < 0 || y < 0 || x >= m_width || y >= m_height) return Color4B{0, 0, 0, 0};
+    if (!getSurface() || x < 0 || y < 0 || x >= m_width || y >= m_height) return Color4B{0, 0, 0, 0};
     const auto* row = static_cast<const std::uint8_t*>(m_surface->pixels) + y * m_surface->pitch;
     const std::uint8_t* p = row + x * 4;
     return Color4B{p[0], p[1], p[2], p[3]};
 }
 
 void Texture2D::setPixelAt(int x, int y, Color4B color) {
-    if (!m_surface || x < 0 || y < 0 || x >= m_width || y >= m_height) return;
+    if (!getSurface() || x < 0 || y < 0 || x >= m_width || y >= m_height) return;
     auto* row = static_cast<std::uint8_t*>(m_surface->pixels) + y * m_surface->pitch;
     std::uint8_t* p = row + x * 4;
     p[0] = color.r;
@@ -177,6 +218,7 @@ void Texture2D::setPixelAt(int x, int y, Color4B color) {
 }
 
 bool Texture2D::saveToPng(const std::string& path, bool flipRows) const {
+    if (!getSurface()) return false;
     SDL_Surface* out = m_surface;
     SDL_Surface* flipped = nullptr;
     if (flipRows) {

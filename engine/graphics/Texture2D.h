@@ -19,6 +19,10 @@ public:
     /// one in another format, or a picture more than 4096 pixels wide or high gives null, one log
     /// line and a missing-asset count.
     static Texture2D* createWithFile(const std::string& name);
+    /// While on, `createWithFile` reads only a picture's size and decodes its pixels when they are
+    /// first asked for (runs that draw nothing then never decode); its file's outline is still
+    /// checked at once.
+    static void setDecodeOnFirstUse(bool later);
     /// Copies `surface` (any pixel format); null when the conversion fails.
     static Texture2D* createWithSurface(SDL_Surface* surface);
     /// A transparent black image of the size; null for an empty size.
@@ -38,7 +42,7 @@ public:
     void setPixelAt(int x, int y, Color4B color);
     /// The pixels, RGBA32; the surface stays owned by the texture. Call `markChanged` after
     /// writing into it so that renderers upload it again.
-    SDL_Surface* getSurface() const { return m_surface; }
+    SDL_Surface* getSurface() const;
     void markChanged() { ++m_version; }
     /// Goes up whenever the pixels change.
     std::uint64_t getVersion() const { return m_version; }
@@ -53,10 +57,11 @@ public:
 
 private:
     Texture2D() = default;
+    void decodeNow() const;
     template <class T, class... Args>
     friend T* createAutoreleased(Args&&... args);
 
-    SDL_Surface* m_surface = nullptr;
+    mutable SDL_Surface* m_surface = nullptr;  // null until decoded when decoding waits for first use
     int m_width = 0;
     int m_height = 0;
     std::uint64_t m_version = 0;

@@ -36,6 +36,19 @@ Texture2D* TextureCache::addImage(const std::string& name) {
     return texture;
 }
 
+void TextureCache::addImageLater(const std::string& name) { m_waiting.insert(m_waiting.begin(), name); }
+
+bool TextureCache::decodeOneWaiting() {
+    while (!m_waiting.empty()) {
+        const std::string name = std::move(m_waiting.back());
+        m_waiting.pop_back();
+        if (textureForKey(name)) continue;
+        addImage(name);
+        return true;
+    }
+    return false;
+}
+
 void TextureCache::addTexture(const std::string& name, Texture2D* texture) {
     if (texture) m_textures[name] = texture;
 }
@@ -51,6 +64,7 @@ void TextureCache::removeAllTextures() {
     m_textures.clear();
     m_greyCopies.clear();
     m_missingPicture = nullptr;
+    m_waiting.clear();
 }
 
 // Loud enough to be seen on any screen and small enough to stay out of the way of the rest.

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/base/RefPtr.h"
 #include "engine/graphics/Texture2D.h"
@@ -17,12 +18,17 @@ public:
     /// The texture of the image file (an asset name or absolute path), loaded on first use;
     /// null (logged and counted) when it is missing or corrupt.
     Texture2D* addImage(const std::string& name);
+    /// Queues the image file for `decodeOneWaiting`, for pictures wanted soon but not yet.
+    void addImageLater(const std::string& name);
+    /// Loads the first queued image not cached yet; false when none waits. A host that draws
+    /// calls it once a drawn frame, so that each frame pays for one picture at most.
+    bool decodeOneWaiting();
     /// Registers a made texture (a render texture, a generated image) under a name.
     void addTexture(const std::string& name, Texture2D* texture);
     /// Null when nothing is cached under the name; never loads.
     Texture2D* textureForKey(const std::string& name) const;
     void removeTextureForKey(const std::string& name);
-    /// Forgets every texture, grey copies included.
+    /// Forgets every texture, grey copies and the queue included.
     void removeAllTextures();
     /// A grey copy of `source` (luma 0.299 R + 0.587 G + 0.114 B, alpha kept), made on first
     /// use and kept while the source's pixels stay as they were; null for a null source. The
@@ -47,6 +53,7 @@ private:
     std::unordered_map<std::string, RefPtr<Texture2D>> m_textures;
     std::unordered_map<std::uint64_t, GreyCopy> m_greyCopies;  // by source texture id
     RefPtr<Texture2D> m_missingPicture;
+    std::vector<std::string> m_waiting;  // for decodeOneWaiting, the next at the back
 };
 
 }  // namespace eng

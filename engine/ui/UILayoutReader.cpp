@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/io/FileUtils.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -405,6 +406,13 @@ std::vector<UILayoutReader::NamedPicture> UILayoutReader::picturesOfJsonFile(con
     const Json root = readLayout(path);
     if (!root.is_discarded()) collectPictures(root, path, 0, pictures);
     return pictures;
+}
+
+void UILayoutReader::preloadPictures(const std::string& path) {
+    for (const NamedPicture& picture : picturesOfJsonFile(path)) {
+        if (picture.source == PictureSource::Frame || !FileUtils::shared().isFileExist(picture.name)) continue;
+        TextureCache::shared().addImageLater(picture.name);
+    }
 }
 
 Widget* UILayoutReader::widgetFromJsonString(const std::string& jsonText, const std::string& origin) {

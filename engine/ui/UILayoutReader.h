@@ -31,6 +31,10 @@ public:
     /// Every picture the layout file names (panel backgrounds, images, button states, bars and
     /// label character maps) in file order, without loading any; empty when it cannot be read.
     static std::vector<NamedPicture> picturesOfJsonFile(const std::string& path);
+    /// Queues every picture file the layout names for decoding ahead
+    /// (`TextureCache::addImageLater`), so that building its widgets later decodes none; frames
+    /// and names without a file are left to the build.
+    static void preloadPictures(const std::string& path);
 };
 
 }  // namespace eng

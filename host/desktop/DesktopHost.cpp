@@ -30,6 +30,8 @@
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/SdlRenderer.h"
 #include "engine/graphics/SoftwareRenderer.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/io/FileUtils.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/View.h"
@@ -79,6 +81,12 @@ void routeAlsaMessagesToTheLog() {
 
 double secondsSince(unsigned long long ticks) {
     return static_cast<double>(SDL_GetPerformanceCounter() - ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// A drawn frame also decodes one picture wanted soon (a result popup's), a frame at a time.
+void drawFrame(eng::Director& director) {
+    director.drawScene();
+    eng::TextureCache::shared().decodeOneWaiting();
 }
 
 }  // namespace
@@ -167,6 +175,8 @@ std::optional<int> DesktopHost::start(eng::Application& application) {
     eng::Director& director = eng::Director::shared();
     director.setRenderer(m_renderer.get());
     eng::RenderTexture::setPicturesUnseen(m_options.noDraw && m_options.screenshotFile.empty());
+    // An undrawn run needs the pictures' sizes; the screenshot's frame decodes what it shows.
+    eng::Texture2D::setDecodeOnFirstUse(m_options.noDraw);
     if (!application.run()) {
         std::fprintf(stderr, "vorn: the game did not start\n");
         return 1;
@@ -198,7 +208,6 @@ bool DesktopHost::runFrame() {
     if (m_quit || (m_lastFrame >= 0 && m_framesRun >= m_lastFrame)) return false;
     m_frameStart = SDL_GetPerformanceCounter();
     const int steps = GameSpeed::stepsPerFrame();
-    eng::Director& director = eng::Director::shared();
     for (int step = 1; step <= steps; ++step) {
         const int frame = m_framesRun + 1;
         const bool shownFrameBegins = step == 1;
@@ -236,6 +245,7 @@ int DesktopHost::finish() {
     director.setRenderer(nullptr);
     director.reset();
     eng::RenderTexture::setPicturesUnseen(false);
+    eng::Texture2D::setDecodeOnFirstUse(false);
     eng::AutoreleasePool::shared().drain();
     if (!m_options.screenshotFile.empty() && !m_screenshotWritten) {
         std::fprintf(stderr, "vorn: no screenshot written to %s (the run ended before its frame, or the file could not be written)\n",
@@ -277,14 +287,14 @@ void DesktopHost::stepAndDraw(bool draw) {
     const float dt = static_cast<float>(director.getAnimationInterval());
     if (!m_profiler) {
         director.step(dt);
-        if (draw) director.drawScene();
+        if (draw) drawFrame(director);
         return;
     }
     const Uint64 start = SDL_GetPerformanceCounter();
     director.step(dt);
     const double updating = secondsSince(start);
     const Uint64 drawStart = SDL_GetPerformanceCounter();
-    if (draw) director.drawScene();
+    if (draw) drawFrame(director);
     const double drawing = secondsSince(drawStart);
     m_profiler->frameMeasured(updating, drawing, secondsSince(0));
 }

@@ -62,6 +62,7 @@ std::vector<BadPicture> badPictures(const std::string& good) {
 class PictureTest : public ::testing::Test {
 protected:
     void TearDown() override {
+        eng::Texture2D::setDecodeOnFirstUse(false);
         eng::TextureCache::shared().removeAllTextures();
         eng::AutoreleasePool::shared().drain();
     }
@@ -94,6 +95,59 @@ TEST_F(PictureTest, DamagedOrForeignPicturesGiveNoTextureAndOneLineSayingWhy) {
         EXPECT_NE(log.lines().front().find(c.reason), std::string::npos) << log.lines().front();
         EXPECT_NE(log.lines().front().find(path), std::string::npos) << log.lines().front();
     }
+}
+
+// Undrawn runs read only the sizes; whatever asks for the pixels later gets the same ones, and a
+// picture whose compressed pixels turn out damaged then shows transparent at its size.
+TEST_F(PictureTest, DecodingOnFirstUseGivesTheSizeAtOnceAndThePixelsWhenAsked) {
+    const std::string good = goodPng(folder);
+    std::string damaged = good;
+    const std::size_t pixelsAt = damaged.find("IDAT") + 4;
+    damaged[pixelsAt] = damaged[pixelsAt + 1] = '\xff';
+    const struct {
+        const char* label;
+        const std::string& bytes;
+        eng::Color4B corner;
+        std::size_t logLines;
+    } cases[] = {{"good", good, kYellow, 0}, {"damaged_pixels", damaged, eng::Color4B{0, 0, 0, 0}, 1}};
+    eng::Texture2D::setDecodeOnFirstUse(true);
+    for (const auto& c : cases) {
+        const std::string path = folder.file(std::string(c.label) + ".png");
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        const LogCapture log;
+        const long long bytesBefore = eng::Texture2D::liveBytes();
+        const eng::Texture2D* texture = eng::Texture2D::createWithFile(path);
+        ASSERT_NE(texture, nullptr) << c.label;
+        EXPECT_EQ(texture->getPixelsWide(), 4) << c.label;
+        EXPECT_EQ(texture->getPixelsHigh(), 2) << c.label;
+        EXPECT_EQ(eng::Texture2D::liveBytes(), bytesBefore) << c.label << ": decoded before use";
+        EXPECT_TRUE(colorNear(texture->pixelAt(3, 1), c.corner)) << c.label;
+        EXPECT_EQ(eng::Texture2D::liveBytes(), bytesBefore + 4 * 2 * 4) << c.label;
+        EXPECT_EQ(log.lines().size(), c.logLines) << c.label << "\n" << log.text();
+    }
+}
+
+// Pictures wanted soon load one a call, first queued first; one cached meanwhile is skipped.
+TEST_F(PictureTest, QueuedPicturesLoadOneAtATimeInTheirOrder) {
+    const std::string bytes = goodPng(folder);
+    std::vector<std::string> paths;
+    for (const char* name : {"a.png", "b.png", "c.png"}) {
+        paths.push_back(folder.file(name));
+        std::ofstream(paths.back(), std::ios::binary) << bytes;
+    }
+    eng::TextureCache& cache = eng::TextureCache::shared();
+    for (const std::string& path : paths) cache.addImageLater(path);
+    cache.addImage(paths[1]);
+    EXPECT_TRUE(cache.decodeOneWaiting());
+    EXPECT_NE(cache.textureForKey(paths[0]), nullptr);
+    EXPECT_EQ(cache.textureForKey(paths[2]), nullptr);
+    EXPECT_TRUE(cache.decodeOneWaiting()) << "the cached one is passed over, the next loads";
+    EXPECT_NE(cache.textureForKey(paths[2]), nullptr);
+    EXPECT_FALSE(cache.decodeOneWaiting());
+
+    cache.addImageLater(folder.file("later.png"));
+    cache.removeAllTextures();
+    EXPECT_FALSE(cache.decodeOneWaiting()) << "forgetting every texture empties the queue";
 }
 
 TEST_F(PictureTest, CharMapFontOfADamagedPictureGivesNoLabelAndOneLine) {
