@@ -306,7 +306,7 @@ LEVELS = {
                "t1": ((7, 6), "u1"), "u1": ((7, 11), None)},
         wires=[((4, 16), True), ((10, 16), True)],
         crystals=[(12, 20)],
-        props=[("TNT", (4.5, 9.6)), ("TNT", (9, 11)), ("jinqiang", (4, 12.3)), ("qiang2", (11.5, 14)),
+        props=[("TNT", (4.5, 9.2)), ("TNT", (9, 11)), ("jinqiang", (4, 12.3)), ("qiang2", (11.5, 14)),
                ("baoxiang", (10, 4.5))],
         arrows=[((1, 3), DOWN), ((13, 3), DOWN), ((4, 3), DOWN), ((7, 3), DOWN)],
         bird=8.0, gunmu=0.3, moji=0.35,
