@@ -267,13 +267,17 @@ eng::Point AutoPlayer::meetingPoint(const AimSolver& aim, const Target& target) 
     return meeting;
 }
 
-// A fireball on its way to the Vorn comes first; a bird with a coin bag while the enemies are far;
-// then the enemy nearest the Vorn among those the slingshot can reach; with no enemy on the field,
-// the prop nearest the slingshot, whose gold (and the stars of a field cleared) pays for the stone.
+// A fireball on its way to the Vorn comes first; while the enemies are far, a bird with a coin bag;
+// while they are further still, the prop nearest the slingshot (its gold, and the third star of a
+// field cleared, pay for the stone: the quiet moments are when a player breaks them); then the
+// enemy nearest the Vorn among those the slingshot can reach.
 std::optional<AutoPlayer::Target> AutoPlayer::chooseTarget(const AimSolver& aim) const {
     if (std::optional<Target> fireball = threateningFireball(aim)) return fireball;
-    if (!isEnemyClose()) {
+    if (!isEnemyWithin(kChargeDistance)) {
         if (std::optional<Target> bird = payingBird(aim)) return bird;
+    }
+    if (!isEnemyWithin(kPropDistance)) {
+        if (std::optional<Target> prop = nearestProp(aim)) return prop;
     }
     const EnemyTracker::Track* nearest = nullptr;
     for (const EnemyTracker::Track& track : m_tracker.getTracks()) {
@@ -281,8 +285,7 @@ std::optional<AutoPlayer::Target> AutoPlayer::chooseTarget(const AimSolver& aim)
         if (!nearest || distance(track.at, m_sight.vorn) < distance(nearest->at, m_sight.vorn)) nearest = &track;
     }
     if (nearest) return Target{*nearest, &m_tracker};
-    if (!m_tracker.getTracks().empty()) return std::nullopt;  // the enemies coming on are waited for
-    return nearestProp(aim);
+    return std::nullopt;  // the enemies coming on are waited for
 }
 
 std::optional<AutoPlayer::Target> AutoPlayer::threateningFireball(const AimSolver& aim) const {
@@ -327,9 +330,9 @@ std::optional<eng::Point> AutoPlayer::clearMeetingPoint(const AimSolver& aim, co
     return meeting;
 }
 
-bool AutoPlayer::isEnemyClose() const {
+bool AutoPlayer::isEnemyWithin(float reach) const {
     for (const EnemyTracker::Track& track : m_tracker.getTracks())
-        if (distance(track.at, m_sight.vorn) < kChargeDistance) return true;
+        if (distance(track.at, m_sight.vorn) < reach) return true;
     return false;
 }
 

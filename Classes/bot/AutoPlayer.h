@@ -23,7 +23,7 @@ class Scene;
 /// makes: press on the pouch, drag back aiming ahead of what it chose, hold a full pull to charge
 /// when there is time, let go. It shoots first a fireball that will reach the Vorn unless shot
 /// down in time; then, while no enemy is close to the Vorn, a bird carrying a coin bag (never one
-/// with a bomb); else the enemy nearest the Vorn, or with no enemy on the field the nearest prop.
+/// with a bomb) or else the nearest prop; else the enemy nearest the Vorn.
 /// It wipes the ink blots that hide the field; when the level goes badly it taps the item bar's
 /// tools (`ItemTactics`), and before a shot along a line or into a cluster of enemies it loads a
 /// special stone (`SlotTactics`). Between levels it taps what leads to the next one (under the
@@ -70,6 +70,8 @@ public:
     /// An enemy further than this from the Vorn leaves time for a charged shot, a shot at a bird
     /// or a wipe of the ink.
     static constexpr float kChargeDistance = 260;
+    /// An enemy further than this from the Vorn leaves time to break a prop.
+    static constexpr float kPropDistance = 400;
     /// A fireball is worth a stone when the stone meets it at least this many frames before it
     /// would reach the Vorn.
     static constexpr float kFireballMarginFrames = 3;
@@ -114,8 +116,8 @@ private:
     /// Where the stone meets `target` when its flight there passes no prop; empty otherwise or
     /// out of reach.
     std::optional<eng::Point> clearMeetingPoint(const AimSolver& aim, const Target& target) const;
-    /// Whether an enemy walks within `kChargeDistance` of the Vorn.
-    bool isEnemyClose() const;
+    /// Whether an enemy walks within `reach` of the Vorn.
+    bool isEnemyWithin(float reach) const;
     eng::Point meetingPoint(const AimSolver& aim, const Target& target) const;
     bool wantsCharge(eng::Point finger) const;
     /// With the hand free, now and then a stroke across the first ink blot; false when none is made.

@@ -101,15 +101,15 @@ TEST_F(AutoplayTest, AnInputFilePlaysAlongsideTheBotAndTheRecordOfBothReplays) {
                                         "700 back\n"
                                         "900 down 8 400\n901 up 8 400\n1000 down 472 300\n1001 up 472 300\n"
                                         "1200 background\n1290 foreground\n";
-    const std::string played = reportOf("--level 1-2 --autoplay --seed 3 --input '" + file("noise.txt") +
+    const std::string played = reportOf("--level 1-2 --autoplay --seed 2 --input '" + file("noise.txt") +
                                         "' --record '" + file("both.txt") + "'");
     EXPECT_FALSE(has(played, "\"result\":\"playing\"")) << played;
     EXPECT_FALSE(has(played, "\"shots\":0,")) << played;
     const std::size_t at = played.find("\"frames\":");
     ASSERT_NE(at, std::string::npos) << played;
     const std::string frames = std::to_string(std::stoi(played.substr(at + 9)));
-    EXPECT_EQ(reportOf("--level 1-2 --seed 3 --input '" + file("both.txt") + "' --frames " + frames), played);
-    EXPECT_NE(reportOf("--level 1-2 --autoplay --seed 3"), played) << "the noise changed the run";
+    EXPECT_EQ(reportOf("--level 1-2 --seed 2 --input '" + file("both.txt") + "' --frames " + frames), played);
+    EXPECT_NE(reportOf("--level 1-2 --autoplay --seed 2"), played) << "the noise changed the run";
 }
 
 // Drawing decides nothing: the bot's gold run, through its result popup and the snapshot of the

@@ -1,7 +1,7 @@
 // The bot in a level scene, its touches handed to the game through InputFeed as the host hands
 // them: after a win with a dropped card it picks a card and collects it, which brings the win
 // popup, and with `stopAtResult` it is done once that popup shows; a fireball on its way to the
-// Vorn is shot down before the enemies walking.
+// Vorn is shot down before the enemies walking; the props go while the enemies are far.
 
 #include "Classes/bot/AutoPlayer.h"
 
@@ -98,6 +98,29 @@ TEST_F(AutoPlayerTest, TheBotShootsDownAFireballHeadingForTheVornBeforeTheEnemy)
     EXPECT_EQ(world->getVorn()->getCurrentBlood(), 10);
     EXPECT_EQ(enemy->getCurrentBlood(), enemyLife) << "no stone went to the enemy meanwhile";
     EXPECT_LE(world->getSpringBase()->getShotCount() - shotsBefore, 2);
+}
+
+// Level 1's two props break at one stone each: both go while the first enemy walks in at the top,
+// before any stone touches it.
+TEST_F(AutoPlayerTest, WhileTheEnemiesAreFarTheBotBreaksTheProps) {
+    GameWorldScene* scene = openPlayingLevel();
+    ASSERT_NE(scene, nullptr);
+    GameWorldLayer* world = scene->getWorldLayer();
+    ASSERT_GT(world->getCollactorLeft(), 0);
+    AutoPlayer bot(AutoPlayer::Options{});
+    auto firstEnemy = [&]() -> Enemy* {
+        const std::vector<eng::Ref*> walking = world->getEnemyArray()->snapshot();
+        return walking.empty() ? nullptr : dynamic_cast<Enemy*>(walking.front());
+    };
+    ASSERT_TRUE(playUntil(bot, 20, [&] { return firstEnemy() != nullptr; }));
+    eng::RefPtr<Enemy> enemy(firstEnemy());
+    const int enemyLife = enemy->getCurrentBlood();
+
+    ASSERT_TRUE(playUntil(bot, 20, [&] {
+        return world->getCollactorLeft() == 0 || enemy->getCurrentBlood() < enemyLife;
+    }));
+    EXPECT_EQ(world->getCollactorLeft(), 0);
+    EXPECT_EQ(enemy->getCurrentBlood(), enemyLife);
 }
 
 // A stray tap on an enemy (the player's other hand) brings its card over the frozen level: the
