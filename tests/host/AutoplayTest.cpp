@@ -135,8 +135,9 @@ int savedNumber(const std::string& save, const std::string& key) {
 }
 
 // On a fresh save the demo follows every lesson of levels 1 to 6 (the pull and the held pull, the
-// stone slots' cards, the shake and its tilt, the bird, the ink), which each hold their level
-// until they are done, wins those levels, buys stone upgrades on the way and plays on.
+// stone slots' cards, the shake and its tilt, the gold-mode button and its run, the bird, the
+// ink), which each hold their level until they are done, wins those levels, buys stone upgrades
+// on the way and plays on.
 TEST_F(AutoplayTest, TheDemoFollowsTheLessonsOfTheFirstLevelsAndUpgradesOnTheWay) {
     const vorn::test::TempDir data;
     const std::string report = reportOf("--demo --seed 1 --frames 30000", data);
@@ -144,6 +145,8 @@ TEST_F(AutoplayTest, TheDemoFollowsTheLessonsOfTheFirstLevelsAndUpgradesOnTheWay
     const std::string save = fileText(data.path() / "UserDefault.json");
     for (int level = 1; level <= 6; ++level)
         EXPECT_TRUE(has(save, "\"firstGuid" + std::to_string(level) + "\": false")) << "lesson of level " << level;
+    EXPECT_TRUE(has(save, "\"isFirstInThe3GK3Bo\": false")) << "the gold-mode lesson of level 3";
+    EXPECT_TRUE(has(save, "\"isGoldModeGuide\": false")) << "its tap explained gold mode, whose OK starts the run";
     EXPECT_GT(savedNumber(save, "tNumGK"), 6) << "levels 1 to 6 won: " << report;
     EXPECT_GT(savedNumber(save, "stone0"), 2) << "the ordinary stone upgraded beyond the lesson's level";
 }
