@@ -42,17 +42,27 @@ const std::string& FuzzInput::folder() {
     return folder;
 }
 
+void FuzzInput::searchFolderFirst() {
+    eng::FileUtils::shared().setSearchPaths({folder(), VORN_GENERATED_ASSETS, VORN_SOURCE_ASSETS});
+}
+
 std::string FuzzInput::write(const std::uint8_t* data, std::size_t size, const std::string& fileName) {
     const std::string path = folder() + "/" + fileName;
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
     std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), size);
     return path;
 }
 
-void FuzzInput::reset() {
+void FuzzInput::removeFiles() {
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder(), error)) {
         std::filesystem::remove_all(entry, error);
     }
+}
+
+void FuzzInput::reset() {
+    removeFiles();
     eng::AutoreleasePool::shared().drain();
     eng::TextureCache::shared().removeAllTextures();
     eng::SpriteFrameCache::shared().removeAllSpriteFrames();

@@ -7,6 +7,7 @@ Seeds are added to what a corpus already holds, so longer runs build on earlier 
 import hashlib
 import pathlib
 import plistlib
+import sqlite3
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
@@ -46,6 +47,32 @@ def char_map_fonts(generated, source):
                 break
 
 
+# The mission table as MissionManager makes it, with the rows it fills in.
+MISSION_TABLE = ("create table mission_info(id INTEGER, content TEXT, bidx INTEGER, sidx INTEGER, win_type TEXT, "
+                 "win_condition TEXT, win_num TEXT, reward_point INTEGER, isDone TEXT, isAlreadyFinished TEXT, "
+                 "primary key (bidx, sidx, id))")
+MISSIONS = [(11, "清除所有的元件", "clear_all_gear", "equal", "1"), (14, "保证Vorn满血", "vornfullblood", "equal", "1"),
+            (2, "有宝宝消灭10个怪物", "kill_enemy", "equal", "10")]
+MISSION_ROWS = [(id, text, 1, level, kind, condition, number, 20, "false", done)
+                for level, done in ((1, "false"), (2, "true")) for id, text, kind, condition, number in MISSIONS]
+
+
+def mission_seeds():
+    """A database file (first byte even) and the same rows as tab-separated lines (odd)."""
+    database = sqlite3.connect(":memory:")
+    database.execute(MISSION_TABLE)
+    database.executemany("insert into mission_info values(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", MISSION_ROWS)
+    database.commit()
+    rows = "\n".join("\t".join(str(field) for field in row) for row in MISSION_ROWS)
+    return [b"\x00" + database.serialize(), b"\x01" + rows.encode()]
+
+
+def lesson_text_seeds(source):
+    """The mission texts (first byte even) and the booster lesson's layout for each booster (odd)."""
+    layout = (pathlib.Path(source) / "ui" / "UI_NEW_JiaoXue_1.json").read_bytes()
+    return [b"\x00" + text.encode() for _, text, *_ in MISSIONS] + [b"\x01" + layout, b"\x03" + layout]
+
+
 def seeds(target, generated, source):
     assets = (generated, source)
     bad = FIXTURES / "bad-files"
@@ -72,6 +99,16 @@ def seeds(target, generated, source):
     if target == "user_default":
         store = files([ROOT / "fuzz" / "seeds" / "user_default", FIXTURES / "io" / "store"], "*.json")
         return [p.read_bytes() for p in store]
+    if target == "wave_script":
+        return [p.read_bytes() for p in files(assets + (FIXTURES / "data",), "wave*.plist")]
+    if target == "level_objects":
+        return [p.read_bytes() for p in files([pathlib.Path(folder) / "maps" / "scheme1" for folder in assets], "*.tmx")]
+    if target == "input_script":
+        return [p.read_bytes() for p in files([ROOT / "fuzz" / "seeds" / "input_script"], "*.txt")]
+    if target == "mission_table":
+        return mission_seeds()
+    if target == "lesson_texts":
+        return lesson_text_seeds(source)
     sys.exit(f"seed.py: no seeds known for {target}")
 
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -105,14 +106,16 @@ bool InputScript::parse(const std::string& text) {
 
 bool InputScript::load(const std::string& path) {
     std::ifstream file(path);
-    if (!file) {
+    std::ostringstream text;
+    // A folder opens as a file that reads nothing: it must not pass for an empty script.
+    std::error_code error;
+    const bool read = file && !std::filesystem::is_directory(path, error) && (text << file.rdbuf(), !file.bad());
+    if (!read) {
         m_events.clear();
         m_next = 0;
         m_error = "cannot read " + path;
         return false;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
     return parse(text.str());
 }
 

@@ -34,6 +34,7 @@
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateBy.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
@@ -178,11 +179,12 @@ bool Enemy::isBossId(int id) { return id >= kFirstBossId && id <= kLastBossId; }
 
 Enemy::Look Enemy::lookOf(int id, bool shelled) {
     const int kind = kindOf(id);
-    if (isBossId(id)) {
-        if (kind >= 1 && kind <= 4) return bossLook(kind);
+    // A negative id (a wave script's "-5") has no kind; a boss id only four.
+    if (id < 0 || (isBossId(id) && (kind < 1 || kind > 4))) {
         eng::logOnce("Enemy ID Out Range: " + std::to_string(id));
         return {};
     }
+    if (isBossId(id)) return bossLook(kind);
     if (kind == kShellKind && shelled) return kShelledCrab;
     return kLooks[kind];
 }

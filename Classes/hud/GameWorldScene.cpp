@@ -24,6 +24,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/TransitionFade.h"
 #include "engine/events/NotificationCenter.h"
+#include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteBatchNode.h"
 #include "engine/ui/Menu.h"
@@ -50,6 +51,8 @@ namespace {
 constexpr eng::Size kDesign(480, 800);
 constexpr float kCloudFirstDelay = 2.0f;
 constexpr unsigned kCloudRepeats = 99999;
+constexpr char kNoteFont[] = "sans";
+constexpr float kNoteSize = 28;
 
 GameProfileConfig& profile() { return *GameDirector::sharedDirector()->getProfileConfig(); }
 SoundConfig& sound() { return *GameDirector::sharedDirector()->getSoundConfig(); }
@@ -169,8 +172,14 @@ void GameWorldScene::initLoad() {
         m_lastWaveSprite->setVisible(false);
         addChild(m_lastWaveSprite, kBannerZ);
     }
-    setUpLessons();
-    scheduleOnce(&GameWorldScene::showMission, kMissionDelay);
+    // A level without its world has nothing to teach or to win: its first play, its lesson
+    // and its missions stay for the level once it can be built.
+    if (m_worldLayer) {
+        setUpLessons();
+        scheduleOnce(&GameWorldScene::showMission, kMissionDelay);
+    } else {
+        showUnbuiltLevelNote();
+    }
     scheduleUpdate();
     init_BuyBtnMenu();
 }
@@ -186,6 +195,14 @@ void GameWorldScene::buildWorld() {
     addChild(m_worldLayer.get(), kWorldZ);
     // The first wave is loaded with the world and announced by no message: it is wave 1.
     if (!m_isGoldMode) showWave(m_worldLayer->getWaveIdx());
+}
+
+// In the field's place, so the player knows why nothing comes; the pause button leads away.
+void GameWorldScene::showUnbuiltLevelNote() {
+    eng::Label* note = eng::Label::create("关卡无法载入", kNoteFont, kNoteSize);
+    if (!note) return;
+    note->setPosition(kDesign.width / 2, kDesign.height / 2);
+    addChild(note, kBannerZ);
 }
 
 std::string GameWorldScene::getLevelName() const {

@@ -260,6 +260,8 @@ public:
     /// The wave the HUD shows and the number of waves of the level.
     int getShownWave() const { return m_shownWave; }
     int getWaveTotal() const { return m_waveTotal; }
+    /// The plate the wave numbers stand on; null in a gold-mode run.
+    eng::Sprite* getWavePlate() const { return m_wavePlate; }
     /// The Vorn died or the time ran out in this level.
     bool isLost() const { return m_isLost; }
     /// "C-L" of the level, "gold" in a gold-mode run; empty until the level is built.
@@ -328,6 +330,8 @@ private:
     void addGoldDisplay();
     void addWaveDisplay();
     void buildWorld();
+    /// Says on screen that the level's world could not be built.
+    void showUnbuiltLevelNote();
     void startClouds();
     void menu_callback(eng::MenuItem* sender);
     void showPause();
@@ -345,6 +349,7 @@ private:
     void showStoneCard(const char* picture, int valueTag);
     eng::Point slingshotPoint() const;
     eng::Point slotPoint(int slot) const;
+    float vornTop() const;
     eng::Point shakeCountPoint() const;
     eng::Point goldModeButtonPoint() const;
     /// Everything a lesson locked answers again and the halted enemies walk on at once.
@@ -366,6 +371,11 @@ private:
     bool isFirstPlay() const;
     /// Tools stand in places one ice button wide.
     static eng::Size toolPlaceSize();
+    /// The centre of tool place `place` (design points): 0 to 2 along the bottom, then
+    /// kRandomPlace and kBlackHolePlace above them.
+    static eng::Point toolPlace(int place);
+    static constexpr int kRandomPlace = 3;
+    static constexpr int kBlackHolePlace = 4;
     void addStoneSlots();
     void addSlot(int shownKind, eng::Point position, eng::LabelAtlas** costLabel, eng::Sprite** costBg,
                  eng::Sprite** free, eng::Point labelLift);
@@ -407,7 +417,8 @@ private:
     int m_slot2Kind = 6;
     int m_slot1LoadKind = 4;
     int m_slot2LoadKind = 6;
-    eng::Point m_slot1Pos{280, 70};
+    // Right of the slingshot's right arm, clear of it.
+    eng::Point m_slot1Pos{292, 70};
     eng::Point m_slot2Pos{400, 70};
     eng::LabelAtlas* m_slot1CostLabel = nullptr;
     eng::LabelAtlas* m_slot2CostLabel = nullptr;
@@ -463,6 +474,7 @@ private:
     int m_shownWave = 0;
     eng::LabelAtlas* m_waveLabel = nullptr;
     eng::LabelAtlas* m_waveTotalLabel = nullptr;
+    eng::Sprite* m_wavePlate = nullptr;
     eng::Sprite* m_lastWaveSprite = nullptr;
     eng::RefPtr<eng::SpriteBatchNode> m_cloudBatch;
     eng::Menu* m_hudMenu = nullptr;

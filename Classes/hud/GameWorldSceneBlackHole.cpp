@@ -34,10 +34,7 @@ void playButtonSound() { GameDirector::sharedDirector()->getSoundConfig()->play_
 
 }  // namespace
 
-eng::Point GameWorldScene::blackHoleItemPlace() const {
-    const eng::Size place = toolPlaceSize();
-    return eng::Point(place.width / 2, place.height * 3 / 2);
-}
+eng::Point GameWorldScene::blackHoleItemPlace() const { return toolPlace(kBlackHolePlace); }
 
 void GameWorldScene::placeBlackHoleItem() { revealTool(m_heidongItem, m_heidongCountLabel, blackHoleItemPlace(), true); }
 

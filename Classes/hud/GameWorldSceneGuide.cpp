@@ -1,11 +1,13 @@
 // The level scene's lessons: the first play of each of chapter 1's first levels halts the
 // enemies, lights up the one control to use and lets it alone work until the player has used it.
+#include <algorithm>
 #include <string>
 
 #include "Classes/hud/CardIntroLayer.h"
 #include "Classes/hud/GameWorldScene.h"
 #include "Classes/hud/GuideLayer.h"
 #include "Classes/menus/SelectRoleLayer.h"
+#include "Classes/objects/Gear4Vorn.h"
 #include "Classes/shell/GameDirector.h"
 #include "Classes/shell/GameProfileConfig.h"
 #include "Classes/shell/GameText.h"
@@ -36,6 +38,8 @@ constexpr float kGoldModeRadius = 40;
 constexpr int kTapToolType = 2;
 constexpr int kGoldTipZ = 1000000000;
 const eng::Point kScreenMiddle(240, 400);
+// The pull lessons' caption keeps this far above the Vorn and the gold box beside it.
+constexpr float kCaptionGap = 12;
 
 // Every lesson of chapter 1's first six levels: the pull and charge (1), dapang's card and the
 // left slot (2), the shake button (3), the birds (4), the ink (5), tuhao's card and the right
@@ -157,6 +161,15 @@ eng::Point GameWorldScene::slingshotPoint() const {
     return eng::Point(base.x / (window.width / 480), base.y / (window.height / 800));
 }
 
+// The top of the Vorn's picture in design points (0 without a Vorn).
+float GameWorldScene::vornTop() const {
+    Gear4Vorn* vorn = m_worldLayer ? m_worldLayer->getVorn() : nullptr;
+    const eng::Sprite* body = vorn ? vorn->getBindSprite() : nullptr;
+    if (!body || !body->getParent()) return 0;
+    const eng::Rect box = body->getBoundingBox();
+    return body->getParent()->convertToWorldSpace(eng::Point(box.midX(), box.maxY())).y;
+}
+
 eng::Point GameWorldScene::slotPoint(int slot) const { return slot == 0 ? m_slot1Pos : m_slot2Pos; }
 eng::Point GameWorldScene::shakeCountPoint() const { return m_shakeItem ? m_shakeItem->getPosition() : m_firstSlotPos; }
 
@@ -200,6 +213,7 @@ void GameWorldScene::userGuiderMsgNotity(eng::Ref* object) {
         const bool hold = step == "pullandhold";
         info.type = hold ? 1 : 0;
         info.centre = slingshotPoint();
+        info.captionFloor = std::max(vornTop(), m_goldBox ? m_goldBox->getBoundingBox().maxY() : 0.0f) + kCaptionGap;
         if (spring) spring->setMissionEvent(hold ? SPRINGBASE_MISSION_PULL_AND_HOLD : SPRINGBASE_MISSION_PULL);
     } else if (step == "click_tools") {
         info = GuideInfo{shakeCountPoint(), kTapToolType, kToolRadius};

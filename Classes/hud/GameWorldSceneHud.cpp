@@ -32,6 +32,8 @@ namespace {
 
 constexpr float kScreenWidth = 480;
 constexpr float kScreenHeight = 800;
+// The wave plate ends this far from the right edge, left of the pause button.
+constexpr float kWavePlateRightInset = 60;
 constexpr float kCloudSeconds = 30;
 // Clouds drift over the middle of the field, several at a time: see-through, so the roads and the
 // enemies on them stay readable beneath, also where three clouds overlap.
@@ -111,7 +113,9 @@ void GameWorldScene::addGoldDisplay() {
     m_gGdPoint = boxPosition;
 }
 
+// Waves mean nothing in a gold run: its clock stands there instead.
 void GameWorldScene::addWaveDisplay() {
+    if (m_isGoldMode) return;
     eng::Sprite* background = eng::Sprite::createWithSpriteFrameName("wave_bg.png");
     const std::vector<std::vector<WaveEntry>> waves =
         GameDirector::sharedDirector()->getLevelManager()->readWaveScript(m_levelInfo.wavePath);
@@ -119,9 +123,12 @@ void GameWorldScene::addWaveDisplay() {
     m_waveLabel = waveLabel("0");
     m_waveTotalLabel = waveLabel(std::to_string(m_waveTotal));
     if (!background || !m_waveLabel || !m_waveTotalLabel) return;
-    background->setAnchorPoint(eng::Point(0, 1));
-    background->setPosition(180, 795);
+    // Right of the middle, beside the pause button: the road tops at the middle and left of
+    // the screen (where a level's star stands) keep in view.
+    background->setAnchorPoint(eng::Point(1, 1));
+    background->setPosition(kScreenWidth - kWavePlateRightInset, 795);
     addChild(background, kHudLabelZ);
+    m_wavePlate = background;
     const eng::Rect box = background->getBoundingBox();
     const float width = m_waveLabel->getContentSize().width;
     const float x = box.minX() + width / 2 + 20;

@@ -2,6 +2,7 @@
 // effects, and the two special-stone slots beside the slingshot.
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "Classes/data/Bullet.h"
@@ -44,6 +45,9 @@ constexpr char kPriceFont[] = "fonts/gold_diamod_num.png";
 constexpr char kPriceTag[] = "fonts/get_gold_bg.png";
 constexpr char kIcePicture[] = "bdBtn.png";
 constexpr int kPriceTagZ = 30;
+// A slot's price (or "free") stands under its stone, on the cloud it rests on: above it stands
+// the Vorn's life heart.
+constexpr float kSlotTagDrop = 48;
 // The mystery tool's four-digit price, shrunk to sit inside its tag.
 constexpr float kRandomPriceScale = 0.55f;
 constexpr int kFreeZ = 31;
@@ -191,8 +195,7 @@ void GameWorldScene::addItemBar() {
         if (label) addChild(label, kItemCountZ);
     if (m_randomItem) {
         if (eng::Sprite* tag = eng::Sprite::create(kPriceTag)) {
-            // On the button's upper edge, clear of the slingshot beside it; the price fits
-            // the tag beside its coin.
+            // On the button's upper edge; the price fits the tag beside its coin.
             tag->setPosition(40, 50);
             m_randomItem->addChild(tag, kPriceTagZ);
             const eng::Size size = tag->getContentSize();
@@ -248,7 +251,7 @@ void GameWorldScene::placeTools() {
         placeTool(m_iceItem, m_iceCountLabel, 0);
         placeTool(m_heartItem, m_heartCountLabel, 1);
         placeTool(m_shakeItem, m_shakeCountLabel, 2);
-        placeTool(m_randomItem, m_randomCountLabel, 3);
+        placeTool(m_randomItem, m_randomCountLabel, kRandomPlace);
     } else if (reached >= 9) {
         placeTool(m_heartItem, m_heartCountLabel, 0);
         placeTool(m_shakeItem, m_shakeCountLabel, 1);
@@ -259,8 +262,7 @@ void GameWorldScene::placeTools() {
 
 void GameWorldScene::placeTool(eng::MenuItemSprite* item, eng::LabelAtlas* label, int place) {
     if (!item) return;
-    const eng::Size size = toolPlaceSize();
-    const eng::Point position((2 * place + 1) * size.width / 2, size.height / 2);
+    const eng::Point position = toolPlace(place);
     item->setPosition(position);
     item->setVisible(true);
     if (!label) return;
@@ -285,7 +287,7 @@ void GameWorldScene::addSlot(int shownKind, eng::Point position, eng::LabelAtlas
                              eng::Sprite** costBg, eng::Sprite** free, eng::Point labelLift) {
     *costBg = eng::Sprite::create(kPriceTag);
     if (*costBg) {
-        (*costBg)->setPosition(position + eng::Point(0, 60));
+        (*costBg)->setPosition(position - eng::Point(0, kSlotTagDrop));
         (*costBg)->setVisible(false);
         addChild(*costBg, kPriceTagZ);
         const eng::Size size = (*costBg)->getContentSize();
@@ -298,7 +300,7 @@ void GameWorldScene::addSlot(int shownKind, eng::Point position, eng::LabelAtlas
     }
     *free = eng::Sprite::create("free.png");
     if (*free) {
-        (*free)->setPosition(position - eng::Point(0, 20));
+        (*free)->setPosition(position - eng::Point(0, kSlotTagDrop));
         (*free)->setVisible(false);
         addChild(*free, kFreeZ);
     }
@@ -324,6 +326,19 @@ bool GameWorldScene::isFirstPlay() const {
 eng::Size GameWorldScene::toolPlaceSize() {
     eng::Sprite* ice = eng::Sprite::create(kIcePicture);
     return ice ? ice->getContentSize() : eng::Size();
+}
+
+// Three tools fit along the bottom left of the slingshot's handle; the fourth and the black
+// hole stand above the second and the first.
+eng::Point GameWorldScene::toolPlace(int place) {
+    struct Cell {
+        int column;
+        int row;
+    };
+    constexpr Cell kCells[] = {{0, 0}, {1, 0}, {2, 0}, {1, 1}, {0, 1}};
+    const Cell cell = kCells[std::clamp(place, 0, static_cast<int>(std::size(kCells)) - 1)];
+    const eng::Size size = toolPlaceSize();
+    return eng::Point((2 * cell.column + 1) * size.width / 2, (2 * cell.row + 1) * size.height / 2);
 }
 
 int GameWorldScene::toolCount(int tag) const {

@@ -98,7 +98,7 @@ void GameWorldScene::daoju_visible3() {
         cloudBurst(m_firstSlotPos);
         runAfter(kStep, [this] {
             revealTool(m_iceItem, m_iceCountLabel, m_firstSlotPos, true);
-            const eng::Point fourth = m_firstSlotPos + eng::Point(3 * toolPlaceSize().width, 0);
+            const eng::Point fourth = toolPlace(kRandomPlace);
             runAfter(kStep, [this, fourth] {
                 cloudBurst(fourth);
                 runAfter(kStep, [this, fourth] {

@@ -166,7 +166,8 @@ void GuideLayer::addCaption() {
     if (!name) return;
     eng::Sprite* caption = eng::Sprite::create(name);
     if (!caption) return;
-    caption->setPosition(m_info.centre + eng::Point(0, 2 * caption->getContentSize().height));
+    const float height = caption->getContentSize().height;
+    caption->setPosition(m_info.centre.x, std::max(m_info.centre.y + 2 * height, m_info.captionFloor + height / 2));
     addChild(caption, kHandZ);
 }
 

@@ -21,24 +21,33 @@
 
 namespace {
 
-// Under the wave plate, clear of the boosters on the left and the pause and speed buttons on
-// the right.
-const eng::Point kPlateCentre(215, 722);
-const eng::Point kCallButtonCentre(372, 722);
-constexpr float kFaceGap = 38;
+// A row under the wave plate, between the boosters on the left (to x 82) and the speed button on
+// the right (from x 424): the strip from x 95 to 349, the button from 351 to 423.
+const eng::Point kPlateCentre(222, 722);
+const eng::Point kCallButtonCentre(387, 722);
+constexpr float kFaceGap = 29;
 constexpr float kFirstFaceX = 84;
+// The count follows the last face at this gap.
+constexpr float kCountGap = 4;
+// Texts keep this far from their picture's sides.
+constexpr float kTextMargin = 6;
 // The title starts here and keeps clear of the first face: a longer title (English) is set smaller.
 constexpr float kTitleLeft = 8;
 constexpr float kTitleFaceGap = 4;
 constexpr float kLabelSize = 16;
-constexpr float kButtonTextSize = 18;
-constexpr float kCountInset = 18;
+constexpr float kButtonTextSize = 16;
 constexpr int kRoadMarkZ = 100001;
 constexpr float kMarkBob = 10;
 constexpr float kMarkBobSeconds = 0.4f;
 // Roads come in at the top of the map, under the HUD: their mark stands a little lower, where
 // it shows.
 constexpr float kHighestMark = 640;
+
+// A longer text (English) is set smaller to fit its room.
+void fitWidth(eng::Label* label, float room) {
+    const float width = label->getContentSize().width;
+    label->setScale(width > room ? room / width : 1);
+}
 
 }  // namespace
 
@@ -60,8 +69,8 @@ bool WavePreview::init() {
     addChild(m_plate);
     const eng::Size plate = m_plate->getContentSize();
     addTitle();
-    m_countLabel =
-        GameText::addLabel(m_plate, "", kLabelSize, eng::Point(plate.width - kCountInset, plate.height / 2));
+    m_countLabel = GameText::addLabel(m_plate, "", kLabelSize, eng::Point(kFirstFaceX, plate.height / 2));
+    if (m_countLabel) m_countLabel->setAnchorPoint(eng::Point(0, 0.5f));
     addCallButton();
     refresh();
     return true;
@@ -72,9 +81,7 @@ void WavePreview::addTitle() {
                                            eng::Point(kTitleLeft, m_plate->getContentSize().height / 2));
     if (!title) return;
     title->setAnchorPoint(eng::Point(0, 0.5f));
-    const float room = kFirstFaceX - kFaceHeight / 2 - kTitleFaceGap - kTitleLeft;
-    const float width = title->getContentSize().width;
-    if (width > room) title->setScale(room / width);
+    fitWidth(title, kFirstFaceX - kFaceHeight / 2 - kTitleFaceGap - kTitleLeft);
 }
 
 void WavePreview::addCallButton() {
@@ -85,8 +92,9 @@ void WavePreview::addCallButton() {
     m_callButton = eng::MenuItemSprite::create(normal, pressed, disabled, [this](eng::MenuItem*) { callNow(); });
     m_callButton->setPosition(kCallButtonCentre);
     const eng::Size size = m_callButton->getContentSize();
-    GameText::addLabel(m_callButton, GameText::text("callNow"), kButtonTextSize,
-                        eng::Point(size.width / 2, size.height / 2));
+    if (eng::Label* text = GameText::addLabel(m_callButton, GameText::text("callNow"), kButtonTextSize,
+                                              eng::Point(size.width / 2, size.height / 2)))
+        fitWidth(text, size.width - 2 * kTextMargin);
     m_menu->addChild(m_callButton);
 }
 
@@ -125,7 +133,11 @@ void WavePreview::showFaces(const std::vector<int>& enemies, int count) {
         m_faces.push_back(face);
         m_shownEnemies.push_back(id);
     }
-    if (m_countLabel) m_countLabel->setString("×" + std::to_string(count));
+    if (!m_countLabel) return;
+    m_countLabel->setString("×" + std::to_string(count));
+    const float afterFaces = kFirstFaceX + kFaceGap * (static_cast<float>(m_faces.size()) - 1) + kFaceHeight / 2;
+    m_countLabel->setPositionX(afterFaces + kCountGap);
+    fitWidth(m_countLabel, m_plate->getContentSize().width - kTextMargin - afterFaces - kCountGap);
 }
 
 void WavePreview::markRoad(int road) {

@@ -35,9 +35,11 @@ public:
     /// The roads whose starts are marked.
     const std::vector<int>& getMarkedRoads() const { return m_markedRoads; }
     eng::MenuItemSprite* getCallButton() const { return m_callButton; }
+    /// The strip the faces and the count stand on.
+    eng::Sprite* getPlate() const { return m_plate; }
 
     static constexpr int kMostFaces = 5;
-    static constexpr float kFaceHeight = 34;
+    static constexpr float kFaceHeight = 28;
 
 protected:
     WavePreview(GameWorldLayer* world, eng::Menu* menu) : m_world(world), m_menu(menu) {}

@@ -32,7 +32,8 @@ const char* const kEnemyImage = "enemys/enemy_images02.png";
 const char* const kGoldMapFile = "maps/scheme1/map0_0.tmx";
 const char* const kBlackHoleLayer = "mapm";
 const char* const kTimeLabelFont = "sans";
-constexpr float kTimeLabelSize = 50;
+// "Time 59 / 60" fits between the boosters and the pause button at this size.
+constexpr float kTimeLabelSize = 44;
 constexpr int kEnemyBatchCapacity = 29;
 constexpr int kComboSpriteZ = 99999999;
 // Above every sprite of the map, so the outlines stay visible over the art.
@@ -184,7 +185,8 @@ void GameWorldLayer::readMapProperties() {
 }
 
 void GameWorldLayer::addGoldTimeLabel() {
-    eng::Label* label = eng::Label::create("", kTimeLabelFont, kTimeLabelSize);
+    // Set up with its first text, so that it is placed by the height it shows with.
+    eng::Label* label = eng::Label::create(goldClockText(), kTimeLabelFont, kTimeLabelSize);
     if (!label) return;
     addChild(label, kTimeLabelZ, kTimeLabelTag);
     const eng::Director& director = eng::Director::shared();

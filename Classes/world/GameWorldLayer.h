@@ -285,6 +285,8 @@ private:
     bool init_gamemap();
     void readMapProperties();
     void addGoldTimeLabel();
+    /// The gold run's clock: seconds gone and the run's length.
+    std::string goldClockText() const;
     void init_b2World();
     void addComboBanner();
     void scheduleTimers();

@@ -325,11 +325,14 @@ Gaming_Info GameWorldLayer::getGamingInfo() const {
     return info;
 }
 
+std::string GameWorldLayer::goldClockText() const {
+    return GameText::text("gold_clock") + std::to_string(m_goldElapsed) + " / " + std::to_string(m_goldTotalTime);
+}
+
 void GameWorldLayer::time_cout_down(float /*dt*/) {
     ++m_goldElapsed;
     if (auto* label = dynamic_cast<eng::Label*>(getChildByTag(kTimeLabelTag))) {
-        label->setString(GameText::text("gold_clock") + std::to_string(m_goldElapsed) + " / " +
-                         std::to_string(m_goldTotalTime));
+        label->setString(goldClockText());
     }
     if (m_goldElapsed < m_goldTotalTime) return;
     unschedule(&GameWorldLayer::time_cout_down);

@@ -31,17 +31,15 @@ using ChunkOwner = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
 int mixVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f); }
 
 // What `loaded` holds for the sound's file, decoding it with `decode` on first use; a file that
-// does not decode is logged once and gives null (and is tried again next time).
+// does not decode is reported as a missing asset once and stays silent for the run (null).
 template <typename Owner, typename Decode>
 typename Owner::pointer cachedOrDecoded(std::map<std::string, Owner>& loaded, const SoundFile& sound, Decode decode,
                                         const char* kind) {
     auto found = loaded.find(sound.path);
     if (found != loaded.end()) return found->second.get();
     Owner decoded(decode(sound.path.c_str()));
-    if (!decoded) {
-        logOnce(std::string("audio: cannot decode ") + kind + " " + sound.name + ": " + Mix_GetError());
-        return nullptr;
-    }
+    if (!decoded)
+        reportMissingAsset(std::string("sound (cannot decode the ") + kind + ": " + Mix_GetError() + ")", sound.name);
     return loaded.emplace(sound.path, std::move(decoded)).first->second.get();
 }
 

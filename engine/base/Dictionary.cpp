@@ -23,7 +23,7 @@ std::string Dictionary::stringForKey(const std::string& key) const {
     return text ? text->value() : std::string();
 }
 
-int Dictionary::intForKey(const std::string& key) const { return std::atoi(stringForKey(key).c_str()); }
+int Dictionary::intForKey(const std::string& key) const { return String::intOf(stringForKey(key)); }
 
 float Dictionary::floatForKey(const std::string& key) const {
     return static_cast<float>(std::atof(stringForKey(key).c_str()));

@@ -1,13 +1,13 @@
 #include "engine/graphics/SdlRenderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cmath>
 #include <cstring>
 
 #include "engine/base/Letterbox.h"
 #include "engine/base/Log.h"
+#include "engine/graphics/PngWriter.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/TextureUploads.h"
 #include "engine/graphics/TintedBlend.h"
@@ -259,7 +259,7 @@ bool SdlRenderer::saveScreenshot(const std::string& path) {
     if (!readPixels(rgba, width, height)) return false;
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
-    const bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+    const bool saved = writePng(surface, path);
     if (!saved) log("Renderer: cannot write the screenshot %s: %s", path.c_str(), SDL_GetError());
     SDL_FreeSurface(surface);
     return saved;

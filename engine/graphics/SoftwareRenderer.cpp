@@ -1,12 +1,12 @@
 #include "engine/graphics/SoftwareRenderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cmath>
 #include <cstdint>
 
 #include "engine/base/Log.h"
+#include "engine/graphics/PngWriter.h"
 
 namespace eng {
 
@@ -59,7 +59,7 @@ Color4B SoftwareRenderer::pixelAtDesign(Point designPoint) {
 
 bool SoftwareRenderer::savePng(const std::string& path) {
     flush();
-    const bool saved = m_surface && IMG_SavePNG(m_surface, path.c_str()) == 0;
+    const bool saved = writePng(m_surface, path);
     if (!saved) log("SoftwareRenderer: cannot write %s: %s", path.c_str(), SDL_GetError());
     return saved;
 }

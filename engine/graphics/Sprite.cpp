@@ -11,10 +11,16 @@ namespace eng {
 
 Sprite* Sprite::create() { return createAutoreleased<Sprite>(); }
 
-Sprite* Sprite::create(const std::string& imageName) { return createWithTexture(TextureCache::shared().addImage(imageName)); }
+// A picture that is missing (already named and counted) shows the cache's stand-in, so the
+// player sees that something is missing where it should stand.
+Sprite* Sprite::create(const std::string& imageName) {
+    Texture2D* texture = TextureCache::shared().addImage(imageName);
+    return createWithTexture(texture ? texture : TextureCache::shared().missingPicture());
+}
 
 Sprite* Sprite::create(const std::string& imageName, const Rect& rect) {
-    return createWithTexture(TextureCache::shared().addImage(imageName), rect);
+    if (Texture2D* texture = TextureCache::shared().addImage(imageName)) return createWithTexture(texture, rect);
+    return createWithTexture(TextureCache::shared().missingPicture());
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture) {

@@ -21,9 +21,10 @@ class Sprite : public Node, public FrameDisplay, public Flippable {
 public:
     /// An empty sprite; give it a texture or frame later.
     static Sprite* create();
-    /// The whole image file (asset name).
+    /// The whole image file (asset name); a missing one shows `TextureCache::missingPicture`.
     static Sprite* create(const std::string& imageName);
-    /// Part of an image file; `rect` in texture pixels, origin top-left.
+    /// Part of an image file; `rect` in texture pixels, origin top-left. A missing file shows
+    /// the whole stand-in picture.
     static Sprite* create(const std::string& imageName, const Rect& rect);
     static Sprite* createWithTexture(Texture2D* texture);
     static Sprite* createWithTexture(Texture2D* texture, const Rect& rect);

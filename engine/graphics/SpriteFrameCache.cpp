@@ -99,7 +99,8 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
         reportMissingAsset("frame list", plist);
         return;
     }
-    Dictionary* root = PropertyList::readDictionary(plist);
+    Dictionary* root = PropertyList::readDictionaryOrNull(plist);
+    if (!root) return;  // named by the reader
     if (!root->dictionaryForKey("frames")) {
         reportMissingAsset("frame list (no \"frames\" dictionary)", plist);
         return;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/graphics/PngWriter.h"
 #include "engine/graphics/TextureUploads.h"
 #include "engine/io/FileUtils.h"
 
@@ -188,8 +189,8 @@ bool Texture2D::saveToPng(const std::string& path, bool flipRows) const {
         }
         out = flipped;
     }
-    const bool saved = IMG_SavePNG(out, path.c_str()) == 0;
-    if (!saved) log("Texture2D: cannot write %s: %s", path.c_str(), IMG_GetError());
+    const bool saved = writePng(out, path);
+    if (!saved) log("Texture2D: cannot write %s: %s", path.c_str(), SDL_GetError());
     SDL_FreeSurface(flipped);
     return saved;
 }

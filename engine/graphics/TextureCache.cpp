@@ -50,6 +50,20 @@ void TextureCache::removeTextureForKey(const std::string& name) { m_textures.era
 void TextureCache::removeAllTextures() {
     m_textures.clear();
     m_greyCopies.clear();
+    m_missingPicture = nullptr;
+}
+
+// Loud enough to be seen on any screen and small enough to stay out of the way of the rest.
+Texture2D* TextureCache::missingPicture() {
+    constexpr int kSide = 16;
+    constexpr int kCell = 4;
+    if (m_missingPicture) return m_missingPicture.get();
+    m_missingPicture = Texture2D::createBlank(kSide, kSide);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            m_missingPicture->setPixelAt(x, y, (x / kCell + y / kCell) % 2 ? Color4B{255, 0, 255, 255} : Color4B{0, 0, 0, 255});
+    m_missingPicture->markChanged();
+    return m_missingPicture.get();
 }
 
 Texture2D* TextureCache::greyCopy(Texture2D* source) {

@@ -28,6 +28,9 @@ public:
     /// use and kept while the source's pixels stay as they were; null for a null source. The
     /// cache holds both the source and the copy until `removeAllTextures`.
     Texture2D* greyCopy(Texture2D* source);
+    /// What a sprite of a missing picture shows in its place: a small magenta and black
+    /// checker, made on first use and kept until `removeAllTextures`. Never null.
+    Texture2D* missingPicture();
     std::size_t count() const { return m_textures.size(); }
     /// Grey copies held, apart from `count`.
     std::size_t greyCopyCount() const { return m_greyCopies.size(); }
@@ -43,6 +46,7 @@ private:
 
     std::unordered_map<std::string, RefPtr<Texture2D>> m_textures;
     std::unordered_map<std::uint64_t, GreyCopy> m_greyCopies;  // by source texture id
+    RefPtr<Texture2D> m_missingPicture;
 };
 
 }  // namespace eng

@@ -575,7 +575,13 @@ Container* autoreleasedRoot(RefPtr<Ref> root) {
 }  // namespace
 
 Dictionary* PropertyList::readDictionary(const std::string& name) {
-    return autoreleasedRoot<Dictionary>(readRoot<Dictionary>(name, "property list (root is not a dictionary)"));
+    Dictionary* root = readDictionaryOrNull(name);
+    return root ? root : Dictionary::create();
+}
+
+Dictionary* PropertyList::readDictionaryOrNull(const std::string& name) {
+    RefPtr<Ref> root = readRoot<Dictionary>(name, "property list (root is not a dictionary)");
+    return root ? autoreleasedRoot<Dictionary>(root) : nullptr;
 }
 
 Array* PropertyList::readArray(const std::string& name) {

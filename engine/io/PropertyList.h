@@ -17,6 +17,9 @@ public:
     /// The root dictionary of the asset, autoreleased; never null. A file that is missing,
     /// does not parse or whose root is not a dictionary gives an empty one and one log line.
     static Dictionary* readDictionary(const std::string& name);
+    /// As `readDictionary`, but null (after its one log line) when the file gives no dictionary,
+    /// so that a caller tells a damaged file, already named, from an empty one.
+    static Dictionary* readDictionaryOrNull(const std::string& name);
     /// The same for a file whose root is an array (wave scripts).
     static Array* readArray(const std::string& name);
 };

@@ -168,6 +168,14 @@ bool TMXMapParser::readMap(const pugi::xml_node& map, std::string& problem) {
         problem = "has no map or tile size";
         return false;
     }
+    // Sizes are whole tiles and whole points: a tile 0.32 points high makes a map a few points
+    // tall under objects placed on the full screen, whose enemies then leave it at once.
+    for (const double side : {tiles.first, tiles.second, tile.first, tile.second}) {
+        if (side < 1 || std::floor(side) != side) {
+            problem = "has a map or tile size that is not a whole number from 1";
+            return false;
+        }
+    }
     m_info.mapSize = Size(static_cast<float>(tiles.first), static_cast<float>(tiles.second));
     m_info.tileSize = Size(static_cast<float>(tile.first), static_cast<float>(tile.second));
     m_info.properties = propertiesOf(map);

@@ -18,10 +18,11 @@ SpriteFrame* loadPicture(const std::string& name, PictureSource source) {
         case PictureSource::FileOrFrame:
             break;
     }
-    if (FileUtils::shared().isFileExist(name)) return SpriteFrame::createWithFile(name);
-    if (SpriteFrameCache::shared().hasSpriteFrame(name)) return SpriteFrameCache::shared().spriteFrameByName(name);
-    reportMissingAsset("picture (neither a file nor a sprite frame)", name);
-    return nullptr;
+    if (SpriteFrameCache::shared().hasSpriteFrame(name) && !FileUtils::shared().isFileExist(name))
+        return SpriteFrameCache::shared().spriteFrameByName(name);
+    // Neither a frame nor a file: the picture's loader names it, in the same line as the screen
+    // code that asks for the same file, so the file is named once.
+    return SpriteFrame::createWithFile(name);
 }
 
 void showPicture(Sprite& sprite, SpriteFrame* frame) {

@@ -3,7 +3,10 @@
 #include <CLI/CLI.hpp>
 #include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,6 +22,8 @@ constexpr int kMaxFrames = 10'000'000;
 constexpr float kMinScale = 0.1f;
 // 3840 × 6400 pixels at most: about 100 MB of software target.
 constexpr float kMaxScale = 8.0f;
+// The game's random rolls keep 32 bits of their seed: every seed of this range plays its own game.
+constexpr long kMaxSeed = 4'294'967'295L;
 
 template <class T>
 std::string shown(T value) {
@@ -73,6 +78,33 @@ std::string unwritableFolder(const std::string& folder) {
 
 CLI::Validator writableFolder() { return CLI::Validator(unwritableFolder, std::string()); }
 
+// A file the run writes only as it ends must be writable from the start: an hour of play whose
+// report or picture is then lost would be found out too late. A file that is there is kept as
+// it is; one that is not is made and removed again.
+std::string unwritableFile(const std::string& path) {
+    std::error_code error;
+    if (fs::is_directory(path, error)) return "wants a file, not the folder " + path;
+    const bool existed = fs::exists(path, error);
+    std::ofstream probe(path, std::ios::app);
+    const int why = errno;
+    if (!probe) return "cannot write " + path + ": " + std::strerror(why);
+    probe.close();
+    if (!existed) fs::remove(path, error);
+    return std::string();
+}
+
+// An option's value that is itself a flag ("--record --frames 3") is a value left out, not a
+// file or folder named "--frames".
+CLI::Validator notAFlag(const std::string& wanted) {
+    return CLI::Validator(
+        [wanted](std::string& value) -> std::string {
+            if (value.size() < 2 || value[0] != '-' || (value[1] != '-' && !std::isalpha(static_cast<unsigned char>(value[1]))))
+                return std::string();
+            return "wants " + wanted + ", not the flag '" + value + "' (write ./" + value + " for one of that name)";
+        },
+        std::string());
+}
+
 // "FILE@FRAME" split into its parts; a bare "FILE" means the last frame (-1). False for an
 // empty file name or a frame that is not a whole number from 1 to kMaxFrames.
 bool parseScreenshotArgument(const std::string& argument, std::string& file, int& frame) {
@@ -89,9 +121,12 @@ bool parseScreenshotArgument(const std::string& argument, std::string& file, int
 std::string badScreenshot(const std::string& argument) {
     std::string file;
     int frame = 0;
-    if (parseScreenshotArgument(argument, file, frame)) return std::string();
-    return "wants FILE or FILE@FRAME with FRAME " + rangeText(1, kMaxFrames) + ", not '" + argument + "'";
+    if (!parseScreenshotArgument(argument, file, frame))
+        return "wants FILE or FILE@FRAME with FRAME " + rangeText(1, kMaxFrames) + ", not '" + argument + "'";
+    return unwritableFile(file);
 }
+
+std::string badReport(const std::string& path) { return path == "-" ? std::string() : unwritableFile(path); }
 
 // CLI11's messages name the option first and may run over lines; the player sees one line.
 std::string oneLine(std::string message) {
@@ -99,6 +134,22 @@ std::string oneLine(std::string message) {
         if (c == '\n') c = ' ';
     while (!message.empty() && message.back() == ' ') message.pop_back();
     return message;
+}
+
+// "--NAME=VALUE" that CLI11 would misread: an empty VALUE it takes for a bare "--NAME" (so
+// "--mute=" would turn the sound off), and a switch's VALUE it names in its own inner form
+// ("true,maybe"). Empty when the word is none of these.
+std::string badEqualsValue(const CLI::App& app, const std::string& word) {
+    const std::size_t equals = word.find('=');
+    if (word.compare(0, 2, "--") != 0 || equals == std::string::npos) return std::string();
+    const std::string name = word.substr(0, equals);
+    const std::string value = word.substr(equals + 1);
+    if (value.empty()) return name + ": wants a value after '=', not nothing";
+    const CLI::Option* option = app.get_option_no_throw(name);
+    if (!option || option->get_expected_max() > 0) return std::string();
+    for (const char* allowed : {"true", "false", "1", "0", "yes", "no", "on", "off"})
+        if (value == allowed) return std::string();
+    return name + ": wants true or false after '=', not '" + value + "'";
 }
 
 }  // namespace
@@ -126,10 +177,11 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
     app.add_flag("--headless", host.headless, "Run without a window (software renderer)");
     app.add_flag("--no-draw", host.noDraw, "Headless, drawing only the screenshot's frame (same game, far faster)");
     CLI::Option* seedOption =
-        app.add_option("--seed", seed, "Seed the game's random rolls with N instead of the clock")->type_name("N");
+        addNumber(app, "--seed", seed, "N", "Seed the game's random rolls with N instead of the clock", 0L, kMaxSeed);
     addNumber(app, "--frames", host.frames, "N", "Stop after N frames", 1, kMaxFrames);
     app.add_option("--screenshot", screenshot, "Save frame FRAME (default: the last) as a PNG")
         ->type_name("FILE[@FRAME]")
+        ->check(notAFlag("FILE or FILE@FRAME"))
         ->check(CLI::Validator(badScreenshot, std::string()));
     addNumber(app, "--scale", host.scale, "F", "Window pixels per design point, else fitted to the screen",
               kMinScale, kMaxScale);
@@ -141,9 +193,11 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
         addNumber(app, "--autoplay-skill", out.autoplaySkill, "S", "How well the bot aims and how soon it shoots", 0.0, 1.0);
     app.add_option("--data-dir", host.dataDir, "Keep saves in DIR instead of the per-user folder")
         ->type_name("DIR")
+        ->check(notAFlag("a folder"))
         ->check(writableFolder());
     app.add_option("--assets", host.assetsDir, "Read every asset from DIR instead of the build's folders")
         ->type_name("DIR")
+        ->check(notAFlag("a folder"))
         ->check(CLI::Validator(CLI::ExistingDirectory).description(std::string()));
     CLI::Option* gallery = app.add_flag(
         "--gallery", out.gallery, "Show every sheet's frames, every animation, image and particle system, page by page");
@@ -153,19 +207,31 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, CommandLi
     app.add_flag("--physics-debug", out.physicsDebug, "Outline the physics bodies of a level over its map");
     app.add_option("--level", out.level, "Open level C-L (such as 1-3), or the gold map (gold), at once")
         ->type_name("C-L|gold")
+        ->check(notAFlag("C-L or gold"))
         ->excludes(gallery);
-    app.add_option("--input", out.inputFile, "Play the timed input of FILE (one event a line)")->type_name("FILE");
+    app.add_option("--input", out.inputFile, "Play the timed input of FILE (one event a line)")
+        ->type_name("FILE")
+        ->check(notAFlag("a file"));
     app.add_option("--record", out.recordFile, "Write the run's own input to FILE, so --input replays it")
-        ->type_name("FILE");
+        ->type_name("FILE")
+        ->check(notAFlag("a file"));
     app.add_option("--report", host.reportFile, "At exit, write the run's outcome as JSON to FILE (- for stdout)")
-        ->type_name("FILE|-");
+        ->type_name("FILE|-")
+        ->check(notAFlag("a file or -"))
+        ->check(CLI::Validator(badReport, std::string()));
     app.add_option("--lang", out.language, "Show the game in Chinese (zh) or English (en), remembered for later runs")
         ->type_name("zh|en")
-        ->check(CLI::IsMember({"zh", "en"}));
+        ->check(CLI::Validator(
+            [](std::string& value) -> std::string {
+                return value == "zh" || value == "en" ? std::string() : "wants zh or en, not '" + value + "'";
+            },
+            std::string()));
     CLI::Option* speedOption = addNumber(app, "--speed", speed, "N",
                                          "Run levels at N times the speed, remembered for later runs", 1, 2);
     CLI::Option* muteFlag =
         app.add_flag("--mute", mute, "Play without sound, remembered for later runs (--mute=false: with sound)");
+    for (int i = 1; i < argc; ++i)
+        if (const std::string fault = badEqualsValue(app, argv[i]); !fault.empty()) return usageError(fault);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& asked) {

@@ -230,7 +230,7 @@ int DesktopHost::finish() {
                 m_options.noDraw ? " (headless, not drawn)" : m_options.headless ? " (headless)" : "");
     if (m_botEndsTheRun && !m_bot->isDone() && m_framesRun == kLongestBotRunFrames)
         eng::log("vorn: the bot's level came to no result in an hour of game time; the run stops there");
-    writeReport(m_framesRun);
+    const bool reportWritten = writeReport(m_framesRun);
     eng::AudioEngine::shared().shutdown();
     eng::Director& director = eng::Director::shared();
     director.setRenderer(nullptr);
@@ -242,7 +242,7 @@ int DesktopHost::finish() {
                      m_options.screenshotFile.c_str());
         return 1;
     }
-    return 0;
+    return reportWritten ? 0 : 1;
 }
 
 bool DesktopHost::screenshotWanted(int frame, bool lastFrame) const {
@@ -304,8 +304,8 @@ void DesktopHost::deliver(const InputEvent& event) {
     if (m_recorder) m_recorder->record(event);
 }
 
-void DesktopHost::writeReport(int framesRun) const {
-    if (!m_options.reportFile.empty()) RunReport::ofRunningGame(framesRun, m_options.seed).writeTo(m_options.reportFile);
+bool DesktopHost::writeReport(int framesRun) const {
+    return m_options.reportFile.empty() || RunReport::ofRunningGame(framesRun, m_options.seed).writeTo(m_options.reportFile);
 }
 
 void DesktopHost::tiltFromArrowKeys(int frame) {

@@ -100,7 +100,8 @@ private:
     void tiltFromArrowKeys(int frame);
     /// The arrow keys and space on the slingshot of a level, as touches.
     void aimFromKeys(int frame);
-    void writeReport(int framesRun) const;
+    /// False (after a log line) when the asked-for report could not be written.
+    bool writeReport(int framesRun) const;
     bool screenshotWanted(int frame, bool lastFrame) const;
     /// After a step: the `--screenshot` frame, and when the step ends a shown frame, F12's picture
     /// and the window's present.

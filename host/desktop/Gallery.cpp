@@ -82,13 +82,14 @@ bool endsWith(const std::string& text, const std::string& suffix) {
 }
 
 // Every file name under the search folders, relative to its folder; an earlier folder's file
-// hides a later one's of the same name, as the game's look-ups do.
+// hides a later one's of the same name, as the game's look-ups do. A name is where the file
+// stands in the folder, not where a link there points: a linked tree keeps its names.
 std::set<std::string> assetNames() {
     std::set<std::string> names;
     for (const std::string& folder : eng::FileUtils::shared().getSearchPaths()) {
         std::error_code error;
         for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-            if (it->is_regular_file(error)) names.insert(fs::relative(it->path(), folder, error).generic_string());
+            if (it->is_regular_file(error)) names.insert(it->path().lexically_relative(folder).generic_string());
         }
     }
     return names;

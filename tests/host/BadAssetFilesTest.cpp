@@ -62,6 +62,10 @@ const BadFile kBadFiles[] = {
     {"charmap-timeout.bin", "effects/effects.png", "image (not a PNG file): effects/effects.png"},
     // A level map is read when the level is built, 3 s (135 frames) after its scene shows.
     {"huge-height.tmx", "maps/scheme1/map1_1.tmx", "tile map (has a map or tile size out of range", "--level 1-1", 140},
+    {"flat-tiles.tmx", "maps/scheme1/map1_1.tmx", "tile map (has a map or tile size that is not a whole number from 1",
+     "--level 1-1", 140},
+    // The first wave spawns as the level is built.
+    {"huge-enemy-id.plist", "wave/scheme1/wave1_1.plist", "Enemy ID Out Range: -1", "--level 1-1", 140},
 };
 
 class BadAssetFileTest : public ::testing::TestWithParam<BadFile> {};

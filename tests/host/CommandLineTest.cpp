@@ -84,17 +84,70 @@ TEST_F(CommandLineTest, ABadCommandLineIsOneUsageLineAndStatusTwo) {
         {"--gallery --gallery-page " + pageAfterLast, pageRange + ", not '" + pageAfterLast + "'"},
         {"--gallery --gallery-page two", pageRange + ", not 'two'"},
         {"--no-such-flag", "vorn: The following argument was not expected: --no-such-flag"},
-        {"--mute=maybe", "vorn: Could not convert: --mute = maybe"},
+        {"--mute=maybe", "vorn: --mute: wants true or false after '=', not 'maybe'"},
+        {"--headless=2", "vorn: --headless: wants true or false after '=', not '2'"},
         {"--speed 3", "vorn: --speed: wants a number from 1 to 2, not '3'"},
+        {"--lang fr", "vorn: --lang: wants zh or en, not 'fr'"},
         {"--autoplay --autoplay-skill 1.5", "vorn: --autoplay-skill: wants a number from 0 to 1, not '1.5'"},
         {"--autoplay --autoplay-skill -0.1", "vorn: --autoplay-skill: wants a number from 0 to 1, not '-0.1'"},
         {"--autoplay-skill 0.5", "vorn: --autoplay-skill wants --autoplay or --demo"},
+        {"--seed abc", "vorn: --seed: wants a number from 0 to 4294967295, not 'abc'"},
+        {"--seed -1", "vorn: --seed: wants a number from 0 to 4294967295, not '-1'"},
+        {"--seed 4294967296", "vorn: --seed: wants a number from 0 to 4294967295, not '4294967296'"},
+        {"--level x", "vorn: --level wants C-L (such as 1-3) or gold, not 'x'"},
+        {"--level 1-99", "vorn: --level 1-99: the game has no such level"},
+        {"--input no-such-file", "vorn: --input no-such-file: cannot read no-such-file"},
+        {"--input .", "vorn: --input .: cannot read ."},
+        {"--record no-such-folder/r.txt", "vorn: --record: cannot write no-such-folder/r.txt"},
+        {"--report no-such-folder/r.json", "vorn: --report: cannot write no-such-folder/r.json: No such file or directory"},
+        {"--report .", "vorn: --report: wants a file, not the folder ."},
+        {"--screenshot no-such-folder/s.png@2",
+         "vorn: --screenshot: cannot write no-such-folder/s.png: No such file or directory"},
+        {"--screenshot .", "vorn: --screenshot: wants a file, not the folder ."},
+        // A value left out before the next flag is not taken for a file named after that flag.
+        {"--record --frames 3", "vorn: --record: wants a file, not the flag '--frames' (write ./--frames for one of that name)"},
+        {"--data-dir -v", "vorn: --data-dir: wants a folder, not the flag '-v' (write ./-v for one of that name)"},
+        {"--report --level 1-1", "vorn: --report: wants a file or -, not the flag '--level' (write ./--level for one of that name)"},
+        {"--mute=", "vorn: --mute: wants a value after '=', not nothing"},
+        {"--level=", "vorn: --level: wants a value after '=', not nothing"},
     };
     for (const Case& c : cases) {
         const vorn::test::ProgramRun result = run(c.arguments);
         EXPECT_EQ(result.status, 2) << c.arguments;
         EXPECT_EQ(result.output, c.line + "\n") << c.arguments;
     }
+    EXPECT_FALSE(fs::exists(m_here.path() / "--frames")) << "no file named after a flag";
+}
+
+// Every flag that takes a value says so when the value is missing at the end of the line.
+TEST_F(CommandLineTest, EveryValueFlagWantsItsValue) {
+    struct Flag {
+        const char* name;
+        const char* value;
+    };
+    const Flag flags[] = {{"--frames", "N"},       {"--seed", "N"},         {"--screenshot", "FILE[@FRAME]"},
+                          {"--scale", "F"},        {"--data-dir", "DIR"},   {"--assets", "DIR"},
+                          {"--level", "C-L|gold"}, {"--input", "FILE"},     {"--record", "FILE"},
+                          {"--report", "FILE|-"},  {"--autoplay-skill", "S"}, {"--lang", "zh|en"},
+                          {"--speed", "N"}};
+    for (const Flag& flag : flags) {
+        const vorn::test::ProgramRun result = run(std::string("--autoplay ") + flag.name);
+        EXPECT_EQ(result.status, 2) << flag.name;
+        EXPECT_EQ(result.output, std::string("vorn: ") + flag.name + ": 1 required " + flag.value + " missing\n");
+    }
+}
+
+// A report or screenshot that cannot be written once the run is over fails the run with a line
+// naming it; a file already there is not touched before the run writes it.
+TEST_F(CommandLineTest, AnOutputThatCannotBeWrittenFailsTheRun) {
+    for (const char* arguments : {"--report /dev/full", "--screenshot /dev/full"}) {
+        const vorn::test::ProgramRun result = run(std::string("--frames 2 ") + arguments);
+        EXPECT_EQ(result.status, 1) << arguments << "\n" << result.output;
+        EXPECT_NE(result.output.find("/dev/full"), std::string::npos) << arguments << "\n" << result.output;
+    }
+    std::ofstream(m_here.path() / "old.json") << "kept";
+    EXPECT_EQ(run("--report old.json --frames 0").status, 2);
+    EXPECT_EQ(fileText(m_here.path() / "old.json"), "kept");
 }
 
 // The edges of every range, and every flag, are taken and the game runs.

@@ -36,8 +36,8 @@ Canvas speedButton(bool fast) {
 
 // The dark strip the coming wave's enemy faces line up on.
 Canvas wavePreviewPlate() {
-  Canvas c(216, 52);
-  draw::roundRect(c.cr(), 2, 2, 212, 48, 16);
+  Canvas c(252, 52);
+  draw::roundRect(c.cr(), 2, 2, 248, 48, 16);
   draw::fillOutlined(c.cr(), hex(0x2a1a40), 1.5, 0.8);
   return c;
 }
@@ -111,7 +111,7 @@ void addPlayAidPictures(AssetSet& assets) {
   assets.writePicture("ui/road_mark.png", roadMark());
   assets.writePicture("ui/enemy_card.png", cardFrame());
   assets.writePicture("ui/bestiary.png", bestiaryButton());
-  writeBlankCapsule(assets, "ui/call_now", 92, 40, screen::colors::kGreen);
+  writeBlankCapsule(assets, "ui/call_now", 70, 40, screen::colors::kGreen);
   writeBlankCapsule(assets, "ui/resume_badge", 88, 36, screen::colors::kOrange);
   writeBlankCapsule(assets, "ui/card_button", 150, 50, screen::colors::kBlue);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SavedSearchPaths.h"
@@ -107,11 +108,15 @@ TEST_F(SdlMixerAudioBackendTest, PlaysTunesAndEffectsOnTheDummyDevice) {
     audio.stopAllEffects();
     EXPECT_EQ(mixer.playingEffectCount(), 0);
 
-    // A file that does not decode is logged and skipped.
+    // A file that does not decode is logged and skipped; it counts as a missing asset once as
+    // an effect and once as a tune, however often it is played.
+    const int missingBefore = eng::missingAssetCount();
+    audio.playEffect("garbage.wav");
     audio.playEffect("garbage.wav");
     audio.playBackgroundMusic("garbage.wav");
     EXPECT_FALSE(audio.isBackgroundMusicPlaying());
     EXPECT_EQ(m_log.lines().size(), 2u);
+    EXPECT_EQ(eng::missingAssetCount(), missingBefore + 2);
 }
 
 TEST_F(SdlMixerAudioBackendTest, WithoutADeviceItLogsOnceAndStaysSilent) {

@@ -6,6 +6,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteFrame.h"
 #include "engine/graphics/SpriteFrameCache.h"
+#include "engine/graphics/TextureCache.h"
 #include "tests/engine/graphics/GraphicsTestSupport.h"
 
 namespace vorn::test {
@@ -159,18 +160,26 @@ INSTANTIATE_TEST_SUITE_P(
                                         metadata(7)),
                                   true}));
 
-TEST_F(GraphicsTest, MissingPicturesGiveEmptySpritesThatDrawNothing) {
+// A missing picture file shows the stand-in where it should stand; a missing frame (which may
+// belong in a batch of another sheet) gives an empty sprite that draws nothing.
+TEST_F(GraphicsTest, MissingPicturesShowTheStandInAndMissingFramesNothing) {
     const int before = eng::missingAssetCount();
     eng::Sprite* fromFile = eng::Sprite::create("nowhere.png");
+    eng::Sprite* partOfFile = eng::Sprite::create("nowhere-either.png", eng::Rect(0, 0, 4, 4));
     eng::Sprite* fromFrame = eng::Sprite::createWithSpriteFrameName("nothing.png");
     ASSERT_NE(fromFile, nullptr);
+    ASSERT_NE(partOfFile, nullptr);
     ASSERT_NE(fromFrame, nullptr);
-    EXPECT_EQ(fromFile->getTexture(), nullptr);
+    eng::Texture2D* standIn = eng::TextureCache::shared().missingPicture();
+    EXPECT_EQ(fromFile->getTexture(), standIn);
+    EXPECT_EQ(partOfFile->getTexture(), standIn);
+    EXPECT_EQ(fromFile->getContentSize(), standIn->getContentSize());
+    EXPECT_NE(standIn->pixelAt(0, 0), standIn->pixelAt(4, 0)) << "a checker, seen on any ground";
     EXPECT_EQ(fromFrame->getTexture(), nullptr);
-    EXPECT_EQ(eng::missingAssetCount(), before + 2);
+    EXPECT_EQ(eng::missingAssetCount(), before + 3);
     writeText("broken.png", "\x89PNG\r\n\x1a\n but then nothing");
     EXPECT_EQ(eng::Texture2D::createWithFile("broken.png"), nullptr);
-    EXPECT_EQ(eng::missingAssetCount(), before + 3);
+    EXPECT_EQ(eng::missingAssetCount(), before + 4);
 }
 
 // A restoring animation asks a sprite of a plain picture for its frame, shows frames of its own

@@ -147,6 +147,24 @@ TEST_F(EnemyDamageTest, TheGoldAKillPaysDependsOnWhatKilled) {
     }
 }
 
+// The death display stays on the map after a thrown enemy has left it: the drop still comes
+// when the display ends, from an enemy that is no longer on the field.
+TEST_F(EnemyDamageTest, AnEnemyThrownOffTheFieldDropsItsGoldWhenItsDeathDisplayEnds) {
+    eng::RefPtr<Enemy> enemy = walkingEnemy(EnemyRow{1, "1", "5", "normal", "1", "0", "99", "10"});
+    ASSERT_TRUE(enemy);
+    const std::size_t before = heardTexts(msg::gold_num_tag).size();
+    enemy->DamageN(9, DAMAGE_NORMAL, 0);
+    stepFrames(1);
+    ASSERT_NE(enemy->getMySprite(), nullptr) << "this seed's roll has it fly off rather than die in place";
+    // Past the edge: its next step of flight takes it off the field.
+    enemy->getMySprite()->setPosition(eng::Point(-1, 400));
+    enemy = nullptr;
+    stepSeconds(3);
+    const std::vector<std::string> heard = heardTexts(msg::gold_num_tag);
+    EXPECT_EQ(std::vector<std::string>(heard.begin() + static_cast<long>(before), heard.end()),
+              (std::vector<std::string>{"10", "15"}));
+}
+
 TEST_F(EnemyDamageTest, SlowsDoNotCompoundAndAFrozenEnemyTakesNoSlow) {
     eng::RefPtr<Enemy> enemy = walkingEnemy(EnemyRow{1, "2", "100"});
     ASSERT_TRUE(enemy);

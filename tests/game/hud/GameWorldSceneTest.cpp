@@ -107,6 +107,28 @@ TEST_F(GameWorldSceneTest, ALevelWithoutItsWaveScriptStillOpens) {
     EXPECT_TRUE(m_log.anyContaining("wave/scheme2/wave2_1.plist")) << m_log.text();
 }
 
+// A level whose map cannot be read opens without its world and says so; nothing of its first
+// play is used up: its lesson and its missions wait for the level once it can be built.
+TEST_F(GameWorldSceneTest, ALevelWithoutItsWorldKeepsItsFirstPlay) {
+    vorn::test::TempDir extra;
+    fs::create_directories(extra.path() / "maps" / "scheme1");
+    fs::copy_file(std::string(VORN_TEST_FIXTURES) + "/bad-files/flat-tiles.tmx", extra.path() / "maps" / "scheme1" / "map1_1.tmx");
+    std::vector<std::string> paths{extra.path().string()};
+    paths.insert(paths.end(), m_usualSearchPaths.paths().begin(), m_usualSearchPaths.paths().end());
+    eng::FileUtils::shared().setSearchPaths(paths);
+    const ProfileKeys::BoolKey firstPlay{"firstGuid1", ProfileKeys::kFirstGuide.defaultValue};
+    GameDirector::sharedDirector()->getProfileConfig()->setBoolByTag(firstPlay.name, true);
+
+    GameWorldScene* scene = openBuiltLevel();
+    ASSERT_NE(scene, nullptr);
+    stepSeconds(GameWorldScene::kMissionDelay + 1);
+    EXPECT_EQ(scene->getWorldLayer(), nullptr);
+    EXPECT_EQ(eng::Director::shared().getRunningScene(), scene->getParent()) << "no mission popup over it";
+    EXPECT_TRUE(GameDirector::sharedDirector()->getProfileConfig()->getBoolByTag(firstPlay));
+    EXPECT_EQ(eng::missingAssetCount(), 1) << m_log.text();
+    EXPECT_TRUE(m_log.anyContaining("maps/scheme1/map1_1.tmx")) << m_log.text();
+}
+
 // Gold changes arrive as signed text; the HUD and the wallet never go below 0, and outside gold
 // mode the level's net change adds up every delta.
 TEST_F(GameWorldSceneTest, GoldDeltasMoveTheHudAndTheWallet) {

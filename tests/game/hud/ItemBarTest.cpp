@@ -116,7 +116,8 @@ TEST_F(ItemBarTest, ShowsTheToolsTheLevelHasReached) {
 }
 
 // The first plays of levels 3, 9 and 12 bring their new tools in a few seconds after the level
-// is built; the tools already there make room to the right, and the black hole comes in above.
+// is built; the tools already there make room to the right, and the mystery tool and the black
+// hole come in above.
 TEST_F(ItemBarTest, AFirstPlayRevealsItsNewToolsBesideTheOldOnes) {
     using GWS = GameWorldScene;
     struct Case {
@@ -127,7 +128,7 @@ TEST_F(ItemBarTest, AFirstPlayRevealsItsNewToolsBesideTheOldOnes) {
     const Case cases[] = {
         {3, {GWS::kShakeTag}, {}},
         {9, {GWS::kHeartTag, GWS::kShakeTag}, {}},
-        {12, {GWS::kIceTag, GWS::kHeartTag, GWS::kShakeTag, GWS::kRandomTag}, {GWS::kHeidongTag}},
+        {12, {GWS::kIceTag, GWS::kHeartTag, GWS::kShakeTag}, {GWS::kRandomTag, GWS::kHeidongTag}},
     };
     for (const Case& c : cases) {
         profile().setBoolByTag(ProfileKeys::kFirstGuide.name(c.level), true);

@@ -68,19 +68,25 @@ protected:
     /// The wave script of the level the profile says is being played.
     void waves(const std::vector<Wave>& script) {
         std::ostringstream out;
-        out << kPlistHead << "<array>\n";
         for (const Wave& wave : script) {
             out << "<array>";
             for (const WaveEntry& entry : wave)
-                out << "<dict><key>point</key><integer>" << entry.point << "</integer><key>id</key><integer>" << entry.id
-                    << "</integer><key>speed</key><real>" << entry.speed << "</real></dict>";
+                out << waveEntryText(std::to_string(entry.point), std::to_string(entry.id), std::to_string(entry.speed));
             out << "</array>\n";
         }
-        out << "</array></plist>\n";
+        wavesText(out.str());
+    }
+    /// The same from the waves' own XML, "<array>entries</array>" each.
+    void wavesText(const std::string& waves) {
         GameProfileConfig& profile = *GameDirector::sharedDirector()->getProfileConfig();
         write(LevelManager().getWavePathById(profile.getIntByTag(ProfileKeys::kSceneNumber),
                                              profile.getIntByTag(ProfileKeys::kGameNumber)),
-              out.str());
+              std::string(kPlistHead) + "<array>\n" + waves + "</array></plist>\n");
+    }
+    /// One entry of a wave as the script writes it, its numbers as text.
+    static std::string waveEntryText(const std::string& point, const std::string& id, const std::string& speed) {
+        return "<dict><key>point</key><integer>" + point + "</integer><key>id</key><integer>" + id +
+               "</integer><key>speed</key><real>" + speed + "</real></dict>";
     }
 
     /// A map whose road `road` runs through `points` (map points) and ends at the Vorn.

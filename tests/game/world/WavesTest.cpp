@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -59,6 +60,20 @@ TEST_F(WavesTest, AWaveSpawnsItsEntriesOneAfterAnotherAtTheirDelays) {
     EXPECT_NEAR(setOffFrame[1] - setOffFrame[0], 1.5 * 45, 1.0);
     EXPECT_NEAR(setOffFrame[2] - setOffFrame[0], 2.0 * 45, 1.0);
     EXPECT_EQ(world->getWaveIdx(), 1);
+}
+
+// An entry's number is an enemy id as written: one below 0 is no enemy and stays away (as does
+// one beyond 64 bits, which the script's reader wraps), one beyond an int is held at the
+// largest (an enemy the table lacks: the stand-in walks).
+TEST_F(WavesTest, EntriesWhoseNumbersAreNoEnemyStayAwayOrStandIn) {
+    wavesText("<array>" + waveEntryText("1", "-5", "0") + waveEntryText("1", "99999999999", "0") +
+              waveEntryText("1", "159999999999999999999999999", "0") + waveEntryText("1", "1", "0") + "</array>");
+    GameWorldLayer* world = build(shortRoad());
+    ASSERT_NE(world, nullptr);
+    ASSERT_EQ(world->getEnemyArray()->count(), 2u) << m_log.text();
+    EXPECT_EQ(enemyAt(*world, 0)->getEnemyDATA().id, std::numeric_limits<int>::max());
+    EXPECT_TRUE(m_log.anyContaining("enemy -5 has no look")) << m_log.text();
+    stepSeconds(1);
 }
 
 TEST_F(WavesTest, ClearingEachWaveBringsTheNextAndTheLastWinsOnce) {
