@@ -23,6 +23,8 @@ constexpr int kLeadRounds = 4;
 constexpr float kFramesToRelease = 2 + AutoPlayer::kDragFrames;
 // A stone passes a prop only this far clear of its picture.
 constexpr float kStoneClearance = 12;
+// The level name of a gold-mode run.
+constexpr char kGoldRun[] = "gold";
 
 float dot(eng::Point a, eng::Point b) { return a.x * b.x + a.y * b.y; }
 
@@ -78,6 +80,7 @@ std::vector<InputEvent> AutoPlayer::play(int frame) {
     m_lessonShown = lessonShows;
     GameWorldScene* level = GameWorldScene::g_GameWorldScene;
     if (level && isUnder(level, running)) {
+        noteLevel(level->getLevelName());
         std::optional<ScreenTaps::Touch> asked = ScreenTaps::lessonTouch(level);
         if (!asked) {
             if (const std::optional<eng::Point> card = ScreenTaps::cardToTake(level)) asked = ScreenTaps::Touch{*card};
@@ -97,15 +100,29 @@ std::vector<InputEvent> AutoPlayer::play(int frame) {
         touchOnce(frame, ScreenTaps::Touch{*close}, out);
         return out;
     }
-    if (m_options.stopAtResult && ScreenTaps::showsResult(running)) {
+    if (m_options.stopAtResult && ScreenTaps::showsResult(running) && !m_inGoldRunAside) {
         m_done = true;
         return out;
     }
-    // The level's own popups are part of playing it: its missions before, its result after.
-    const bool levelAsks = ScreenTaps::showsResult(running) || ScreenTaps::showsMissions(running);
+    // The level's own popups are part of playing it: its missions before, a booster's
+    // explanation (the gold-mode lesson leads to one) during it, its result after.
+    const bool levelAsks = ScreenTaps::showsResult(running) || ScreenTaps::showsMissions(running) ||
+                           ScreenTaps::showsExplanation(running);
     if (ScreenTaps::showsMissions(running)) m_items = ItemTactics();  // a new level, a new item bar
     if (m_options.walkMenus || levelAsks) tapButtons(frame, running, out);
     return out;
+}
+
+// A gold-mode run started from a level goes back to that level after its result, so that result
+// is not the end of the level.
+void AutoPlayer::noteLevel(const std::string& name) {
+    if (name.empty()) return;
+    if (name != kGoldRun) {
+        m_levelPlayed = name;
+        m_inGoldRunAside = false;
+    } else if (!m_levelPlayed.empty()) {
+        m_inGoldRunAside = true;
+    }
 }
 
 // A press held when the level gave way to another screen comes up where it was.

@@ -1,6 +1,7 @@
 #pragma once
 #include <deque>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "Classes/bot/EnemyTracker.h"
@@ -123,6 +124,8 @@ private:
     /// With the hand free, now and then a stroke across the first ink blot; false when none is made.
     bool wipeInk(int frame, std::vector<InputEvent>& out);
     void liftFingerIfDown(int frame, std::vector<InputEvent>& out);
+    /// The level the running level scene plays ("C-L", or "gold" for a gold-mode run).
+    void noteLevel(const std::string& name);
 
     Options m_options;
     eng::RandomStream m_hand;
@@ -150,6 +153,10 @@ private:
     double m_wobble = 0;
     bool m_done = false;
     int m_nextWipeFrame = 0;
+    /// The last level played that is no gold-mode run, and whether a gold-mode run started from
+    /// it plays now (its result leads back to that level).
+    std::string m_levelPlayed;
+    bool m_inGoldRunAside = false;
     /// The rest of a menu touch under way, frame by frame.
     std::deque<InputEvent> m_planned;
 };

@@ -138,11 +138,13 @@ bool ScreenTaps::showsResult(eng::Scene* running) {
 
 bool ScreenTaps::showsMissions(eng::Scene* running) { return running && shownWidget(running, kMissionStartButton); }
 
+bool ScreenTaps::showsExplanation(eng::Scene* running) { return running && shownWidget(running, kExplanationOkButton); }
+
 std::optional<ScreenTaps::Touch> ScreenTaps::towardsNextLevel(eng::Scene* running) {
     if (!running) return std::nullopt;
     if (const std::optional<Touch> lesson = lessonTouch(running)) return lesson;
     auto tapOn = [](std::optional<eng::Point> at) { return at ? std::optional<Touch>(Touch{*at}) : std::nullopt; };
-    for (const char* button : {kNextLevelButton, kRetryButton, kCollectButton, kMissionStartButton})
+    for (const char* button : {kNextLevelButton, kRetryButton, kCollectButton, kMissionStartButton, kExplanationOkButton})
         if (auto tap = shownWidget(running, button)) return Touch{*tap};
     if (auto* roles = ScreenTaps::findIn<SelectRoleLayer>(running)) return tapOn(shownWidget(roles, "Button_kaishi"));
     if (auto* menu = ScreenTaps::findIn<UIMyLayer>(running)) return tapOn(shownWidget(menu, "Button_start"));

@@ -22,8 +22,9 @@ public:
     };
 
     /// The touch that leads from the screen `running` shows towards the next level to play: a
-    /// tap on a button (the mission popup's start among them) or on the map's next level, or a drag that brings that level onto the
-    /// screen; empty on a screen that asks for none (the loading screen, a level, a fade).
+    /// tap on a button (the mission popup's start and a booster explanation's OK among them) or on
+    /// the map's next level, or a drag that brings that level onto the screen; empty on a screen
+    /// that asks for none (the loading screen, a level, a fade).
     static std::optional<Touch> towardsNextLevel(eng::Scene* running);
     /// The card to tap when the level `level` shows cards: the card presenting a new stone or
     /// item; in the card game after a win the one turned face up (a tap collects it), else the
@@ -46,6 +47,8 @@ public:
     static bool showsResult(eng::Scene* running);
     /// Whether `running` shows the mission popup a level opens with, waiting for its start.
     static bool showsMissions(eng::Scene* running);
+    /// Whether `running` shows the explanation a booster's first tap brings, waiting for its OK.
+    static bool showsExplanation(eng::Scene* running);
     /// Whether `node` is drawn: it and everything above it is visible.
     static bool isDrawn(const eng::Node& node);
     /// The first node of class `T` in the tree under `node` (itself included), or null.
@@ -62,6 +65,8 @@ public:
     static constexpr const char* kCollectButton = "Button_lingqu";
     /// The mission popup's start, which sets the level going.
     static constexpr const char* kMissionStartButton = "Button_renwuqueren";
+    /// The OK of an explanation (a booster's, which starts it, or the help page's).
+    static constexpr const char* kExplanationOkButton = "Button_queding";
 };
 
 // The bot looks for its lessons' and cards' layers through the whole tree every frame: a cast

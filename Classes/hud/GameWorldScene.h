@@ -33,7 +33,8 @@ class Touch;
 /// button, drifting clouds, banners). It answers the level's messages and switches to the next
 /// scene when a popup asks for it through `g_replaceWhichScene`. Design points, 480×800.
 /// The first plays of chapter 1's first levels teach through lesson overlays
-/// (GameWorldSceneGuide.cpp), and every level but a gold-mode run opens with its mission popup.
+/// (GameWorldSceneGuide.cpp), level 3's third wave once the gold-mode booster, and every level
+/// but a gold-mode run opens with its mission popup.
 /// The item bar and the boosters are built here too (GameWorldSceneItems.cpp,
 /// GameWorldSceneBlackHole.cpp, GameWorldSceneBoosters.cpp, GameWorldSceneReveals.cpp).
 class GameWorldScene : public ClassSingleton<GameWorldScene> {
@@ -132,6 +133,12 @@ public:
     bool endStoneLesson(int slot);
     /// The ink of level 5's lesson is gone (from `remuse_game`): true when that ended a lesson.
     bool endInkLesson();
+    /// The world layer's gold-mode lesson (level 3, third wave): the overlay lights the gold-mode
+    /// button, which alone answers until it is tapped.
+    void showGoldModeLesson();
+    /// The gold-mode button's tap calls it first: true when it ended that lesson, whose enemies
+    /// then walk on at once.
+    bool endGoldModeLesson();
     /// The shake button takes taps or not (the item bar's; nothing until it is there).
     void setShakeButtonEnabled(bool enabled);
     /// The lesson overlay now shown, or null.
@@ -344,6 +351,12 @@ private:
     eng::Point slotPoint(int slot) const;
     float vornTop() const;
     eng::Point shakeCountPoint() const;
+    eng::Point goldModeButtonPoint() const;
+    /// Everything a lesson locked answers again and the halted enemies walk on at once.
+    void releaseFromLesson();
+    /// The slingshot, the stone slots and the shake button answer again.
+    void giveControlsBack();
+    bool isGoldModeLessonPending() const;
     // The two cloud timers (every 6 s and every 20 s): two selectors, since one selector is
     // scheduled once.
     void fly_cloud_often(float dt);

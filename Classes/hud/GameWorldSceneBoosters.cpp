@@ -121,6 +121,7 @@ void GameWorldScene::menu_callbackD(eng::MenuItem*) {
 }
 
 void GameWorldScene::menu_callbackgold(eng::MenuItem*) {
+    endGoldModeLesson();
     tapBooster(ProfileKeys::kIsGoldModeGuide, GuidePopLayer::kGoldMode, &GameWorldScene::startGoldMode);
 }
 

@@ -34,6 +34,8 @@ constexpr float kWatchDelay = 2.0f;
 constexpr float kWaveWatchInterval = 0.001f;
 constexpr float kSlotRadius = 80;
 constexpr float kToolRadius = 50;
+constexpr float kGoldModeRadius = 40;
+constexpr int kTapToolType = 2;
 constexpr int kGoldTipZ = 1000000000;
 const eng::Point kScreenMiddle(240, 400);
 // The pull lessons' caption keeps this far above the Vorn and the gold box beside it.
@@ -171,6 +173,12 @@ float GameWorldScene::vornTop() const {
 eng::Point GameWorldScene::slotPoint(int slot) const { return slot == 0 ? m_slot1Pos : m_slot2Pos; }
 eng::Point GameWorldScene::shakeCountPoint() const { return m_shakeItem ? m_shakeItem->getPosition() : m_firstSlotPos; }
 
+eng::Point GameWorldScene::goldModeButtonPoint() const {
+    return m_goldModeItem && m_goldModeItem->getParent()
+               ? m_goldModeItem->getParent()->convertToWorldSpace(m_goldModeItem->getPosition())
+               : eng::Point();
+}
+
 GuideLayer* GameWorldScene::getGuideLayer() const { return dynamic_cast<GuideLayer*>(getChildByTag(GuideLayer::kTag)); }
 
 void GameWorldScene::showGuide(const GuideInfo& info) {
@@ -208,7 +216,7 @@ void GameWorldScene::userGuiderMsgNotity(eng::Ref* object) {
         info.captionFloor = std::max(vornTop(), m_goldBox ? m_goldBox->getBoundingBox().maxY() : 0.0f) + kCaptionGap;
         if (spring) spring->setMissionEvent(hold ? SPRINGBASE_MISSION_PULL_AND_HOLD : SPRINGBASE_MISSION_PULL);
     } else if (step == "click_tools") {
-        info = GuideInfo{shakeCountPoint(), 2, kToolRadius};
+        info = GuideInfo{shakeCountPoint(), kTapToolType, kToolRadius};
     } else if (step == "show_dapang" || step == "showtuhao") {
         const bool left = step == "show_dapang";
         info = GuideInfo{slotPoint(left ? 0 : 1), left ? 3 : 6, kSlotRadius};
@@ -233,10 +241,18 @@ void GameWorldScene::userGuideControlChange(eng::Ref* object) {
     if (object && m_worldLayer) GuideLayer::releaseEnemiesOneByOne(m_worldLayer.get());
 }
 
-void GameWorldScene::guid3(eng::Ref*) { setShakeButtonEnabled(true); }
+// The gold-mode lesson shares the tool lesson's overlay, whose follow-up this is: the shake
+// stays locked under it.
+void GameWorldScene::guid3(eng::Ref*) {
+    if (!isGoldModeLessonPending()) setShakeButtonEnabled(true);
+}
 
 void GameWorldScene::endTappedLesson(bool& pending) {
     pending = false;
+    releaseFromLesson();
+}
+
+void GameWorldScene::releaseFromLesson() {
     g_isCanTouchBtn = true;
     removeGuide();
     if (m_worldLayer) {
@@ -268,9 +284,30 @@ bool GameWorldScene::endStoneLesson(int slot) {
 bool GameWorldScene::endInkLesson() {
     if (!m_guideInkPending || !isLessonLevel(5)) return false;
     endTappedLesson(m_guideInkPending);
+    giveControlsBack();
+    return true;
+}
+
+void GameWorldScene::giveControlsBack() {
     post(msg::cantouch);
     post(msg::ItemEnableOK);
     setShakeButtonEnabled(true);
-    if (m_worldLayer) m_worldLayer->setCanTouch(true);
+}
+
+bool GameWorldScene::isGoldModeLessonPending() const { return m_worldLayer && m_worldLayer->isGuideWave(); }
+
+// The world layer has halted the wave already; the slingshot, the pause button, the wave call,
+// the slots and the shake wait with it.
+void GameWorldScene::showGoldModeLesson() {
+    lockForLesson();
+    setShakeButtonEnabled(false);
+    showGuide(GuideInfo{goldModeButtonPoint(), kTapToolType, kGoldModeRadius});
+}
+
+bool GameWorldScene::endGoldModeLesson() {
+    if (!isGoldModeLessonPending()) return false;
+    m_worldLayer->setGuideWave(false);
+    releaseFromLesson();
+    giveControlsBack();
     return true;
 }

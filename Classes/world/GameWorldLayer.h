@@ -224,6 +224,10 @@ public:
     /// is coming or the level is over.
     bool callComingWave();
     static constexpr int kCallNowGoldPerEnemy = 5;
+    /// The gold-mode lesson of level 3's third wave waits for the tap on the gold-mode button
+    /// (the scene clears it when that tap comes).
+    bool isGuideWave() const { return m_isGuideWave; }
+    void setGuideWave(bool pending) { m_isGuideWave = pending; }
     void enemyKilled();
     Gaming_Info getGamingInfo() const;
     void time_cout_down(float dt);
@@ -341,6 +345,10 @@ private:
     void payBonusGoals();
     /// The Vorn's life is gone: the level is lost whatever its enemies do next.
     bool isVornGone() const;
+    /// Level 3's third wave has just come out to a player who has never started a gold-mode run:
+    /// it stands still while the scene points at the gold-mode button (once in a save).
+    bool isGoldModeLessonDue() const;
+    void startGoldModeLesson();
 
     /// A touch held on an enemy, not the slingshot's: the enemy's id and where the touch began.
     struct CardTap {

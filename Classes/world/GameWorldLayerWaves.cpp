@@ -15,6 +15,7 @@
 #include "Classes/enemy/Enemy.h"
 #include "Classes/hud/DialogLayer.h"
 #include "Classes/hud/GameWorldScene.h"
+#include "Classes/hud/GuideLayer.h"
 #include "Classes/hud/UIPopWin.h"
 #include "Classes/objects/Gear4Vorn.h"
 #include "Classes/objects/Gear4Wall.h"
@@ -58,6 +59,8 @@ constexpr float kWinPopupDelay = 5.0f;
 constexpr float kGameOverDelay = 2.0f;
 constexpr float kCardGameDelay = 3.0f;
 constexpr int kMenusScene = 3;
+constexpr int kGoldModeLessonLevel = 3;
+constexpr int kGoldModeLessonWave = 3;  // counted once the wave has come out
 
 // The one-time bonus goals of a level: every clearable object broken, the Vorn kept above 9,
 // more than 9 kills.
@@ -105,13 +108,25 @@ bool GameWorldLayer::loadEnemy() {
     }
     if (m_enemyArray->count() > walking) m_enemyArray->objectAtIndexAs<Enemy>(walking)->setFirstOfWave(true);
     ++m_waveIdx;
-    // (The gold-mode hint of level 3's third wave, which halts its enemies until the lesson lets
-    // them go, comes with the lessons.)
+    if (isGoldModeLessonDue()) startGoldModeLesson();
 
     // Spawns only fail on bad level data (a road without waypoints, an id without a look), each
     // already logged; such a wave has nobody to clear and holds the level where it is.
     if (m_enemyArray->count() == walking) logOncePerLevel("wave " + decimal(m_waveIdx) + " of the level spawns nobody");
     return true;
+}
+
+bool GameWorldLayer::isGoldModeLessonDue() const {
+    return m_levelIdx == kGoldModeLessonLevel && m_waveIdx == kGoldModeLessonWave &&
+           profile().getBoolByTag(ProfileKeys::kIsFirstInThe3GK3Bo) && profile().getBoolByTag(ProfileKeys::kIsGoldModeGuide);
+}
+
+// The flag goes first, so a level left during the lesson never shows it again.
+void GameWorldLayer::startGoldModeLesson() {
+    m_isGuideWave = true;
+    profile().setBoolByTag(ProfileKeys::kIsFirstInThe3GK3Bo.name, false);
+    GuideLayer::haltEnemies(this);
+    if (m_gameWorldScene) m_gameWorldScene->showGoldModeLesson();
 }
 
 std::vector<WaveEntry> GameWorldLayer::getComingWave() const {

@@ -1,5 +1,7 @@
 #include "engine/core/Director.h"
 
+#include <algorithm>
+
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/core/Node.h"
@@ -46,7 +48,6 @@ void Director::replaceScene(Scene* scene) {
         m_stack.back() = scene;
     }
     m_next = scene;
-    m_cleanupLeavingScene = true;
     m_changePending = true;
 }
 
@@ -57,7 +58,6 @@ void Director::pushScene(Scene* scene) {
     }
     m_stack.emplace_back(scene);
     m_next = scene;
-    m_cleanupLeavingScene = false;
     m_changePending = true;
 }
 
@@ -68,7 +68,6 @@ void Director::popScene() {
     }
     m_stack.pop_back();
     m_next = m_stack.empty() ? nullptr : m_stack.back();
-    m_cleanupLeavingScene = true;
     m_changePending = true;
 }
 
@@ -118,12 +117,16 @@ void Director::applyPendingScene() {
     RefPtr<Scene> entering = m_next;
     m_next = nullptr;
     if (leaving == entering) return;
+    // Whatever was asked during the frame (a pop and then a push, say), a scene that has left the
+    // stack is cleaned up, and one that waits on it keeps its selectors and actions.
+    const bool leavingGoes = std::none_of(m_stack.begin(), m_stack.end(),
+                                          [&leaving](const RefPtr<Scene>& scene) { return scene == leaving; });
     if (auto* enteringFade = dynamic_cast<TransitionFade*>(entering.get())) {
         // The fade keeps the old scene on screen and exits it at its end.
-        enteringFade->setOutScene(leaving.get(), m_cleanupLeavingScene);
+        enteringFade->setOutScene(leaving.get(), leavingGoes);
     } else if (leaving) {
         leaving->onExit();
-        if (m_cleanupLeavingScene) leaving->cleanup();
+        if (leavingGoes) leaving->cleanup();
     }
     m_running = entering;
     leaving = nullptr;  // the old scene goes before the new one enters

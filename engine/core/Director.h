@@ -108,7 +108,6 @@ private:
     RefPtr<Scene> m_running;
     RefPtr<Scene> m_next;
     RefPtr<Node> m_overlay;
-    bool m_cleanupLeavingScene = false;
     bool m_changePending = false;
     double m_animationInterval = 1.0 / 60.0;
     bool m_animating = true;

@@ -120,14 +120,6 @@ TEST_F(AutoplayTest, TheBotsRunComesToTheSameReportDrawnOrNot) {
     EXPECT_EQ(reportOf("--level gold --autoplay --seed 3", Frames::Drawn), undrawn);
 }
 
-// From the loading screen the bot taps start, the next level on the map and the role select's
-// start, wins the level and goes on through the win popup's next level (by the last frame it
-// plays level 3 or stands at its result, as the seed's shots fall).
-TEST_F(AutoplayTest, TheDemoWalksTheMenusIntoTheFirstLevelAndGoesOnLevelByLevel) {
-    const std::string report = reportOf("--demo --seed 1 --frames 8000");
-    EXPECT_TRUE(has(report, "\"level\":\"1-3\"")) << report;
-}
-
 // The number a save keeps under `key` (its JSON file), or -1.
 int savedNumber(const std::string& save, const std::string& key) {
     std::smatch found;
@@ -135,9 +127,21 @@ int savedNumber(const std::string& save, const std::string& key) {
     return std::stoi(found[1]);
 }
 
+// From the loading screen the bot taps start, the next level on the map and the role select's
+// start, wins the level and goes on through the win popup's next level: by the last frame the
+// first two levels are won (level 3 is in play, at its result or in the gold run its lesson
+// leads to, as the seed's shots fall).
+TEST_F(AutoplayTest, TheDemoWalksTheMenusIntoTheFirstLevelAndGoesOnLevelByLevel) {
+    const vorn::test::TempDir data;
+    const std::string report = reportOf("--demo --seed 1 --frames 8000", data);
+    EXPECT_TRUE(has(report, "\"missingAssets\":0")) << report;
+    EXPECT_GE(savedNumber(fileText(data.path() / "UserDefault.json"), "tNumGK"), 3) << report;
+}
+
 // On a fresh save the demo follows every lesson of levels 1 to 6 (the pull and the held pull, the
-// stone slots' cards, the shake and its tilt, the bird, the ink), which each hold their level
-// until they are done, wins those levels, buys stone upgrades on the way and plays on.
+// stone slots' cards, the shake and its tilt, the gold-mode button and its run, the bird, the
+// ink), which each hold their level until they are done, wins those levels, buys stone upgrades
+// on the way and plays on.
 TEST_F(AutoplayTest, TheDemoFollowsTheLessonsOfTheFirstLevelsAndUpgradesOnTheWay) {
     const vorn::test::TempDir data;
     const std::string report = reportOf("--demo --seed 1 --frames 30000", data);
@@ -145,6 +149,8 @@ TEST_F(AutoplayTest, TheDemoFollowsTheLessonsOfTheFirstLevelsAndUpgradesOnTheWay
     const std::string save = fileText(data.path() / "UserDefault.json");
     for (int level = 1; level <= 6; ++level)
         EXPECT_TRUE(has(save, "\"firstGuid" + std::to_string(level) + "\": false")) << "lesson of level " << level;
+    EXPECT_TRUE(has(save, "\"isFirstInThe3GK3Bo\": false")) << "the gold-mode lesson of level 3";
+    EXPECT_TRUE(has(save, "\"isGoldModeGuide\": false")) << "its tap explained gold mode, whose OK starts the run";
     EXPECT_GT(savedNumber(save, "tNumGK"), 6) << "levels 1 to 6 won: " << report;
     EXPECT_GT(savedNumber(save, "stone0"), 2) << "the ordinary stone upgraded beyond the lesson's level";
 }

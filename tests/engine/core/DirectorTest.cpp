@@ -95,6 +95,20 @@ TEST_F(DirectorTest, PushKeepsTheSceneBelowAndPopFreesTheTopOne) {
                                 "popup exits", "popup cleanup", "popup dies", "below enters", "below shown"}));
 }
 
+// The top scene popped and a popup pushed in the same frame (a run's end showing its result over
+// the scene below): the popped scene is cleaned up and freed, the one below waits under the popup.
+TEST_F(DirectorTest, APopThenAPushInOneFrameFreesThePoppedScene) {
+    runScene(scene("below"));
+    Director::shared().pushScene(scene("top"));
+    stepFrames(1);
+    journal.clear();
+    Director::shared().popScene();
+    Director::shared().pushScene(scene("popup"));
+    stepFrames(1);
+    EXPECT_EQ(journal, (Journal{"top exits", "top cleanup", "top dies", "popup enters", "popup shown"}));
+    EXPECT_EQ(Director::shared().getSceneCount(), 2);
+}
+
 TEST_F(DirectorTest, SceneChangeAskedFromASelectorWaitsForTheSafePoint) {
     JournalScene* first = scene("a");
     runScene(first);

@@ -1,7 +1,8 @@
 // The bot in a level scene, its touches handed to the game through InputFeed as the host hands
 // them: after a win with a dropped card it picks a card and collects it, which brings the win
 // popup, and with `stopAtResult` it is done once that popup shows; a fireball on its way to the
-// Vorn is shot down before the enemies walking; the props go while the enemies are far.
+// Vorn is shot down before the enemies walking; the props go while the enemies are far; the
+// gold-mode lesson's run is played and left.
 
 #include "Classes/bot/AutoPlayer.h"
 
@@ -138,6 +139,30 @@ TEST_F(AutoPlayerTest, TheBotPutsAwayAnEnemyCardAndPlaysOn) {
     const int shots = world->getSpringBase()->getShotCount();
     EXPECT_TRUE(playUntil(bot, 10, [&] { return world->getSpringBase()->getShotCount() > shots; }));
     EXPECT_EQ(eng::Director::shared().getRunningScene()->getChildren().front(), scene);
+}
+
+// Level 3's gold-mode lesson lights the gold-mode button: the bot taps it and the explanation's
+// OK, plays the gold-mode run and collects its result, which is not the level's result: with
+// `stopAtResult` it goes back to the level and plays on.
+TEST_F(AutoPlayerTest, TheBotFollowsTheGoldModeLessonThroughItsRunBackToTheLevel) {
+    playing(1, 3);
+    GameDirector::sharedDirector()->getProfileConfig()->setBoolByTag(ProfileKeys::kIsFirstInThe3GK3Bo.name, true);
+    GameWorldScene* level = openPlayingLevel();
+    ASSERT_NE(level, nullptr);
+    GameWorldLayer* world = level->getWorldLayer();
+    while (world->getWaveIdx() < 3 && world->callComingWave()) {
+    }
+    ASSERT_TRUE(world->isGuideWave());
+    AutoPlayer::Options options;
+    options.stopAtResult = true;
+    AutoPlayer bot(options);
+
+    ASSERT_TRUE(playUntil(bot, 10, [] { return GameWorldScene::m_isGoldMode; })) << "the run started";
+    EXPECT_FALSE(world->isGuideWave());
+    const int shots = world->getSpringBase()->getShotCount();
+    ASSERT_TRUE(playUntil(bot, 30, [&] { return GameWorldScene::g_GameWorldScene == level; })) << "back in the level";
+    EXPECT_FALSE(bot.isDone());
+    EXPECT_TRUE(playUntil(bot, 10, [&] { return world->getSpringBase()->getShotCount() > shots; }));
 }
 
 }  // namespace

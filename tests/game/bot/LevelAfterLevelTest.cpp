@@ -52,7 +52,8 @@ TEST_F(LevelAfterLevelTest, EachNextLevelStartsFromWhatThePreviousOneStartedFrom
         feed.frameStarted(frame);
         for (const InputEvent& event : bot.play(frame)) feed.deliver(event);
         stepFrames(1);
-        GameWorldScene* level = shown<GameWorldScene>();
+        // A gold-mode run (level 3's lesson leads to one) is a level scene over its level, not a next level.
+        GameWorldScene* level = GameWorldScene::m_isGoldMode ? nullptr : shown<GameWorldScene>();
         loadingFrames = level && !findIn<GameWorldLayer>(level) ? loadingFrames + 1 : 0;
         if (loadingFrames == settle) starts.push_back(censusAt(profile().getIntByTag(ProfileKeys::kGameNumber)));
     }

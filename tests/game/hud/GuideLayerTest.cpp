@@ -7,6 +7,7 @@
 #include "Classes/bot/RunReport.h"
 #include "Classes/enemy/Enemy.h"
 #include "Classes/hud/GameWorldScene.h"
+#include "Classes/hud/WavePreview.h"
 #include "Classes/shell/GameApplication.h"
 #include "Classes/shell/MessageNames.h"
 #include "Classes/shot/SpringBase.h"
@@ -16,6 +17,7 @@
 #include "engine/events/NotificationCenter.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/Menu.h"
+#include "engine/ui/MenuItem.h"
 #include "tests/game/hud/LevelSceneFixture.h"
 
 namespace {
@@ -48,14 +50,6 @@ protected:
         return static_cast<int>(scene->getWorldLayer()->getEnemyArray()->count());
     }
 
-    /// Level 1 played until its pull lesson shows (5 s after play started).
-    GameWorldScene* openPullLesson() {
-        GameWorldScene* scene = openPlayingLevel();
-        if (!scene) return nullptr;
-        stepSeconds(5.1);
-        return scene;
-    }
-
     eng::Point slingshot(GameWorldScene* scene) const {
         return scene->getWorldLayer()->getSpringBase()->getBasePoint();
     }
@@ -86,6 +80,58 @@ protected:
         return overlayOf(scene);
     }
     int shots(GameWorldScene* scene) const { return scene->getWorldLayer()->getSpringBase()->getShotCount(); }
+
+    // The pull lesson comes 5 s into level 1's first play; the gold-mode lesson with level 3's
+    // third wave (called out early here) to one who has never started a gold-mode run.
+    GameWorldScene* startGoldModeLevel() {
+        playing(1, 3);
+        profile().setBoolByTag(ProfileKeys::kIsFirstInThe3GK3Bo.name, true);
+        return openPlayingLevel();
+    }
+    void reachGoldModeLesson(GameWorldScene* scene) { callWavesUntil(scene, 3); }
+    static void callWavesUntil(GameWorldScene* scene, int wave) {
+        GameWorldLayer* world = scene->getWorldLayer();
+        while (world->getWaveIdx() < wave && world->callComingWave()) {
+        }
+    }
+    GameWorldScene* startPullLevel() {
+        playing(1, 1);
+        profile().setBoolByTag(ProfileKeys::kFirstGuide.name(1), true);
+        return openPlayingLevel();
+    }
+    void reachPullLesson(GameWorldScene*) { stepSeconds(5.1); }
+
+    // What each lesson asks for, and whether it has been done.
+    void pullOnce(GameWorldScene* scene) { pull(scene, 0.1f); }
+    void tapGoldModeButton(GameWorldScene*) { tap(kGoldModeButton); }
+    bool shotOnce(GameWorldScene* scene) const { return shots(scene) == 1; }
+    bool goldModeExplained(GameWorldScene*) const {
+        return RunReport::screenName(eng::Director::shared().getRunningScene()) == "GuidePopLayer";
+    }
+
+    /// A lesson: its level opened to play as on a first play, the moment in it the lesson comes,
+    /// the touch that does what it asks, and whether that touch has done it.
+    struct LessonCase {
+        const char* name;
+        GameWorldScene* (GuideLayerTest::*start)();
+        void (GuideLayerTest::*reach)(GameWorldScene*);
+        void (GuideLayerTest::*follow)(GameWorldScene*);
+        bool (GuideLayerTest::*followed)(GameWorldScene*) const;
+    };
+    static constexpr LessonCase kPullLesson{"pull", &GuideLayerTest::startPullLevel, &GuideLayerTest::reachPullLesson,
+                                            &GuideLayerTest::pullOnce, &GuideLayerTest::shotOnce};
+    static constexpr LessonCase kGoldModeLesson{"gold mode", &GuideLayerTest::startGoldModeLevel,
+                                                &GuideLayerTest::reachGoldModeLesson,
+                                                &GuideLayerTest::tapGoldModeButton, &GuideLayerTest::goldModeExplained};
+    GameWorldScene* openLesson(const LessonCase& lesson) {
+        GameWorldScene* scene = (this->*lesson.start)();
+        if (scene) (this->*lesson.reach)(scene);
+        return scene;
+    }
+
+    static constexpr eng::Point kPauseButton{455, 775};
+    static constexpr eng::Point kGoldModeButton{50, 760};  // the magnet at the top left
+    static constexpr eng::Point kExplanationOk{240, 230};
 };
 
 // The first play of level 1: the slingshot and the pause button are locked from the start; 5 s
@@ -110,7 +156,7 @@ TEST_F(GuideLayerTest, ThePullLessonLocksEverythingButTheSlingshotUntilThePull) 
     ASSERT_GT(liveEnemies(scene), 1);
     EXPECT_EQ(haltedEnemies(scene), liveEnemies(scene));
 
-    tap(eng::Point(455, 775));  // the pause button
+    tap(kPauseButton);
     EXPECT_EQ(RunReport::screenName(eng::Director::shared().getRunningScene()), "GameWorldScene");
 
     pull(scene, 0.1f);
@@ -127,7 +173,7 @@ TEST_F(GuideLayerTest, ThePullLessonLocksEverythingButTheSlingshotUntilThePull) 
 
 // The pull-and-hold lesson takes no quick shot; a pull held until the stone is charged ends it.
 TEST_F(GuideLayerTest, TheHoldLessonEndsOnlyWithAChargedShot) {
-    GameWorldScene* scene = openPullLesson();
+    GameWorldScene* scene = openLesson(kPullLesson);
     ASSERT_NE(scene, nullptr);
     pull(scene, 0.1f);
     ASSERT_EQ(overlayOf(scene), nullptr);
@@ -148,50 +194,132 @@ TEST_F(GuideLayerTest, TheHoldLessonEndsOnlyWithAChargedShot) {
     EXPECT_TRUE(GameWorldScene::g_isCanTouchBtn);
 }
 
-// The back key does nothing to a lesson, and the app going to the background and back leaves it
-// where it stood: the pull still ends it, and the player is never left locked.
+// The back key does nothing to a lesson, and the app going to the background (a finger down on
+// the lit control) and back leaves it where it stood: what it asks for still ends it, and the
+// player is never left locked.
 TEST_F(GuideLayerTest, ALessonOutlivesTheBackKeyAndTheBackground) {
     GameApplication app([] { return eng::Scene::create(); });
     ASSERT_TRUE(app.run());  // launched, so that it can go to the background
-    GameWorldScene* scene = openPullLesson();
-    ASSERT_NE(scene, nullptr);
-    ASSERT_NE(overlayOf(scene), nullptr);
-    m_feed.deliver(InputEvent{0, InputEvent::Kind::Back, 0, 0});
-    stepFrames(1);
-    const eng::Point base = slingshot(scene);
-    m_feed.deliver(InputEvent{0, InputEvent::Kind::Down, base.x, base.y});
-    m_feed.deliver(InputEvent{0, InputEvent::Kind::Background, 0, 0});
-    EXPECT_FALSE(eng::Director::shared().isAnimating());
-    stepFrames(3);
-    m_feed.deliver(InputEvent{0, InputEvent::Kind::Foreground, 0, 0});
-    EXPECT_TRUE(eng::Director::shared().isAnimating());
-    stepSeconds(1);
-    ASSERT_NE(overlayOf(scene), nullptr);
-    EXPECT_EQ(shots(scene), 0);
+    for (const LessonCase& c : {kPullLesson, kGoldModeLesson}) {
+        SCOPED_TRACE(c.name);
+        GameWorldScene* scene = openLesson(c);
+        ASSERT_NE(scene, nullptr);
+        GuideLayer* guide = overlayOf(scene);
+        ASSERT_NE(guide, nullptr);
+        m_feed.deliver(InputEvent{0, InputEvent::Kind::Back, 0, 0});
+        stepFrames(1);
+        const eng::Point lit = guide->getGuideInfo().centre;
+        m_feed.deliver(InputEvent{0, InputEvent::Kind::Down, lit.x, lit.y});
+        m_feed.deliver(InputEvent{0, InputEvent::Kind::Background, 0, 0});
+        EXPECT_FALSE(eng::Director::shared().isAnimating());
+        stepFrames(3);
+        m_feed.deliver(InputEvent{0, InputEvent::Kind::Foreground, 0, 0});
+        EXPECT_TRUE(eng::Director::shared().isAnimating());
+        stepSeconds(1);
+        ASSERT_NE(overlayOf(scene), nullptr);
+        EXPECT_FALSE((this->*c.followed)(scene));
 
-    pull(scene, 0.1f);
-    EXPECT_EQ(overlayOf(scene), nullptr);
-    EXPECT_TRUE(GameWorldScene::g_isCanTouchBtn);
-    EXPECT_EQ(shots(scene), 1);
+        (this->*c.follow)(scene);
+        EXPECT_EQ(overlayOf(scene), nullptr);
+        EXPECT_TRUE(GameWorldScene::g_isCanTouchBtn);
+        EXPECT_TRUE((this->*c.followed)(scene));
+    }
 }
 
-// A lesson is set up once per level number: the next play, even after leaving mid-lesson, has none.
+// A lesson is shown once: the next play, even after leaving in the middle of it, has none when
+// it comes to the lesson's moment.
 TEST_F(GuideLayerTest, ALessonSeenIsNeverShownAgain) {
-    GameWorldScene* first = openPullLesson();
-    ASSERT_NE(first, nullptr);
-    ASSERT_NE(overlayOf(first), nullptr);
-    GameWorldScene::g_replaceWhichScene = 0;  // restarted in the middle of it
-    stepSeconds(GameWorldScene::kSwitchFadeSeconds + 0.1);
-    GameWorldScene* again = GameWorldScene::g_GameWorldScene;
-    ASSERT_NE(again, first);
-    stepSeconds(GameWorldScene::kLoadDelay + 0.1);
+    for (const LessonCase& c : {kPullLesson, kGoldModeLesson}) {
+        SCOPED_TRACE(c.name);
+        GameWorldScene* first = openLesson(c);
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(overlayOf(first), nullptr);
+        GameWorldScene::g_replaceWhichScene = 0;  // restarted in the middle of it
+        stepSeconds(GameWorldScene::kSwitchFadeSeconds + 0.1);
+        GameWorldScene* again = GameWorldScene::g_GameWorldScene;
+        ASSERT_NE(again, first);
+        stepSeconds(GameWorldScene::kLoadDelay + 0.1);
+        EXPECT_TRUE(GameWorldScene::g_isCanTouchBtn);
+        confirmMissions(again);
+        (this->*c.reach)(again);
+        EXPECT_EQ(overlayOf(again), nullptr);
+        EXPECT_EQ(haltedEnemies(again), 0);
+        pull(again, 0.1f);
+        EXPECT_EQ(shots(again), 1);
+    }
+}
+
+// Level 3's third wave stands still under a light on the gold-mode button, for a player who has
+// never started a gold-mode run and only once: not in the second wave, not on another level,
+// not once seen, not once gold mode has been used.
+TEST_F(GuideLayerTest, TheGoldModeLessonComesOnceWithLevelThreesThirdWave) {
+    struct Case {
+        const char* name;
+        int level;
+        int wave;
+        bool unseen;
+        bool goldModeUnused;
+        bool shows;
+    };
+    const Case cases[] = {
+        {"third wave", 3, 3, true, true, true},
+        {"second wave", 3, 2, true, true, false},
+        {"seen", 3, 3, false, true, false},
+        {"gold mode used", 3, 3, true, false, false},
+        {"level 4", 4, 3, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        playing(1, c.level);
+        profile().setBoolByTag(ProfileKeys::kIsFirstInThe3GK3Bo.name, c.unseen);
+        profile().setBoolByTag(ProfileKeys::kIsGoldModeGuide.name, c.goldModeUnused);
+        GameWorldScene* scene = openPlayingLevel();
+        ASSERT_NE(scene, nullptr);
+        callWavesUntil(scene, c.wave);
+        ASSERT_EQ(scene->getWorldLayer()->getWaveIdx(), c.wave);
+        ASSERT_GT(liveEnemies(scene), 0);
+        EXPECT_EQ(haltedEnemies(scene), c.shows ? liveEnemies(scene) : 0);
+        EXPECT_EQ(scene->getWorldLayer()->isGuideWave(), c.shows);
+        GuideLayer* guide = overlayOf(scene);
+        ASSERT_EQ(guide != nullptr, c.shows);
+        if (!guide) continue;
+        EXPECT_FALSE(profile().getBoolByTag(ProfileKeys::kIsFirstInThe3GK3Bo)) << "stored as seen at once";
+        EXPECT_EQ(guide->getZOrder(), GuideLayer::kZ);
+        EXPECT_EQ(guide->getGuideInfo().type, 2);
+        EXPECT_FLOAT_EQ(guide->getGuideInfo().radius, 40);
+        EXPECT_EQ(guide->getGuideInfo().centre, kGoldModeButton);
+    }
+}
+
+// While the gold-mode lesson shows only the gold-mode button answers: the slingshot, the pause
+// button, the wave call and the shake rest. Its tap ends the lesson, the wave walks on at once,
+// and it is the booster's first tap: the explanation, whose OK starts the run.
+TEST_F(GuideLayerTest, TheGoldModeLessonLetsOnlyTheGoldModeButtonAnswer) {
+    GameWorldScene* scene = openLesson(kGoldModeLesson);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(overlayOf(scene), nullptr);
+    const auto* shake = dynamic_cast<eng::MenuItem*>(scene->getHudMenu()->getChildByTag(GameWorldScene::kShakeTag));
+    ASSERT_NE(shake, nullptr);
+    stepSeconds(GuideLayer::kShrinkSeconds + 0.05);  // the light has closed onto the button
+    pull(scene, 0.1f);
+    EXPECT_EQ(shots(scene), 0);
+    tap(kPauseButton);
+    EXPECT_EQ(RunReport::screenName(eng::Director::shared().getRunningScene()), "GameWorldScene");
+    EXPECT_FALSE(scene->getWavePreview()->callNow());
+    EXPECT_FALSE(shake->isEnabled());
+
+    tap(kGoldModeButton);
+    EXPECT_EQ(overlayOf(scene), nullptr);
+    EXPECT_FALSE(scene->getWorldLayer()->isGuideWave());
+    EXPECT_EQ(haltedEnemies(scene), 0);
     EXPECT_TRUE(GameWorldScene::g_isCanTouchBtn);
-    confirmMissions(again);
-    stepSeconds(6);
-    EXPECT_EQ(overlayOf(again), nullptr);
-    EXPECT_EQ(haltedEnemies(again), 0);
-    pull(again, 0.1f);
-    EXPECT_EQ(shots(again), 1);
+    EXPECT_TRUE(scene->getWorldLayer()->getSpringBase()->canTouch());
+    EXPECT_TRUE(shake->isEnabled());
+    ASSERT_TRUE(goldModeExplained(scene));
+    EXPECT_FALSE(profile().getBoolByTag(ProfileKeys::kIsGoldModeGuide));
+    tap(kExplanationOk);
+    EXPECT_TRUE(GameWorldScene::m_isGoldMode);
+    EXPECT_NE(GameWorldScene::g_GameWorldScene, scene) << "the gold-mode run's own scene";
 }
 
 // The first play of level 4 holds the slingshot until the first bird has flown to the middle and

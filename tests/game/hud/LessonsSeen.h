@@ -8,8 +8,9 @@ namespace vorn::test {
 /// The levels that teach are played as by a player who has had their lessons.
 inline void markLessonsSeen() {
     constexpr int kLastLessonLevel = 6;
-    for (int level = 1; level <= kLastLessonLevel; ++level)
-        GameDirector::sharedDirector()->getProfileConfig()->setBoolByTag(ProfileKeys::kFirstGuide.name(level), false);
+    GameProfileConfig& profile = *GameDirector::sharedDirector()->getProfileConfig();
+    for (int level = 1; level <= kLastLessonLevel; ++level) profile.setBoolByTag(ProfileKeys::kFirstGuide.name(level), false);
+    profile.setBoolByTag(ProfileKeys::kIsFirstInThe3GK3Bo.name, false);  // level 3's gold-mode lesson
 }
 
 }  // namespace vorn::test
