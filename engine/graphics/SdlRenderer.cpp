@@ -7,6 +7,7 @@
 
 #include "engine/base/Letterbox.h"
 #include "engine/base/Log.h"
+#include "engine/graphics/ClippedStretch.h"
 #include "engine/graphics/PngWriter.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/TextureUploads.h"
@@ -136,14 +137,21 @@ void SdlRenderer::submitBatch(const Texture2D* texture, BlendMode blend, const s
     }
     // Tinted or faded pictures laid pixel for pixel are blended here, to the byte as SDL would
     // blend them; the other triangles go to SDL in their order around them.
+    // Scaled ones that reach past the target are scaled here only where they show, to the byte.
     std::size_t run = 0;
     for (std::size_t at = 0; at + 6 <= indices.size(); at += 6) {
         SDL_Rect from;
         SDL_Rect to;
-        if (!pixelForPixelQuad(*texture, &indices[at], from, to)) continue;
+        const bool tinted = pixelForPixelQuad(*texture, &indices[at], from, to);
+        if (!tinted && !scaledPastTheEdges(*texture, &indices[at], *target, from, to)) continue;
         drawIndexed(sdlTexture, count, indices.data() + run, at - run);
         SDL_RenderFlush(m_renderer);
-        layClipped(*texture->getSurface(), from, *target, to, vertices[static_cast<std::size_t>(indices[at + 1])].color);
+        const Color4B tint = vertices[static_cast<std::size_t>(indices[at + 1])].color;
+        if (tinted) {
+            layClipped(*texture->getSurface(), from, *target, to, tint);
+        } else {
+            ClippedStretch::lay(*texture->getSurface(), from, *target, to, drawingArea(*target), tint, SDL_BLENDMODE_BLEND);
+        }
         run = at + 6;
     }
     drawIndexed(sdlTexture, count, indices.data() + run, indices.size() - run);
@@ -158,7 +166,7 @@ void SdlRenderer::drawIndexed(SDL_Texture* texture, std::size_t vertexCount, con
     if (failed) logOnce("Renderer: SDL_RenderGeometry failed: " + std::string(SDL_GetError()));
 }
 
-bool SdlRenderer::pixelForPixelQuad(const Texture2D& texture, const int* six, SDL_Rect& from, SDL_Rect& to) const {
+bool SdlRenderer::uprightQuad(const int* six, UprightQuad& quad) const {
     // A quad as drawQuad makes it: corners counter-clockwise from the bottom-left, in the order
     // of kQuadIndices.
     const int first = six[1];
@@ -177,10 +185,20 @@ bool SdlRenderer::pixelForPixelQuad(const Texture2D& texture, const int* six, SD
     if (!upright || rgba[1] != rgba[0] || rgba[2] != rgba[0] || rgba[3] != rgba[0]) return false;
     SDL_Color color;
     std::memcpy(&color, &rgba[0], sizeof color);
+    quad = UprightQuad{left, top, right, bottom, uv[0], uv[7], uv[2], uv[1], Color4B{color.r, color.g, color.b, color.a}};
+    return true;
+}
+
+bool SdlRenderer::pixelForPixelQuad(const Texture2D& texture, const int* six, SDL_Rect& from, SDL_Rect& to) const {
+    UprightQuad quad;
+    if (!uprightQuad(six, quad)) return false;
+    const Color4B color = quad.color;
     if (color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255) return false;  // SDL's other blit
+    const float left = quad.left, right = quad.right, top = quad.top, bottom = quad.bottom;
     const float width = static_cast<float>(texture.getPixelsWide());
     const float height = static_cast<float>(texture.getPixelsHigh());
-    const float fromLeft = uv[0] * width, fromRight = uv[2] * width, fromTop = uv[7] * height, fromBottom = uv[1] * height;
+    const float fromLeft = quad.uLeft * width, fromRight = quad.uRight * width, fromTop = quad.vTop * height,
+                fromBottom = quad.vBottom * height;
     const auto whole = [](float value) { return value == std::floor(value); };
     if (!whole(left) || !whole(top) || !whole(right) || !whole(bottom) || !whole(fromLeft) || !whole(fromTop) ||
         fromRight - fromLeft != right - left || fromBottom - fromTop != bottom - top || fromLeft < 0 || fromTop < 0 ||
@@ -192,13 +210,42 @@ bool SdlRenderer::pixelForPixelQuad(const Texture2D& texture, const int* six, SD
     return true;
 }
 
-void SdlRenderer::layClipped(const SDL_Surface& source, SDL_Rect from, SDL_Surface& target, SDL_Rect to, Color4B tint) {
+bool SdlRenderer::scaledPastTheEdges(const Texture2D& texture, const int* six, const SDL_Surface& target,
+                                     SDL_Rect& from, SDL_Rect& to) const {
+    UprightQuad quad;
+    if (!ClippedStretch::matchesSdl() || !uprightQuad(six, quad)) return false;
+    // The block of the picture and the place SDL copies it to, worked out as SDL does.
+    const int width = texture.getPixelsWide();
+    const int height = texture.getPixelsHigh();
+    SDL_Rect block{static_cast<int>(quad.uLeft * width), static_cast<int>(quad.vTop * height), 0, 0};
+    block.w = static_cast<int>(quad.uRight * width - block.x);
+    block.h = static_cast<int>(quad.vBottom * height - block.y);
+    const SDL_Rect picture{0, 0, width, height};
+    const SDL_FRect place{quad.left, quad.top, quad.right - quad.left, quad.bottom - quad.top};
+    const SDL_FRect output{0, 0, static_cast<float>(target.w), static_cast<float>(target.h)};
+    if (block.w <= 0 || block.h <= 0 || !SDL_IntersectRect(&block, &picture, &from) || from.w < 2 || from.h < 2 ||
+        !SDL_HasIntersectionF(&place, &output))
+        return false;
+    to = SDL_Rect{static_cast<int>(place.x), static_cast<int>(place.y), static_cast<int>(place.w), static_cast<int>(place.h)};
+    constexpr int kLargestScaled = 65535;  // SDL scales nothing larger
+    const bool scaled = from.w != to.w || from.h != to.h;
+    const bool pastTheEdges = to.x < 0 || to.y < 0 || to.x + to.w > target.w || to.y + to.h > target.h;
+    return scaled && pastTheEdges && to.w > 0 && to.h > 0 && to.w <= kLargestScaled && to.h <= kLargestScaled;
+}
+
+SDL_Rect SdlRenderer::drawingArea(const SDL_Surface& target) const {
     SDL_Rect area{0, 0, target.w, target.h};
     if (SDL_RenderIsClipEnabled(m_renderer)) SDL_RenderGetClipRect(m_renderer, &area);
+    const SDL_Rect surface{0, 0, target.w, target.h};
+    SDL_Rect inside{};
+    SDL_IntersectRect(&area, &surface, &inside);
+    return inside;
+}
+
+void SdlRenderer::layClipped(const SDL_Surface& source, SDL_Rect from, SDL_Surface& target, SDL_Rect to, Color4B tint) {
+    const SDL_Rect area = drawingArea(target);
     const SDL_Rect wanted = to;
     if (!SDL_IntersectRect(&wanted, &area, &to)) return;
-    const SDL_Rect surface{0, 0, target.w, target.h};
-    if (!SDL_IntersectRect(&to, &surface, &to)) return;
     TintedBlend::lay(source, from.x + to.x - wanted.x, from.y + to.y - wanted.y, target, to.x, to.y, to.w, to.h, tint);
 }
 

@@ -79,6 +79,21 @@ private:
     void breakTransposedRects(const std::vector<Vertex>& vertices, const std::vector<int>& indices);
     /// SDL draws the triangles `indices` of the converted vertices.
     void drawIndexed(SDL_Texture* texture, std::size_t vertexCount, const int* indices, std::size_t indexCount);
+    /// An upright quad in pixels, its corners' texture coordinates and its one colour.
+    struct UprightQuad {
+        float left, top, right, bottom;
+        float uLeft, vTop, uRight, vBottom;
+        Color4B color;
+    };
+    /// Whether the six indices are one quad as drawQuad makes it with its sides along the pixel
+    /// axes, the picture neither turned nor mirrored, and one colour at every corner.
+    bool uprightQuad(const int* six, UprightQuad& quad) const;
+    /// Whether the six indices are one upright quad that SDL would copy scaled from the `from`
+    /// block of the texture to `to`, reaching past the target (see ClippedStretch).
+    bool scaledPastTheEdges(const Texture2D& texture, const int* six, const SDL_Surface& target, SDL_Rect& from,
+                            SDL_Rect& to) const;
+    /// Where drawing lands on the target right now: the clip inside the target.
+    SDL_Rect drawingArea(const SDL_Surface& target) const;
     /// Whether the six indices are one upright quad of the texture laid pixel for pixel with a tint
     /// (see TintedBlend); `from` is its block of the picture, `to` where it lands.
     bool pixelForPixelQuad(const Texture2D& texture, const int* six, SDL_Rect& from, SDL_Rect& to) const;
