@@ -182,6 +182,12 @@ bool Texture2D::movePixelsTo(void* memory, int pitch) const {
 void Texture2D::takePixelsBack() const {
     if (!m_pixelsElsewhere) return;
     m_pixelsElsewhere = false;
+    // A picture as its file has it is decoded again when next asked for (a renderer that goes at
+    // the end of a run would otherwise copy back every picture it drew).
+    if (!m_path.empty() && m_version == 0) {
+        replaceSurface(nullptr);
+        return;
+    }
     SDL_Surface* own = SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, SDL_PIXELFORMAT_RGBA32);
     if (own) {
         copyRows(*m_surface, *own);

@@ -50,9 +50,12 @@ public:
     /// `takePixelsBack`. Where the pixels are kept is no part of the picture, hence const. False,
     /// with nothing changed, when they are kept elsewhere already, are held in place or do not exist.
     bool movePixelsTo(void* memory, int pitch) const;
-    /// Copies the pixels moved out back into memory of its own; call it before the memory they
-    /// were moved to is freed. Nothing when they were not moved.
+    /// Copies the pixels moved out back into memory of its own (a picture unchanged since it was
+    /// read from its file lets them go instead, to decode again on next use); call it before the
+    /// memory they were moved to is freed. Nothing when they were not moved.
     void takePixelsBack() const;
+    /// Whether the pixels are in memory now (not when decoding waits for first use).
+    bool arePixelsDecoded() const { return m_surface != nullptr; }
     /// Whether `movePixelsTo` put the pixels in someone else's memory.
     bool arePixelsElsewhere() const { return m_pixelsElsewhere; }
     /// From now on the surface stays where it is (something draws into it by its pointer); pixels

@@ -25,6 +25,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/core/TransitionFade.h"
 #include "engine/events/TouchDispatcher.h"
 #include "engine/graphics/ProfilerOverlay.h"
 #include "engine/graphics/RenderTexture.h"
@@ -287,16 +288,26 @@ void DesktopHost::stepAndDraw(bool draw) {
     const float dt = static_cast<float>(director.getAnimationInterval());
     if (!m_profiler) {
         director.step(dt);
+        forgetPicturesOfScreensGone();
         if (draw) drawFrame(director);
         return;
     }
     const Uint64 start = SDL_GetPerformanceCounter();
     director.step(dt);
+    forgetPicturesOfScreensGone();
     const double updating = secondsSince(start);
     const Uint64 drawStart = SDL_GetPerformanceCounter();
     if (draw) drawFrame(director);
     const double drawing = secondsSince(drawStart);
     m_profiler->frameMeasured(updating, drawing, secondsSince(0));
+}
+
+void DesktopHost::forgetPicturesOfScreensGone() {
+    const eng::Scene* shown = eng::Director::shared().getRunningScene();
+    if (shown == m_sceneShown) return;
+    m_sceneShown = shown;
+    // A fade still holds the screen it leaves: the pictures go when the new one stands alone.
+    if (!dynamic_cast<const eng::TransitionFade*>(shown)) eng::TextureCache::shared().removeUnusedTextures();
 }
 
 void DesktopHost::toggleProfiler() {

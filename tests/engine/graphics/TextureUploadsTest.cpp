@@ -8,6 +8,7 @@
 
 #include "engine/graphics/SoftwareRenderer.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/TextureCache.h"
 #include "tests/engine/graphics/GraphicsTestSupport.h"
 
 namespace vorn::test {
@@ -59,6 +60,24 @@ TEST_F(TextureUploadsTest, PixelsWrittenAfterTheMoveAreDrawnAndReadAndComeBackWh
     draw(next, sprite);
     EXPECT_TRUE(colorNear(next.pixelAtDesign(Point(95, 105)), kWhite));
     EXPECT_TRUE(colorNear(next.pixelAtDesign(Point(105, 95)), kYellow));
+}
+
+// Copying back every picture a renderer drew when it goes would hold them all twice for a moment.
+TEST_F(TextureUploadsTest, APictureAsItsFileHasItIsReadFromTheFileAgainOnceTheRendererGoes) {
+    writeImage("from-file.png", 20, 20, [](int x, int y) { return quadrants(x, y, 20, 20); });
+    eng::Texture2D* fromFile = eng::TextureCache::shared().addImage("from-file.png");
+    ASSERT_NE(fromFile, nullptr);
+    sprite->setTexture(fromFile);
+    auto screen = std::make_unique<eng::SoftwareRenderer>(480, 800);
+    draw(*screen, sprite);
+    ASSERT_TRUE(fromFile->arePixelsElsewhere());
+    const long long bytesDrawn = eng::Texture2D::liveBytes();
+
+    screen.reset();
+    EXPECT_FALSE(fromFile->arePixelsDecoded());
+    EXPECT_EQ(eng::Texture2D::liveBytes(), bytesDrawn - 20 * 20 * 4);
+    EXPECT_TRUE(colorNear(fromFile->pixelAt(2, 2), kRed));
+    EXPECT_TRUE(colorNear(fromFile->pixelAt(15, 15), kYellow));
 }
 
 // One renderer holds the pixels, the other a copy it refreshes when they change; the picture's
