@@ -6,6 +6,9 @@
 #ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
 #endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -165,6 +168,11 @@ int DesktopHost::run(eng::Application& application) {
 }
 
 std::optional<int> DesktopHost::start(eng::Application& application) {
+#ifdef __GLIBC__
+    // Blocks of a megabyte and more (pictures) get pages of their own, given back whole when
+    // freed: glibc would otherwise raise this bar as such blocks go, and keep them in its heap.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     if (SDL_Init(0) != 0 || (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
         std::fprintf(stderr, "vorn: cannot start SDL: %s\n", SDL_GetError());
         return 1;
@@ -307,7 +315,11 @@ void DesktopHost::forgetPicturesOfScreensGone() {
     if (shown == m_sceneShown) return;
     m_sceneShown = shown;
     // A fade still holds the screen it leaves: the pictures go when the new one stands alone.
-    if (!dynamic_cast<const eng::TransitionFade*>(shown)) eng::TextureCache::shared().removeUnusedTextures();
+    if (dynamic_cast<const eng::TransitionFade*>(shown)) return;
+    eng::TextureCache::shared().removeUnusedTextures();
+#ifdef __GLIBC__
+    malloc_trim(0);  // the heap's free pages between the pictures still held go back too
+#endif
 }
 
 void DesktopHost::toggleProfiler() {
