@@ -33,6 +33,9 @@ HEART_SIZE = (60, 50)
 SLINGSHOT = (7, 22)
 SLINGSHOT_SIZE = (64, 64)
 STAR_SIZE = (44, 44)
+# The star stands in the top row, where a road comes in; between the boosters at the top left and
+# the wave plate at the top right, so that no button hides it.
+STAR_COLUMNS = range(3, 8)
 ARROW_SIZE = (44, 52)
 DOOR_SIZE = (64, 64)      # an enemy whose centre comes within 53 points of the centre goes in
 DOOR_REACH = 53
@@ -135,10 +138,10 @@ LEVELS = {
                wave((1, 4, 3, 3.4), (1, 1, 2, 2.9))]),
     3: dict(
         theme="meadow", teaches="the shake tool clears a crowd; the gold-map booster on the third wave",
-        roads=[[(2, -1), (2, 8), (7, 8), VORN],
+        roads=[[(4, -1), (4, 8), (7, 8), VORN],
                [(12, -1), (12, 13), (7, 13), VORN]],
         props=[("liwu", (5, 4)), ("beizi", (10, 5)), ("paizi", (11, 16))],
-        arrows=[((2, 3), DOWN), ((12, 3), DOWN)],
+        arrows=[((4, 3), DOWN), ((12, 3), DOWN)],
         # A crowd at once: the shake lesson comes three seconds in.
         waves=[wave((1, 1, 3, 2.6), (2, 3, 3, 2.6)),
                wave((1, 2, 2, 4.3), (2, 4, 2, 4.3)),
@@ -165,10 +168,10 @@ LEVELS = {
                wave((1, 2, 4, 2.9), (2, 6, 4, 2.9))]),
     6: dict(
         theme="orchard", teaches="the tuhao stone pays gold for hits; ink comes now and then",
-        roads=[[(1, -1), (1, 6), (6, 6), (6, 10), (3, 10), (3, 17), (7, 17), VORN],
+        roads=[[(4, -1), (4, 6), (6, 6), (6, 10), (3, 10), (3, 17), (7, 17), VORN],
                [(13, -1), (13, 12), (9, 12), (9, 18), VORN]],
         props=[("baoxiang", (10, 4)), ("xiaoshu", (11, 8)), ("songshu", (11.5, 15.5)), ("liwu", (4.5, 13.5))],
-        arrows=[((1, 3), DOWN), ((13, 3), DOWN)],
+        arrows=[((4, 3), DOWN), ((13, 3), DOWN)],
         bird=5.0, moji=0.2,
         waves=[wave((1, 5, 2, 4.3), (2, 1, 4, 3.2)),
                wave((1, 3, 4, 3.1), (2, 5, 3, 3.7)),
@@ -177,10 +180,10 @@ LEVELS = {
     7: dict(
         theme="orchard", teaches="doors: enemies step in at the purple ring and out of the blue one",
         roads=[[(2, -1), (2, 12), (2, 16), (7, 16), VORN],
-               [(9, -1), (9, 4), (6, 4), (6, 9), (10, 9), (10, 15), (7, 15), VORN]],
+               [(4, -1), (4, 4), (6, 4), (6, 9), (10, 9), (10, 15), (7, 15), VORN]],
         doors={"a1": ((2, 5), "b1"), "b1": ((12, 12), None)},
         props=[("dashu", (11.5, 5.3)), ("youtong", (12.5, 9.5)), ("liwu", (12, 16.5)), ("xiaosongshu", (0.7, 9))],
-        arrows=[((2, 3), DOWN), ((9, 3), DOWN)],
+        arrows=[((2, 3), DOWN), ((4, 3), DOWN)],
         bird=5.0, moji=0.2,
         waves=[wave((1, 1, 4, 2.4), (2, 7, 3, 2.6)),
                wave((1, 7, 3, 2.2), (2, 3, 5, 1.9)),
@@ -215,11 +218,11 @@ LEVELS = {
         theme="desert", teaches="the ice crystal: tap it to trade gold for an item; rolling logs",
         roads=[[(1, -1), (1, 10), (1, 15), (7, 15), VORN],
                [(13, -1), (13, 7), (11, 7), (11, 18), VORN],
-               [(9, -1), (9, 12), (7, 12), VORN]],
+               [(7, -1), (7, 4), (9, 4), (9, 12), (7, 12), VORN]],
         doors={"c1": ((1, 6), "d1"), "d1": ((6, 10), None)},
         crystals=[(11.5, 3)],
         props=[("huojian", (4, 4.5)), ("shuichi", (3.5, 17.5)), ("TNT", (12.5, 11)), ("paizi", (13.5, 16))],
-        arrows=[((1, 3), DOWN), ((13, 3), DOWN), ((9, 3), DOWN)],
+        arrows=[((1, 3), DOWN), ((13, 3), DOWN), ((7, 3), DOWN)],
         bird=6.0, gunmu=0.2, moji=0.25,
         waves=[wave((1, 10, 2, 4.0), (2, 9, 2, 4.0), (3, 3, 2, 3.6)),
                wave((1, 6, 3, 3.5), (2, 10, 2, 3.9), (3, 1, 3, 3.5)),
@@ -559,8 +562,8 @@ def tmx(level, seed):
     actor = []
     if level["roads"]:
         actor += [w.obj("vorn", centre(VORN), VORN_SIZE), w.obj("xueliang", centre(HEART), HEART_SIZE)]
-        # One star where the first road comes in: an enemy can be hit once it has walked off it.
-        actor.append(w.obj("xingxing", centre((level["roads"][0][0][0], 0)), STAR_SIZE))
+        # One star where a road comes in: an enemy can be hit once it has walked off it.
+        actor.append(w.obj("xingxing", centre((star_column(level), 0)), STAR_SIZE))
     actor += [w.obj("jiantou", centre(tile), ARROW_SIZE, [("Direction", "int", direction)])
               for tile, direction in level.get("arrows", [])]
     groups["actor"] = actor
@@ -651,6 +654,9 @@ def check(number, level):
         walked_legs(road, level.get("doors", {}))
         if road[-1] != VORN:
             raise SystemExit(f"level {number}: road {index} ends at {road[-1]}, not at the Vorn {VORN}")
+    if roads and star_column(level) is None:
+        raise SystemExit(f"level {number}: no road comes in at columns {STAR_COLUMNS.start}-{STAR_COLUMNS.stop - 1}, "
+                         "clear of the HUD, for the star")
     doors = level.get("doors", {})
     check_places(number, level)
     for name, (_, leads) in doors.items():
@@ -660,6 +666,11 @@ def check(number, level):
         for road, enemy_id, count, gap in groups:
             if not 1 <= road <= len(roads):
                 raise SystemExit(f"level {number}: a wave sends enemy {enemy_id} down road {road}, which it lacks")
+
+
+def star_column(level):
+    """The column of the first road, in the level's order, that comes in clear of the HUD."""
+    return next((road[0][0] for road in level["roads"] if road[0][0] in STAR_COLUMNS), None)
 
 
 def centres_inside(point, size):
