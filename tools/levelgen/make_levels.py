@@ -119,6 +119,8 @@ def wave(*groups):
 #   bird, gunmu, moji   map properties (None: not written)
 #   waves     the wave script; its spacing sets how much enemy life comes on per second, and
 #             tools/balance/balance.py shows what that does to players of each skill
+#   star_road the road whose start the star marks (default: the first road that comes in clear
+#             of the HUD); its enemies cannot be hit until they have walked off it
 #   teaches   one line for the level list
 # ---------------------------------------------------------------------------------------------
 LEVELS = {
@@ -248,12 +250,12 @@ LEVELS = {
                [(13, -1), (13, 9), (9, 9), (9, 16), (7, 16), VORN],
                [(7, -1), (7, 6), VORN]],
         wires=[((7, 12), False)],
-        props=[("qiang", (3.5, 6.8)), ("qiang", (10.5, 6.8)), ("TNT", (11.5, 11)), ("shoubing", (3, 13)),
+        props=[("qiang", (3.5, 6.8), {"hp": 20}), ("qiang", (10.5, 6.8), {"hp": 20}), ("TNT", (11.5, 11)), ("shoubing", (3, 13)),
                ("beizi", (11.5, 13))],
         arrows=[((1, 3), DOWN), ((13, 3), DOWN), ((7, 3), DOWN)],
         bird=6.0, gunmu=0.25, moji=0.3,
         waves=[wave((1, 9, 3, 2.9), (2, 10, 3, 2.9), (3, 1, 3, 2.5)),
-               wave((3, 11, 3, 1.9), (1, 8, 3, 1.9), (2, 6, 4, 1.9)),
+               wave((3, 11, 3, 2.3), (1, 8, 3, 2.3), (2, 6, 4, 2.3)),
                wave((1, 5, 3, 2.5), (2, 7, 3, 2.5), (3, 3, 4, 2.1)),
                wave((3, 50, 1, 9.0), (1, 10, 3, 3.1), (2, 9, 3, 3.1), (1, 4, 3, 2.7))]),
     13: dict(
@@ -282,7 +284,7 @@ LEVELS = {
         waves=[wave((1, 13, 1, 2.8), (2, 15, 1, 2.8), (3, 16, 1, 2.8), (4, 12, 1, 2.8)),
                wave((4, 17, 2, 4.4), (3, 18, 2, 4.4), (1, 19, 2, 4.4), (2, 21, 2, 4.0)),
                wave((1, 20, 3, 4.9), (2, 22, 3, 4.9), (3, 23, 2, 4.9), (4, 14, 2, 4.5)),
-               wave((4, 21, 3, 4.2), (1, 17, 3, 4.2), (2, 18, 3, 3.8), (3, 13, 3, 3.8))]),
+               wave((4, 21, 3, 4.6), (1, 17, 3, 4.6), (2, 18, 3, 4.2), (3, 13, 2, 4.2))]),
     15: dict(
         theme="ember", teaches="fences, TNT and a thunder cloud together; enemies from four sides",
         roads=[[(1, -1), (1, 10), (4, 10), (4, 18), VORN],
@@ -300,13 +302,12 @@ LEVELS = {
                wave((4, 23, 2, 6.6), (3, 22, 2, 6.6), (2, 21, 2, 6.6), (1, 20, 2, 6.6)),
                wave((1, 51, 1, 20.1), (2, 19, 2, 6.7), (3, 17, 2, 6.7), (4, 18, 2, 6.7))]),
     16: dict(
-        theme="ember", teaches="the last stand: two bosses, doors, fences and TNT",
+        theme="ember", teaches="the last stand: two bosses, doors, fences and TNT", star_road=4,
         roads=[[(1, -1), (1, 16), (7, 16), VORN],
                [(13, -1), (13, 16), (7, 16), VORN],
                [(7, -1), VORN],
                [(4, -1), (4, 8), (10, 8), (10, 14), (7, 14), VORN]],
-        doors={"p1": ((1, 6), "q1"), "q1": ((1, 11), None), "r1": ((13, 6), "s1"), "s1": ((13, 11), None),
-               "t1": ((7, 6), "u1"), "u1": ((7, 11), None)},
+        doors={"p1": ((1, 6), "q1"), "q1": ((1, 11), None), "r1": ((13, 6), "s1"), "s1": ((13, 11), None)},
         wires=[((4, 16), True), ((10, 16), True)],
         crystals=[(12, 20)],
         props=[("TNT", (4.5, 9.2)), ("TNT", (9, 11)), ("jinqiang", (4, 12.3)), ("qiang2", (11.5, 14)),
@@ -314,8 +315,8 @@ LEVELS = {
         arrows=[((1, 3), DOWN), ((13, 3), DOWN), ((4, 3), DOWN), ((7, 3), DOWN)],
         bird=8.0, gunmu=0.3, moji=0.35,
         waves=[wave((1, 21, 1, 7.9), (2, 22, 1, 7.9), (3, 23, 1, 7.9), (4, 20, 1, 7.9)),
-               wave((4, 26, 1, 7.0), (3, 25, 1, 7.0), (1, 27, 1, 7.0), (2, 28, 1, 7.0)),
-               wave((1, 29, 1, 8.0), (2, 30, 1, 8.0), (3, 31, 1, 8.0), (4, 24, 1, 8.0)),
+               wave((4, 26, 1, 7.0), (3, 31, 1, 7.0), (1, 32, 1, 7.0), (2, 33, 1, 7.0)),
+               wave((1, 29, 2, 8.0), (2, 30, 2, 8.0), (3, 31, 1, 8.0), (4, 24, 1, 8.0)),
                wave((3, 52, 1, 30.6), (1, 17, 2, 7.6), (2, 18, 1, 7.6), (4, 19, 1, 7.6)),
                wave((3, 51, 1, 29.6), (1, 33, 2, 8.9), (2, 35, 2, 8.9), (4, 34, 2, 8.9))]),
 }
@@ -669,8 +670,12 @@ def check(number, level):
 
 
 def star_column(level):
-    """The column of the first road, in the level's order, that comes in clear of the HUD."""
-    return next((road[0][0] for road in level["roads"] if road[0][0] in STAR_COLUMNS), None)
+    """The column of the level's star road, or of the first road in the level's order that comes
+    in clear of the HUD."""
+    roads = level["roads"]
+    if "star_road" in level:
+        roads = [roads[level["star_road"] - 1]]
+    return next((road[0][0] for road in roads if road[0][0] in STAR_COLUMNS), None)
 
 
 def centres_inside(point, size):
