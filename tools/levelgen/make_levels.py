@@ -250,8 +250,9 @@ LEVELS = {
                [(13, -1), (13, 9), (9, 9), (9, 16), (7, 16), VORN],
                [(7, -1), (7, 6), VORN]],
         wires=[((7, 12), False)],
-        props=[("qiang", (3.5, 6.8), {"hp": 20}), ("qiang", (10.5, 6.8), {"hp": 20}), ("TNT", (11.5, 11)), ("shoubing", (3, 13)),
-               ("beizi", (11.5, 13))],
+        # Walls two stones break: standing long, they hid the fireballs flying past them.
+        props=[("qiang", (3.5, 6.8), {"hp": 20}), ("qiang", (10.5, 6.8), {"hp": 20}), ("TNT", (11.5, 11)),
+               ("shoubing", (3, 13)), ("beizi", (11.5, 13))],
         arrows=[((1, 3), DOWN), ((13, 3), DOWN), ((7, 3), DOWN)],
         bird=6.0, gunmu=0.25, moji=0.3,
         waves=[wave((1, 9, 3, 2.9), (2, 16, 3, 2.9), (3, 1, 3, 2.5)),
@@ -307,6 +308,7 @@ LEVELS = {
                [(13, -1), (13, 16), (7, 16), VORN],
                [(7, -1), VORN],
                [(4, -1), (4, 8), (10, 8), (10, 14), (7, 14), VORN]],
+        # The middle road walks all the way down: a door on it dropped enemies just above the Vorn.
         doors={"p1": ((1, 6), "q1"), "q1": ((1, 11), None), "r1": ((13, 6), "s1"), "s1": ((13, 11), None)},
         wires=[((4, 16), True), ((10, 16), True)],
         crystals=[(12, 20)],
