@@ -1,15 +1,18 @@
 // Where the level's HUD stands: on shipped levels with every tool and both stone slots, in both
 // languages, no button or plate covers another, runs off the screen or sits on the slingshot,
-// and the faces and texts of the coming-wave strip stay apart on their pictures.
+// and the faces and texts of the coming-wave strip stay apart on their pictures; on every level
+// none covers a star marker, where the enemies come in.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "Classes/hud/WavePreview.h"
+#include "Classes/objects/StarNode.h"
 #include "Classes/shell/GameText.h"
 #include "Classes/shot/SpringBase.h"
 #include "Classes/world/GameWorldLayer.h"
+#include "engine/base/Array.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/Menu.h"
@@ -145,6 +148,24 @@ TEST_P(HudLayoutTest, TheComingWaveFacesAndTextsStayApartOnTheirPictures) {
     }
 }
 
+// The stars mark where the enemies come in; a player must see them light up as a wave starts.
+using StarMarkerLayoutTest = HudLayoutTest;
+
+TEST_P(StarMarkerLayoutTest, NoButtonOrPlateCoversAStarMarker) {
+    const eng::Array* stars = m_scene->getWorldLayer()->getStarArray();
+    ASSERT_NE(stars, nullptr);
+    ASSERT_GT(stars->count(), 0u);
+    const std::vector<Piece> pieces = hudPieces();
+    for (std::size_t i = 0; i < stars->count(); ++i) {
+        const eng::Sprite* star = stars->objectAtIndexAs<StarNode>(i)->getSprite();
+        ASSERT_NE(star, nullptr);
+        const eng::Rect box = screenBox(*star);
+        for (const Piece& piece : pieces)
+            EXPECT_FALSE(overlap(piece.box, box)) << piece.name << " covers the star marker at " << box.midX() << ","
+                                                  << box.midY();
+    }
+}
+
 std::string caseName(const testing::TestParamInfo<Case>& info) {
     const std::string level = info.param.level == 0 ? "Gold" : "Level" + std::to_string(info.param.level);
     return level + (info.param.language == GameLanguage::English ? "English" : "Chinese");
@@ -155,6 +176,14 @@ INSTANTIATE_TEST_SUITE_P(Levels, HudLayoutTest,
                                          Case{16, GameLanguage::English}, Case{16, GameLanguage::Chinese},
                                          Case{0, GameLanguage::English}),
                          caseName);
+
+std::vector<Case> everyChapterLevel() {
+    std::vector<Case> levels;
+    for (int level = 1; level <= 16; ++level) levels.push_back({level, GameLanguage::Chinese});
+    return levels;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, StarMarkerLayoutTest, testing::ValuesIn(everyChapterLevel()), caseName);
 
 }  // namespace
 }  // namespace vorn::test
