@@ -328,14 +328,14 @@ eng::Size GameWorldScene::toolPlaceSize() {
     return ice ? ice->getContentSize() : eng::Size();
 }
 
-// Three tools fit along the bottom left of the slingshot's handle; the fourth and the black
-// hole stand above the second and the first.
+// Two columns at the left edge, so that the stones waiting beside the slingshot keep the
+// ground between the tools and the slingshot's handle to themselves.
 eng::Point GameWorldScene::toolPlace(int place) {
     struct Cell {
         int column;
         int row;
     };
-    constexpr Cell kCells[] = {{0, 0}, {1, 0}, {2, 0}, {1, 1}, {0, 1}};
+    constexpr Cell kCells[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}};
     const Cell cell = kCells[std::clamp(place, 0, static_cast<int>(std::size(kCells)) - 1)];
     const eng::Size size = toolPlaceSize();
     return eng::Point((2 * cell.column + 1) * size.width / 2, (2 * cell.row + 1) * size.height / 2);
