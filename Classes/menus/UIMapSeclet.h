@@ -64,6 +64,7 @@ public:
     /// The resume badge in the level menu, and the bestiary over the map.
     static constexpr int kResumeBadgeTag = 3320;
     static constexpr int kBestiaryTag = 3321;
+    static constexpr int kBestiaryMenuTag = 3322;
     /// Opens level `level` of chapter 1 playing on from its stored wave start.
     static void resumeLevel(int level);
     static constexpr int kLevelMenuTag = 3318;
@@ -96,6 +97,8 @@ private:
     void addExitButton();
     void addResumeBadge(eng::Menu* menu);
     void addBestiaryButton();
+    /// The right edge of the rightmost level mark in screen points.
+    float marksRightEdge() const;
     void showGold();
     float panelHeight() const;
 

@@ -50,6 +50,16 @@ protected:
         tiles->setPositionY(std::clamp(400 - markInMap, lowest, 0.0f));
     }
 
+    /// The bestiary button's box on the screen.
+    static eng::Rect bestiaryButton(UIMapSeclet* map) {
+        const eng::Node* menu = map->getChildByTag(UIMapSeclet::kBestiaryMenuTag);
+        if (!menu || menu->getChildren().empty()) return eng::Rect();
+        const eng::Node* button = menu->getChildren().front();
+        const eng::Rect box = button->getBoundingBox();
+        const eng::Point low = menu->convertToWorldSpace(box.origin);
+        return eng::Rect(low.x, low.y, box.size.width, box.size.height);
+    }
+
     void drag(eng::Point from, float stepY, int moves) {
         eng::TouchDispatcher& touches = eng::TouchDispatcher::shared();
         touches.dispatchBegan(1, from);
@@ -202,12 +212,41 @@ TEST_F(UIMapSecletTest, ALevelLeftInTheMiddleOffersToResumeIt) {
     }
 }
 
+// The bestiary's button stands in the bottom right corner, big enough to tap, and wherever the
+// map is scrolled no level mark passes under it.
+TEST_F(UIMapSecletTest, NoLevelMarkPassesUnderTheBestiaryButton) {
+    profile().setBoolByTag(ProfileKeys::kIsOpenLevel.name, true);
+    UIMapSeclet* map = openMap();
+    ASSERT_NE(map, nullptr);
+    const eng::Rect button = bestiaryButton(map);
+    EXPECT_GE(button.size.width, 44);
+    EXPECT_GE(button.minX(), 240);
+    EXPECT_LE(button.maxX(), 480);
+    EXPECT_GE(button.minY(), 0);
+    EXPECT_LE(button.maxY(), 120);
+
+    eng::Node* tiles = map->getMap();
+    const float lowest = 800 - tiles->getContentSize().height;
+    constexpr int kSteps = 40;
+    for (int step = 0; step <= kSteps; ++step) {
+        tiles->setPositionY(lowest * static_cast<float>(kSteps - step) / kSteps);
+        for (int level = 1; level <= ProfileKeys::kLastLevel; ++level) {
+            const eng::Node* mark = levelMark(map, level);
+            const eng::Rect box = mark->getBoundingBox();
+            const eng::Point low = mark->getParent()->convertToWorldSpace(box.origin);
+            const eng::Rect onScreen(low.x, low.y, box.size.width, box.size.height);
+            EXPECT_FALSE(onScreen.intersectsRect(button)) << "level " << level << " at map height " << tiles->getPositionY();
+        }
+    }
+}
+
 // The bestiary holds every kind of the chapter; a face opens its card over the list, the card's
 // button puts it away and the back button the bestiary.
 TEST_F(UIMapSecletTest, TheBestiaryShowsTheCardOfEachKind) {
     UIMapSeclet* map = openMap();
     ASSERT_NE(map, nullptr);
-    tap(eng::Point(430, 50));
+    const eng::Rect button = bestiaryButton(map);
+    tap(eng::Point(button.midX(), button.midY()));
     auto* bestiary = dynamic_cast<BestiaryLayer*>(map->getChildByTag(UIMapSeclet::kBestiaryTag));
     ASSERT_NE(bestiary, nullptr);
     EXPECT_EQ(BestiaryLayer::kinds().size(), 16u);
