@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Classes/enemy/Enemy.h"
+#include "Classes/enemy/EnemyBullet.h"
 #include "Classes/hud/GameWorldScene.h"
 #include "Classes/shell/MessageNames.h"
 #include "Classes/world/GameWorldLayer.h"
@@ -16,12 +17,14 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Array.h"
+#include "engine/base/KnownCast.h"
 #include "engine/base/String.h"
 #include "engine/core/ColorLayer.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteFrame.h"
 #include "engine/graphics/Texture2D.h"
+#include "engine/tmx/TMXTiledMap.h"
 
 namespace {
 
@@ -78,6 +81,15 @@ void forEachLiveEnemy(GameWorldLayer* world, Each each) {
     int index = 0;
     for (std::size_t i = 0; i < enemies.count(); ++i)
         if (auto* enemy = enemies.objectAtIndexAs<Enemy>(i)) each(enemy, index++);
+}
+
+// Fireballs fly in the map beside the enemies.
+template <class Each>
+void forEachFireball(GameWorldLayer* world, Each each) {
+    eng::Node* map = world ? world->getTiledMap() : nullptr;
+    if (!map) return;
+    for (eng::Node* child : map->getChildren())
+        if (auto* fireball = eng::knownCast<EnemyBullet>(child)) each(fireball);
 }
 
 }  // namespace
@@ -230,13 +242,16 @@ void GuideLayer::showHandEffecs() {
 
 void GuideLayer::haltEnemies(GameWorldLayer* world) {
     forEachLiveEnemy(world, [](Enemy* enemy, int) { enemy->halt(); });
+    forEachFireball(world, [](EnemyBullet* fireball) { fireball->halt(); });
 }
 
 void GuideLayer::releaseEnemies(GameWorldLayer* world) {
     forEachLiveEnemy(world, [](Enemy* enemy, int) { enemy->resetEnemy(); });
+    forEachFireball(world, [](EnemyBullet* fireball) { fireball->goOn(); });
 }
 
 void GuideLayer::releaseEnemiesOneByOne(GameWorldLayer* world) {
+    forEachFireball(world, [](EnemyBullet* fireball) { fireball->goOn(); });
     forEachLiveEnemy(world, [](Enemy* enemy, int index) {
         enemy->runAction(eng::Sequence::create({eng::DelayTime::create(kReleaseGapSeconds * index),
                                                 eng::CallFunc::create([enemy] { enemy->resetEnemy(); })}));
