@@ -33,6 +33,10 @@ constexpr unsigned char kShadeOpacity = 110;
 constexpr float kShadeReach = 1000;
 constexpr float kShrinkFrom = 10;
 constexpr int kHandZ = 33;
+// A tapping hand's fingertip rests this far from the middle of the control it points at (about
+// half a button), and presses this much nearer.
+constexpr float kFingerReach = 32;
+constexpr float kTapPress = 10;
 constexpr int kTapZ = 20;
 constexpr float kTapFrameSeconds = 0.2f;
 constexpr float kReleaseGapSeconds = 2.0f;
@@ -164,9 +168,16 @@ void GuideLayer::addHand() {
             break;
         }
         default: {
-            m_handLowest = c + eng::Point(20, -20);
-            m_hand->setPosition(c);
-            path = eng::Sequence::create({eng::MoveTo::create(0.5f, m_handLowest), eng::MoveTo::create(0.5f, c)});
+            // The hand hangs below the control, its fingertip at the control's lower edge, and
+            // taps up at it; near the screen's foot it hangs above, pointing down.
+            const float reach = kFingerReach + m_hand->getContentSize().height / 2;
+            const bool above = c.y - reach - m_hand->getContentSize().height / 2 < 0;
+            m_hand->setFlipY(above);
+            const eng::Point rest = c + eng::Point(0, above ? reach : -reach);
+            const eng::Point press = rest + eng::Point(0, above ? -kTapPress : kTapPress);
+            m_handLowest = press;
+            m_hand->setPosition(rest);
+            path = eng::Sequence::create({eng::MoveTo::create(0.5f, press), eng::MoveTo::create(0.5f, rest)});
             break;
         }
     }
