@@ -68,7 +68,8 @@ public:
     /// Opens level `level` of chapter 1 playing on from its stored wave start.
     static void resumeLevel(int level);
     static constexpr int kLevelMenuTag = 3318;
-    static constexpr int kLevelMenuZ = 3;
+    /// Above the ripple, the flag and the decorations, so that a resume badge reads whole.
+    static constexpr int kLevelMenuZ = 6;
     static constexpr int kFirstLevelTag = 100;
     static constexpr int kHintTag = 3419;
     static constexpr int kHintZ = 104;

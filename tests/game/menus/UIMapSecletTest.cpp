@@ -212,6 +212,35 @@ TEST_F(UIMapSecletTest, ALevelLeftInTheMiddleOffersToResumeIt) {
     }
 }
 
+// A new player who left level 1 in the middle sees the badge inside the first-level hint's
+// light, and it plays on from the stored wave as it does without the hint.
+TEST_F(UIMapSecletTest, DuringTheFirstLevelHintLevelOnesBadgeIsLitAndPlaysOn) {
+    ResumePoint point;
+    point.chapter = 1;
+    point.level = 1;
+    point.wave = 2;
+    point.vornLife = 7;
+    LevelResume::save(point);
+    UIMapSeclet* map = openMap();
+    ASSERT_NE(map, nullptr);
+    const auto* hint = dynamic_cast<const GuideLayer*>(map->getMap()->getChildByTag(UIMapSeclet::kHintTag));
+    ASSERT_NE(hint, nullptr);
+    eng::Node* badge = map->getMap()->getChildByTag(UIMapSeclet::kLevelMenuTag)->getChildByTag(UIMapSeclet::kResumeBadgeTag);
+    ASSERT_NE(badge, nullptr);
+    const eng::Rect box = badge->getBoundingBox();
+    const GuideInfo light = hint->getGuideInfo();
+    for (const eng::Point corner : {eng::Point(box.minX(), box.minY()), eng::Point(box.maxX(), box.maxY()),
+                                    eng::Point(box.minX(), box.maxY()), eng::Point(box.maxX(), box.minY())})
+        EXPECT_LT(corner.distance(light.centre), light.radius) << "the badge stands in the light";
+
+    tap(badge->getParent()->convertToWorldSpace(badge->getPosition()));
+    stepSeconds(1);
+    ASSERT_NE(GameWorldScene::g_GameWorldScene, nullptr) << "the badge opens the level";
+    stepSeconds(GameWorldScene::kLoadDelay + 0.2);
+    ASSERT_TRUE(GameWorldScene::g_GameWorldScene->getResumePoint().has_value());
+    EXPECT_EQ(GameWorldScene::g_GameWorldScene->getWorldLayer()->getWaveIdx(), 2);
+}
+
 // The bestiary's button stands in the bottom right corner, big enough to tap, and wherever the
 // map is scrolled no level mark passes under it.
 TEST_F(UIMapSecletTest, NoLevelMarkPassesUnderTheBestiaryButton) {
