@@ -43,6 +43,16 @@ protected:
         return found;
     }
 
+    /// A level with no shooter firing, its fireballs at 200 points a second.
+    GameWorldLayer* quietLevel() {
+        tuning(0, 200);
+        return build(vorn::test::LevelMapText());
+    }
+    /// A fireball from high above the Vorn, on its way to it.
+    static EnemyBullet* fireAtVorn(GameWorldLayer& world) {
+        return EnemyBullet::fire(&world, {240, 600}, world.getVorn()->getBindSprite()->getPosition());
+    }
+
     /// A plain stone of damage 1 laid on `at` with a nudge, as one arriving there would be.
     static Stone* stoneOn(GameWorldLayer& world, eng::Point at) {
         GameUserInfo info;
@@ -69,12 +79,10 @@ TEST_F(EnemyBulletTest, AFireballTakesOneLifeOnArrivalUnlessAStoneShotItDownFirs
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        tuning(0, 200);
-        GameWorldLayer* world = build(vorn::test::LevelMapText());
-        ASSERT_NE(world, nullptr);
-        ASSERT_NE(world->getVorn(), nullptr);
+        GameWorldLayer* world = quietLevel();
+        ASSERT_TRUE(world && world->getVorn());
         const int hurtBefore = heardCount(msg::vorn_hurt);
-        eng::RefPtr<EnemyBullet> bullet(EnemyBullet::fire(world, {240, 600}, world->getVorn()->getBindSprite()->getPosition()));
+        eng::RefPtr<EnemyBullet> bullet(fireAtVorn(*world));
         stepSeconds(1.0);
         ASSERT_NE(bullet->getBindSprite(), nullptr) << "still on its way after a second";
         if (c.shotDown) {
@@ -104,11 +112,9 @@ TEST_F(EnemyBulletTest, ALessonHoldsTheFireballsInFlightUntilItLetsTheEnemiesGoO
     } cases[] = {{"all at once", &GuideLayer::releaseEnemies}, {"one by one", &GuideLayer::releaseEnemiesOneByOne}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        tuning(0, 200);
-        GameWorldLayer* world = build(vorn::test::LevelMapText());
-        ASSERT_NE(world, nullptr);
-        ASSERT_NE(world->getVorn(), nullptr);
-        eng::RefPtr<EnemyBullet> bullet(EnemyBullet::fire(world, {240, 600}, world->getVorn()->getBindSprite()->getPosition()));
+        GameWorldLayer* world = quietLevel();
+        ASSERT_TRUE(world && world->getVorn());
+        eng::RefPtr<EnemyBullet> bullet(fireAtVorn(*world));
         stepSeconds(0.5);
         GuideLayer::haltEnemies(world);
         ASSERT_NE(bullet->getBindSprite(), nullptr);

@@ -50,6 +50,30 @@ protected:
         tiles->setPositionY(std::clamp(400 - markInMap, lowest, 0.0f));
     }
 
+    /// A run of `level` left after its first wave started.
+    static void storeFirstWaveOf(int level) {
+        ResumePoint point;
+        point.chapter = 1;
+        point.level = level;
+        point.wave = 1;
+        point.vornLife = 7;
+        LevelResume::save(point);
+    }
+    static eng::Node* resumeBadge(UIMapSeclet* map) {
+        return map->getMap()->getChildByTag(UIMapSeclet::kLevelMenuTag)->getChildByTag(UIMapSeclet::kResumeBadgeTag);
+    }
+    /// Taps the badge of `level` and checks the level opens playing on from its stored wave.
+    void tapBadgeAndPlayOn(UIMapSeclet* map, eng::Node* badge, int level) {
+        bringIntoView(map, level);
+        tap(badge->getParent()->convertToWorldSpace(badge->getPosition()));
+        stepSeconds(1);
+        ASSERT_NE(GameWorldScene::g_GameWorldScene, nullptr) << "the badge opens the level";
+        EXPECT_EQ(profile().getIntByTag(ProfileKeys::kGameNumber), level);
+        stepSeconds(GameWorldScene::kLoadDelay + 0.2);
+        ASSERT_TRUE(GameWorldScene::g_GameWorldScene->getResumePoint().has_value());
+        EXPECT_EQ(GameWorldScene::g_GameWorldScene->getWorldLayer()->getWaveIdx(), 2);
+    }
+
     /// The bestiary button's box on the screen.
     static eng::Rect bestiaryButton(UIMapSeclet* map) {
         const eng::Node* menu = map->getChildByTag(UIMapSeclet::kBestiaryMenuTag);
@@ -187,58 +211,31 @@ TEST_F(UIMapSecletTest, ALevelLeftInTheMiddleOffersToResumeIt) {
     } cases[] = {{2, true}, {0, false}, {5, false}};
     for (const auto& c : cases) {
         LevelResume::clear();
-        if (c.storedLevel > 0) {
-            ResumePoint point;
-            point.chapter = 1;
-            point.level = c.storedLevel;
-            point.wave = 1;
-            point.vornLife = 7;
-            LevelResume::save(point);
-        }
+        if (c.storedLevel > 0) storeFirstWaveOf(c.storedLevel);
         UIMapSeclet* map = openMap();
         ASSERT_NE(map, nullptr);
-        eng::Node* marks = map->getMap()->getChildByTag(UIMapSeclet::kLevelMenuTag);
-        eng::Node* badge = marks->getChildByTag(UIMapSeclet::kResumeBadgeTag);
+        eng::Node* badge = resumeBadge(map);
         EXPECT_EQ(badge != nullptr, c.offered) << "level " << c.storedLevel;
-        if (!badge) continue;
-        bringIntoView(map, c.storedLevel);
-        tap(badge->getParent()->convertToWorldSpace(badge->getPosition()));
-        stepSeconds(1);
-        ASSERT_NE(GameWorldScene::g_GameWorldScene, nullptr) << "the badge opens the level";
-        EXPECT_EQ(profile().getIntByTag(ProfileKeys::kGameNumber), c.storedLevel);
-        stepSeconds(GameWorldScene::kLoadDelay + 0.2);
-        ASSERT_TRUE(GameWorldScene::g_GameWorldScene->getResumePoint().has_value());
-        EXPECT_EQ(GameWorldScene::g_GameWorldScene->getWorldLayer()->getWaveIdx(), 2);
+        if (badge) tapBadgeAndPlayOn(map, badge, c.storedLevel);
     }
 }
 
-// A new player who left level 1 in the middle sees the badge inside the first-level hint's
-// light, and it plays on from the stored wave as it does without the hint.
+// A new player who left level 1 in the middle sees its badge inside the first-level hint's
+// light, and it plays on as it does without the hint.
 TEST_F(UIMapSecletTest, DuringTheFirstLevelHintLevelOnesBadgeIsLitAndPlaysOn) {
-    ResumePoint point;
-    point.chapter = 1;
-    point.level = 1;
-    point.wave = 2;
-    point.vornLife = 7;
-    LevelResume::save(point);
+    storeFirstWaveOf(1);
     UIMapSeclet* map = openMap();
     ASSERT_NE(map, nullptr);
     const auto* hint = dynamic_cast<const GuideLayer*>(map->getMap()->getChildByTag(UIMapSeclet::kHintTag));
     ASSERT_NE(hint, nullptr);
-    eng::Node* badge = map->getMap()->getChildByTag(UIMapSeclet::kLevelMenuTag)->getChildByTag(UIMapSeclet::kResumeBadgeTag);
+    eng::Node* badge = resumeBadge(map);
     ASSERT_NE(badge, nullptr);
     const eng::Rect box = badge->getBoundingBox();
     const GuideInfo light = hint->getGuideInfo();
     for (const eng::Point corner : {eng::Point(box.minX(), box.minY()), eng::Point(box.maxX(), box.maxY()),
                                     eng::Point(box.minX(), box.maxY()), eng::Point(box.maxX(), box.minY())})
         EXPECT_LT(corner.distance(light.centre), light.radius) << "the badge stands in the light";
-
-    tap(badge->getParent()->convertToWorldSpace(badge->getPosition()));
-    stepSeconds(1);
-    ASSERT_NE(GameWorldScene::g_GameWorldScene, nullptr) << "the badge opens the level";
-    stepSeconds(GameWorldScene::kLoadDelay + 0.2);
-    ASSERT_TRUE(GameWorldScene::g_GameWorldScene->getResumePoint().has_value());
-    EXPECT_EQ(GameWorldScene::g_GameWorldScene->getWorldLayer()->getWaveIdx(), 2);
+    tapBadgeAndPlayOn(map, badge, 1);
 }
 
 // The bestiary's button stands in the bottom right corner, big enough to tap, and wherever the
