@@ -371,8 +371,8 @@ private:
     bool isFirstPlay() const;
     /// Tools stand in places one ice button wide.
     static eng::Size toolPlaceSize();
-    /// The centre of tool place `place` (design points): two to a row from the bottom left
-    /// corner up, 0 and 1 along the bottom, kRandomPlace beside 2, kBlackHolePlace on top.
+    /// The centre of tool place `place` (design points): two to a row at the left edge, from the
+    /// top of the waiting stones up: 0 and 1 lowest, kRandomPlace beside 2, kBlackHolePlace on top.
     static eng::Point toolPlace(int place);
     static constexpr int kRandomPlace = 3;
     static constexpr int kBlackHolePlace = 4;

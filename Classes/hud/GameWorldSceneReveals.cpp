@@ -77,8 +77,7 @@ void GameWorldScene::shiftTool(eng::MenuItemSprite* item, eng::LabelAtlas* label
 }
 
 void GameWorldScene::daoju_visible() {
-    const eng::Size burst = burstSize();
-    cloudBurst(eng::Point(burst.width / 4, burst.height / 3));
+    cloudBurst(m_firstSlotPos);
     // Disabled until the lesson of this level lets the player use it.
     runAfter(kStep, [this] { revealTool(m_shakeItem, m_shakeCountLabel, m_firstSlotPos, false); });
 }

@@ -169,11 +169,14 @@ void GuideLayer::addHand() {
         }
         default: {
             // The hand hangs below the control, its fingertip at the control's lower edge, and
-            // taps up at it; near the screen's foot it hangs above, pointing down.
-            const float reach = kFingerReach + m_hand->getContentSize().height / 2;
-            const bool above = c.y - reach - m_hand->getContentSize().height / 2 < 0;
+            // taps up at it; near the screen's foot it hangs above, pointing down. It keeps
+            // inside the screen's sides.
+            const eng::Size hand = m_hand->getContentSize();
+            const float reach = kFingerReach + hand.height / 2;
+            const bool above = c.y - reach - hand.height / 2 < 0;
             m_hand->setFlipY(above);
-            const eng::Point rest = c + eng::Point(0, above ? reach : -reach);
+            const float x = std::clamp(c.x, hand.width / 2, std::max(hand.width / 2, getContentSize().width - hand.width / 2));
+            const eng::Point rest(x, c.y + (above ? reach : -reach));
             const eng::Point press = rest + eng::Point(0, above ? -kTapPress : kTapPress);
             m_handLowest = press;
             m_hand->setPosition(rest);

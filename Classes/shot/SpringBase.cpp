@@ -66,9 +66,10 @@ constexpr int kSwitchPuffZ = 999999999;
 constexpr int kReloadPuffZ = 99999999;
 const eng::Point kHopLift(-50, 50);
 
-// The waiting stones stand on the ground left of the handle, each half behind the one before
-// it, so that they fit between the handle and the tool buttons.
-constexpr float kQueueStart = 50;
+// The queue beside the pad: each stone one picture width, a gap and a margin further left.
+constexpr float kQueueGap = 10;
+constexpr float kQueueMargin = 20;
+constexpr float kNewStoneGap = 30;
 
 // The bands leave the frame's arms 70 points in from the base's sides, 28 points above its centre.
 constexpr float kBandInset = 70;
@@ -233,29 +234,27 @@ eng::Sprite* SpringBase::makeQueueSprite() const {
 void SpringBase::init_bullet_sequences() {
     m_currentBulletInfo = m_bullet->loadNewBullet();
     getCurrentStoneByInfo();
+    const eng::Point pad = getPadPosition();
     for (int i = 0; i < kQueueLength; ++i) {
         eng::Sprite* sprite = makeQueueSprite();
-        sprite->setPosition(queuePlace(i, sprite->getContentSize()));
+        const eng::Size size = sprite->getContentSize();
+        const float place = static_cast<float>(i);
+        sprite->setPosition(i == 0 ? pad + kLoadedOffset
+                                   : eng::Point(pad.x - kQueueGap * place - place * size.width -
+                                                    (place + 1) * kQueueMargin,
+                                                pad.y - size.height));
         m_stoneQueue.emplace_back(sprite);
     }
-    stackQueue();
 }
 
-void SpringBase::stackQueue() {
-    const int front = m_shotterSprite->getZOrder() - 1;
-    for (std::size_t i = 0; i < m_stoneQueue.size(); ++i) m_stoneQueue[i]->setZOrder(front - static_cast<int>(i));
-}
-
-eng::Point SpringBase::queuePlace(int place, eng::Size size) const {
-    const eng::Point pad = getPadPosition();
-    if (place == 0) return pad + kLoadedOffset;
-    return eng::Point(pad.x - kQueueStart - static_cast<float>(place - 1) * size.width / 2, pad.y - size.height);
-}
-
-// A new stone comes in where the last one waits (the queue has moved up since the shot).
 eng::Sprite* SpringBase::getNewBulletSprite() {
     eng::Sprite* sprite = makeQueueSprite();
-    sprite->setPosition(queuePlace(static_cast<int>(m_stoneQueue.size()), sprite->getContentSize()));
+    if (m_stoneQueue.empty()) {
+        sprite->setPosition(getPadPosition() + kLoadedOffset);
+        return sprite;
+    }
+    const eng::Sprite& last = *m_stoneQueue.back();
+    sprite->setPosition(last.getPositionX() - last.getContentSize().width - kNewStoneGap, last.getPositionY());
     return sprite;
 }
 
@@ -270,7 +269,6 @@ void SpringBase::load_bullet_sequences() {
         m_stoneQueue.erase(m_stoneQueue.begin());
     }
     m_stoneQueue.emplace_back(getNewBulletSprite());
-    stackQueue();
 
     // Each stone moves up to where the one before it stood; the first hops onto the pad.
     std::vector<eng::Point> targets{getPadPosition() + kLoadedOffset};
@@ -281,12 +279,6 @@ void SpringBase::load_bullet_sequences() {
     m_stoneQueue.front()->runAction(eng::BezierTo::create(kHopSeconds, {onPad + kHopLift, onPad, onPad}));
     for (std::size_t i = 1; i < m_stoneQueue.size(); ++i)
         m_stoneQueue[i]->runAction(eng::MoveTo::create(kHopSeconds, targets[i]));
-    // The new stone fades in while the one it stands behind moves up.
-    if (m_stoneQueue.size() > 1) {
-        eng::Sprite* newest = m_stoneQueue.back().get();
-        newest->setOpacity(0);
-        newest->runAction(eng::FadeTo::create(kHopSeconds, 255));
-    }
 }
 
 void SpringBase::start_bullet_fade_callback() {

@@ -138,7 +138,7 @@ public:
     static constexpr int kTargetMarkerTag = 111;
     static constexpr int kTargetMarkerZ = 9999;
     static constexpr int kAngerTag = 5685;
-    /// The loaded stone and the two waiting beside the handle.
+    /// The loaded stone and the two waiting on the ground left of the slingshot.
     static constexpr int kQueueLength = 3;
     /// The loaded stone sits this far below the pad.
     static const eng::Point kLoadedOffset;
@@ -151,10 +151,6 @@ private:
     void getCurrentStoneByInfo();
     void init_bullet_sequences();
     eng::Sprite* makeQueueSprite() const;
-    /// Where the queue's stone `place` stands (0: on the pad), by its picture's size.
-    eng::Point queuePlace(int place, eng::Size size) const;
-    /// Each stone of the queue in front of the ones after it, all behind the pad.
-    void stackQueue();
     eng::Sprite* getNewBulletSprite();
     void change_bullets_platform();
     void load_bullet_sequences();

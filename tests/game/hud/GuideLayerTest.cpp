@@ -446,7 +446,7 @@ TEST_F(GuideLayerTest, TheInkLessonsHandWipesAcrossTheSpot) {
 
 // A hand that asks for a tap leaves the control it points at readable: it hangs below it with
 // its fingertip at the control's edge (above it, pointing down, at the foot of the screen), on
-// the screen, and taps towards it and back.
+// the screen (nudged in from its side), and taps towards it and back.
 TEST_F(GuideLayerTest, ATappingHandPointsAtItsControlWithoutHidingIt) {
     const struct {
         const char* what;
@@ -457,6 +457,7 @@ TEST_F(GuideLayerTest, ATappingHandPointsAtItsControlWithoutHidingIt) {
         {"the gold-mode button at the top left", {50, 760}, 2, false},
         {"a control mid-screen", {240, 400}, 2, false},
         {"the shake button in the bottom corner", {32, 32}, 2, true},
+        {"the shake button above the waiting stones", {32, 112}, 2, true},
         {"a stone slot by the slingshot", {292, 70}, 3, true},
     };
     runScene(eng::Scene::create());
@@ -473,9 +474,9 @@ TEST_F(GuideLayerTest, ATappingHandPointsAtItsControlWithoutHidingIt) {
         for (int frame = 0; frame < 45; ++frame) {
             const eng::Rect box = hand->getBoundingBox();
             EXPECT_FALSE(box.intersectsRect(control)) << "frame " << frame;
-            EXPECT_GE(box.minY(), 0) << "frame " << frame;
-            EXPECT_LE(box.maxY(), 800) << "frame " << frame;
-            EXPECT_NEAR(box.midX(), c.centre.x, 1) << "frame " << frame;
+            EXPECT_TRUE(box.minX() >= 0 && box.maxX() <= 480 && box.minY() >= 0 && box.maxY() <= 800)
+                << "on the screen, frame " << frame;
+            EXPECT_NEAR(box.midX(), c.centre.x, 4) << "frame " << frame;
             EXPECT_EQ(box.midY() > c.centre.y, c.fromAbove) << "frame " << frame;
             EXPECT_EQ(hand->isFlipY(), c.fromAbove);
             const float gap = std::fabs(box.midY() - c.centre.y);

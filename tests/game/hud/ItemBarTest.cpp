@@ -144,8 +144,7 @@ TEST_F(ItemBarTest, AFirstPlayRevealsItsNewToolsWhereEveryLaterPlayShowsThem) {
         stepSeconds(4);
         EXPECT_EQ(shownTools(), c.tools) << c.level;
         EXPECT_LT(before.size(), c.tools.size()) << c.level;
-        for (int tag : c.tools)
-            if (later.count(tag)) EXPECT_EQ(item(tag)->getPosition(), later[tag]) << c.level << " tool " << tag;
+        for (int tag : c.tools) EXPECT_EQ(item(tag)->getPosition(), later[tag]) << c.level << " tool " << tag;
     }
 }
 
