@@ -371,8 +371,8 @@ private:
     bool isFirstPlay() const;
     /// Tools stand in places one ice button wide.
     static eng::Size toolPlaceSize();
-    /// The centre of tool place `place` (design points): 0 to 2 along the bottom, then
-    /// kRandomPlace and kBlackHolePlace above them.
+    /// The centre of tool place `place` (design points): two to a row at the left edge, from the
+    /// top of the waiting stones up: 0 and 1 lowest, kRandomPlace beside 2, kBlackHolePlace on top.
     static eng::Point toolPlace(int place);
     static constexpr int kRandomPlace = 3;
     static constexpr int kBlackHolePlace = 4;
@@ -437,7 +437,7 @@ private:
     void runAfter(float seconds, std::function<void()> step);
     void cloudBurst(eng::Point where);
     void revealTool(eng::MenuItemSprite* item, eng::LabelAtlas* label, eng::Point where, bool enabled);
-    void shiftTool(eng::MenuItemSprite* item, eng::LabelAtlas* label);
+    void shiftTool(eng::MenuItemSprite* item, eng::LabelAtlas* label, int toPlace);
 
     // Play-aid helpers (GameWorldScenePlayAids.cpp).
     void addSpeedButton();

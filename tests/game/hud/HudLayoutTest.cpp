@@ -1,7 +1,7 @@
 // Where the level's HUD stands: on shipped levels with every tool and both stone slots, in both
-// languages, no button or plate covers another, runs off the screen or sits on the slingshot,
-// and the faces and texts of the coming-wave strip stay apart on their pictures; on every level
-// none covers a star marker, where the enemies come in.
+// languages, no button or plate covers another or the stones waiting beside the slingshot, runs
+// off the screen or sits on the slingshot, and the faces and texts of the coming-wave strip stay
+// apart on their pictures; on every level none covers a star marker, where the enemies come in.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -96,6 +96,15 @@ protected:
             addShown(pieces, "coming-wave strip", preview->getPlate());
         return pieces;
     }
+    /// The stones waiting beside the slingshot (the first of the queue is on its pouch); they
+    /// stand half behind one another.
+    std::vector<Piece> waitingStones() const {
+        std::vector<Piece> stones;
+        const auto& queue = m_scene->getWorldLayer()->getSpringBase()->getStoneQueue();
+        for (std::size_t i = 1; i < queue.size(); ++i)
+            addShown(stones, "waiting stone " + std::to_string(i), queue[i].get());
+        return stones;
+    }
 
     GameWorldScene* m_scene = nullptr;
 };
@@ -115,6 +124,14 @@ TEST_P(HudLayoutTest, ButtonsAndPlatesStayOnScreenApartAndOffTheSlingshot) {
     const eng::Rect frame = screenBox(*spring->getBaseSprite());
     const eng::Rect handle(frame.midX() - frame.size.width / 8, 0, frame.size.width / 4, frame.midY());
     for (const Piece& piece : pieces) EXPECT_FALSE(overlap(piece.box, handle)) << piece.name << " sits on the slingshot";
+
+    const std::vector<Piece> stones = waitingStones();
+    EXPECT_FALSE(stones.empty());
+    for (const Piece& stone : stones) {
+        EXPECT_TRUE(contains(screen, stone.box)) << stone.name << " runs off the screen";
+        EXPECT_FALSE(overlap(stone.box, handle)) << stone.name << " sits on the slingshot";
+        for (const Piece& piece : pieces) EXPECT_FALSE(overlap(piece.box, stone.box)) << piece.name << " covers " << stone.name;
+    }
 }
 
 TEST_P(HudLayoutTest, TheComingWaveFacesAndTextsStayApartOnTheirPictures) {
