@@ -262,6 +262,8 @@ public:
     int getWaveTotal() const { return m_waveTotal; }
     /// The plate the wave numbers stand on; null in a gold-mode run.
     eng::Sprite* getWavePlate() const { return m_wavePlate; }
+    /// The box that shows the gold; dropped cards wait beside it.
+    eng::Sprite* getGoldBox() const { return m_goldBox; }
     /// The Vorn died or the time ran out in this level.
     bool isLost() const { return m_isLost; }
     /// "C-L" of the level, "gold" in a gold-mode run; empty until the level is built.
