@@ -1,6 +1,6 @@
 // Tinted and faded pictures laid pixel for pixel are blended by the engine itself: the bytes must
 // be the ones SDL's software renderer gives for the same picture, tint and clip.
-#include "engine/graphics/TintedBlend.h"
+#include "engine/graphics/SoftwareBlend.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
