@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <cstdlib>
 
 #include "engine/base/Letterbox.h"
 #include "engine/base/Log.h"
@@ -121,7 +120,7 @@ void SdlRenderer::submitBatch(const Texture2D* texture, BlendMode blend, const s
     }
     const SDL_Surface* picture = nullptr;
     SDL_Surface* target = nullptr;
-    if (texture && blend != BlendMode::Additive && !m_rowsBottomUp && (!m_offscreen.picture || m_offscreen.inPlace)) {
+    if (texture && blend != BlendMode::Additive && (!m_offscreen.picture || m_offscreen.inPlace)) {
         target = pixelsDrawnInto();
         picture = target ? texture->getSurface() : nullptr;
     }
@@ -141,7 +140,7 @@ void SdlRenderer::submitBatch(const Texture2D* texture, BlendMode blend, const s
     std::size_t run = 0;
     for (std::size_t at = 0; picture && at + 6 <= indices.size(); at += 6) {
         QuadOnTarget quad;
-        if (!quadOnTarget(*texture, vertices, &indices[at], *target, quad)) continue;
+        if (!quadOnTarget(*texture, blend, vertices, &indices[at], *target, quad)) continue;
         drawBySdl(run, at);
         SDL_RenderFlush(m_renderer);
         layQuad(*picture, quad, blend, *target);
@@ -159,8 +158,8 @@ void SdlRenderer::drawIndexed(SDL_Texture* texture, std::size_t vertexCount, con
     if (failed) logOnce("Renderer: SDL_RenderGeometry failed: " + std::string(SDL_GetError()));
 }
 
-bool SdlRenderer::quadOnTarget(const Texture2D& texture, const std::vector<Vertex>& vertices, const int* six,
-                               const SDL_Surface& target, QuadOnTarget& quad) const {
+bool SdlRenderer::quadOnTarget(const Texture2D& texture, BlendMode blend, const std::vector<Vertex>& vertices,
+                               const int* six, const SDL_Surface& target, QuadOnTarget& quad) const {
     // A quad as drawQuad makes it: corners counter-clockwise from the bottom-left, in the order
     // of kQuadIndices, one colour.
     const int first = six[1];
@@ -181,14 +180,15 @@ bool SdlRenderer::quadOnTarget(const Texture2D& texture, const std::vector<Verte
         in[i] = Point(m_uv[2 * (corner + i)] * width, m_uv[2 * (corner + i) + 1] * height);
     }
     if (!pictureBlock(in, width, height, quad.block)) return false;
-    // Laid pixel for pixel, SDL's plain blit is as quick as ours: only tinted or faded ones are
-    // worth taking over. Scaled or turned, SDL first draws the whole picture into a scratch one
-    // when it reaches past the target's edge (the lessons' shade, ten screens wide at first).
-    if (pixelForPixel(at, in, quad)) return quad.onWholePixels && !(quad.tint == Color4B{255, 255, 255, 255});
+    // Laid pixel for pixel, SDL's plain blit is as quick as ours: only tinted or faded ones and
+    // opaque copies are worth taking over. Scaled or mirrored, SDL is quicker too, except where the picture reaches
+    // past the target's edge: SDL first draws all of it into a scratch picture (the lessons'
+    // shade, ten screens wide at first).
+    if (pixelForPixel(at, in, quad))
+        return quad.onWholePixels && (blend == BlendMode::Opaque || !(quad.tint == Color4B{255, 255, 255, 255}));
     if (!mappedOnto(at, in, quad)) return false;
-    // Mirrored, SDL turns the picture into scratch ones first too (the snapshots under popups).
-    const SoftwareBlend::PixelsToPicture& map = quad.toPicture;
-    if (map.xy == 0 && map.yx == 0 && (map.xx < 0 || map.yy < 0)) return true;
+    // Turned, SDL fills two triangles at twice our cost (and picks the nearest pixel, jagged).
+    if (quad.toPicture.xy != 0 || quad.toPicture.yx != 0) return true;
     const SDL_Rect whole{0, 0, target.w, target.h};
     SDL_Rect inside;
     return !SDL_IntersectRect(&quad.to, &whole, &inside) || !SDL_RectEquals(&inside, &quad.to);

@@ -94,7 +94,7 @@ private:
     /// Whether the six indices are one quad of `texture` as drawQuad makes it, of one colour, a
     /// parallelogram of whole pixels of the picture, that this renderer lays quicker than SDL onto
     /// `target`; `quad` says where it goes.
-    bool quadOnTarget(const Texture2D& texture, const std::vector<Vertex>& vertices, const int* six,
+    bool quadOnTarget(const Texture2D& texture, BlendMode blend, const std::vector<Vertex>& vertices, const int* six,
                       const SDL_Surface& target, QuadOnTarget& quad) const;
     /// The whole pixels of the picture `in` spans (corners in its pixels), edges along its rows and columns.
     static bool pictureBlock(const Point in[4], float width, float height, SDL_Rect& block);

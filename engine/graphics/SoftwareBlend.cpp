@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace eng {
 namespace {
@@ -100,55 +101,118 @@ inline std::uint32_t mix(std::uint32_t first, std::uint32_t second, std::uint32_
     return (redBlue & 0x00ff00ffu) | (greenAlpha & 0x00ff00ffu) << 8;
 }
 
-inline std::uint32_t word(const SDL_Surface& source, int x, int y) {
-    std::uint32_t value;
-    std::memcpy(&value, pixel(source, x, y), 4);
-    return value;
-}
-
 constexpr float kOne = 65536;  // fixed point: 16 bits of fraction
 
+// Where a pixel centre at `at` (fixed point) samples the block along one axis: the nearest
+// pixel before it and the one after (both kept inside the block) and the weight of the second.
+struct Between {
+    int before;
+    int after;
+    std::uint32_t weight;
+};
+
+inline Between between(std::int64_t at, int first, int last) {
+    const std::int64_t from = at - static_cast<std::int64_t>(kOne / 2);
+    const auto before = static_cast<int>(from >> 16);
+    return Between{std::clamp(before, first, last), std::clamp(before + 1, first, last),
+                   static_cast<std::uint32_t>(from >> 8 & 255)};
+}
+
+inline std::int64_t fixed(float value) { return static_cast<std::int64_t>(std::llround(value * kOne)); }
+
+// The four pixels around a sample mixed by its weights; none to mix when they are all see-through.
+template <bool Plain>
+inline void layMixed(const std::uint32_t* upper, const std::uint32_t* lower, const Between& across,
+                     std::uint32_t down, Color4B tint, std::uint8_t* to) {
+    const std::uint32_t a = upper[across.before], b = upper[across.after];
+    const std::uint32_t c = lower[across.before], d = lower[across.after];
+    if (((a | b | c | d) >> 24) == 0) return;
+    std::uint32_t texel = across.weight == 0 ? a : mix(a, b, across.weight);
+    if (down != 0) texel = mix(texel, across.weight == 0 ? c : mix(c, d, across.weight), down);
+    std::uint8_t bytes[4];
+    std::memcpy(bytes, &texel, 4);
+    layPixel<Plain>(bytes, tint, to);
+}
+
+inline const std::uint32_t* rowOf(const SDL_Surface& source, int y) {
+    return reinterpret_cast<const std::uint32_t*>(pixel(source, 0, y));
+}
+
+// Any parallelogram: each pixel's place in the picture stepped along the row.
 template <bool Plain>
 void layMappedRows(const SDL_Surface& source, const SDL_Rect& block, const SoftwareBlend::PixelsToPicture& map,
                    SDL_Surface& target, const SDL_Rect& area, Color4B tint) {
-    const auto left = static_cast<float>(block.x);
-    const auto top = static_cast<float>(block.y);
-    const auto right = static_cast<float>(block.x + block.w);
-    const auto bottom = static_cast<float>(block.y + block.h);
     const int lastX = block.x + block.w - 1;
     const int lastY = block.y + block.h - 1;
-    // Inside the block in fixed point, and where the four nearest pixels start (half a pixel back).
-    const auto stepX = static_cast<std::int64_t>(std::lround(map.xx * kOne));
-    const auto stepY = static_cast<std::int64_t>(std::lround(map.yx * kOne));
-    const auto lowX = static_cast<std::int64_t>(block.x) << 16, highX = static_cast<std::int64_t>(block.x + block.w) << 16;
-    const auto lowY = static_cast<std::int64_t>(block.y) << 16, highY = static_cast<std::int64_t>(block.y + block.h) << 16;
+    const std::int64_t stepX = fixed(map.xx);
+    const std::int64_t stepY = fixed(map.yx);
+    const std::int64_t lowX = static_cast<std::int64_t>(block.x) << 16, highX = static_cast<std::int64_t>(lastX + 1) << 16;
+    const std::int64_t lowY = static_cast<std::int64_t>(block.y) << 16, highY = static_cast<std::int64_t>(lastY + 1) << 16;
     for (int y = area.y; y < area.y + area.h; ++y) {
         const float centreY = static_cast<float>(y) + 0.5f;
         int first = area.x;
         int last = area.x + area.w;
-        narrowColumns(map.xx, map.xy * centreY + map.x0, left, right, first, last);
-        narrowColumns(map.yx, map.yy * centreY + map.y0, top, bottom, first, last);
+        narrowColumns(map.xx, map.xy * centreY + map.x0, static_cast<float>(block.x), static_cast<float>(lastX + 1),
+                      first, last);
+        narrowColumns(map.yx, map.yy * centreY + map.y0, static_cast<float>(block.y), static_cast<float>(lastY + 1),
+                      first, last);
         if (first >= last) continue;
         const float firstX = static_cast<float>(first) + 0.5f;
-        auto u = static_cast<std::int64_t>(std::llround((map.xx * firstX + map.xy * centreY + map.x0) * kOne));
-        auto v = static_cast<std::int64_t>(std::llround((map.yx * firstX + map.yy * centreY + map.y0) * kOne));
+        std::int64_t u = fixed(map.xx * firstX + map.xy * centreY + map.x0);
+        std::int64_t v = fixed(map.yx * firstX + map.yy * centreY + map.y0);
         std::uint8_t* to = pixel(target, first, y);
         for (int x = first; x < last; ++x, u += stepX, v += stepY, to += 4) {
             if (u < lowX || u >= highX || v < lowY || v >= highY) continue;
-            const std::int64_t fromX = u - kOne / 2, fromY = v - kOne / 2;
-            const auto x0 = static_cast<int>(fromX >> 16), y0 = static_cast<int>(fromY >> 16);
-            const auto across = static_cast<std::uint32_t>(fromX >> 8 & 255);
-            const auto down = static_cast<std::uint32_t>(fromY >> 8 & 255);
-            const int xa = std::max(x0, block.x), xb = std::min(x0 + 1, lastX);
-            const int ya = std::max(y0, block.y), yb = std::min(y0 + 1, lastY);
-            const std::uint32_t upper = mix(word(source, xa, ya), word(source, xb, ya), across);
-            const std::uint32_t lower = mix(word(source, xa, yb), word(source, xb, yb), across);
-            const std::uint32_t texel = mix(upper, lower, down);
-            std::uint8_t bytes[4];
-            std::memcpy(bytes, &texel, 4);
-            layPixel<Plain>(bytes, tint, to);
+            const Between down = between(v, block.y, lastY);
+            layMixed<Plain>(rowOf(source, down.before), rowOf(source, down.after), between(u, block.x, lastX),
+                            down.weight, tint, to);
         }
     }
+}
+
+// Upright (scaled or mirrored): every row samples the same columns, worked out once.
+template <bool Plain>
+void layUprightRows(const SDL_Surface& source, const SDL_Rect& block, const SoftwareBlend::PixelsToPicture& map,
+                    SDL_Surface& target, const SDL_Rect& area, Color4B tint) {
+    const int lastX = block.x + block.w - 1;
+    const int lastY = block.y + block.h - 1;
+    int first = area.x;
+    int last = area.x + area.w;
+    narrowColumns(map.xx, map.x0, static_cast<float>(block.x), static_cast<float>(lastX + 1), first, last);
+    thread_local std::vector<Between> columns;
+    columns.clear();
+    int firstInside = last;
+    for (int x = first; x < last; ++x) {
+        const std::int64_t u = fixed(map.xx * (static_cast<float>(x) + 0.5f) + map.x0);
+        if (u < static_cast<std::int64_t>(block.x) << 16 || u >= static_cast<std::int64_t>(lastX + 1) << 16) {
+            if (columns.empty()) continue;
+            break;
+        }
+        if (columns.empty()) firstInside = x;
+        columns.push_back(between(u, block.x, lastX));
+    }
+    if (columns.empty()) return;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const std::int64_t v = fixed(map.yy * (static_cast<float>(y) + 0.5f) + map.y0);
+        if (v < static_cast<std::int64_t>(block.y) << 16 || v >= static_cast<std::int64_t>(lastY + 1) << 16) continue;
+        const Between down = between(v, block.y, lastY);
+        const std::uint32_t* upper = rowOf(source, down.before);
+        const std::uint32_t* lower = rowOf(source, down.after);
+        std::uint8_t* to = pixel(target, firstInside, y);
+        for (const Between& across : columns) {
+            layMixed<Plain>(upper, lower, across, down.weight, tint, to);
+            to += 4;
+        }
+    }
+}
+
+template <bool Plain>
+void layMappedPicture(const SDL_Surface& source, const SDL_Rect& block, const SoftwareBlend::PixelsToPicture& map,
+                      SDL_Surface& target, const SDL_Rect& area, Color4B tint) {
+    if (map.xy == 0 && map.yx == 0)
+        layUprightRows<Plain>(source, block, map, target, area, tint);
+    else
+        layMappedRows<Plain>(source, block, map, target, area, tint);
 }
 
 }  // namespace
@@ -170,9 +234,9 @@ void SoftwareBlend::copy(const SDL_Surface& source, int fromX, int fromY, SDL_Su
 void SoftwareBlend::layMapped(const SDL_Surface& source, const SDL_Rect& block, const PixelsToPicture& toPicture,
                               SDL_Surface& target, const SDL_Rect& area, Color4B tint) {
     if (isPlainWhite(tint))
-        layMappedRows<true>(source, block, toPicture, target, area, tint);
+        layMappedPicture<true>(source, block, toPicture, target, area, tint);
     else
-        layMappedRows<false>(source, block, toPicture, target, area, tint);
+        layMappedPicture<false>(source, block, toPicture, target, area, tint);
 }
 
 }  // namespace eng

@@ -1,5 +1,5 @@
-// Tinted and faded pictures laid pixel for pixel are blended by the engine itself: the bytes must
-// be the ones SDL's software renderer gives for the same picture, tint and clip.
+// Pictures laid by the engine itself: pixel for pixel, the bytes must be the ones SDL's software
+// renderer gives for the same picture, tint and clip; scaled or turned, where the transform puts them.
 #include "engine/graphics/SoftwareBlend.h"
 
 #include <SDL.h>
@@ -85,6 +85,77 @@ TEST_F(GraphicsTest, TintedPicturesLaidPixelForPixelComeOutAsSdlDrawsThem) {
         SDL_FreeSurface(theirs);
         picture->release();
     }
+}
+
+// Every picture byte at every alpha over every target byte: the roundings of SDL's two blits.
+TEST(SoftwareBlendBytesTest, EveryPictureByteOverEveryTargetByteBlendsAsSdlDoes) {
+    struct Case {
+        const char* what;
+        eng::Color4B tint;
+    };
+    const Case cases[] = {{"untinted", {255, 255, 255, 255}}, {"tinted and faded", {250, 128, 3, 200}}};
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) {
+            auto* p = static_cast<std::uint8_t*>(picture->pixels) + y * picture->pitch + x * 4;
+            p[0] = static_cast<std::uint8_t>(x);
+            p[1] = static_cast<std::uint8_t>(255 - x);
+            p[2] = static_cast<std::uint8_t>(x * 7);
+            p[3] = static_cast<std::uint8_t>(y);  // every alpha, a row each
+        }
+    SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* theirs = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(theirs);
+    SDL_Texture* texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 256, 256);
+    SDL_UpdateTexture(texture, nullptr, picture->pixels, picture->pitch);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    for (const Case& c : cases) {
+        SDL_SetTextureColorMod(texture, c.tint.r, c.tint.g, c.tint.b);
+        SDL_SetTextureAlphaMod(texture, c.tint.a);
+        int wrong = 0;
+        for (int below = 0; below < 256; ++below) {
+            const std::uint8_t target[4] = {static_cast<std::uint8_t>(below), static_cast<std::uint8_t>(255 - below),
+                                            static_cast<std::uint8_t>(below * 3), static_cast<std::uint8_t>(below * 5)};
+            for (int i = 0; i < 256 * 256; ++i) {
+                std::memcpy(static_cast<std::uint8_t*>(ours->pixels) + i * 4, target, 4);
+                std::memcpy(static_cast<std::uint8_t*>(theirs->pixels) + i * 4, target, 4);
+            }
+            SDL_RenderCopy(sdl, texture, nullptr, nullptr);
+            SDL_RenderFlush(sdl);
+            eng::SoftwareBlend::lay(*picture, 0, 0, *ours, 0, 0, 256, 256, c.tint);
+            if (bytesOf(ours) != bytesOf(theirs)) ++wrong;
+        }
+        EXPECT_EQ(wrong, 0) << c.what << ": target bytes whose blend differs from SDL's";
+    }
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(theirs);
+    SDL_FreeSurface(ours);
+    SDL_FreeSurface(picture);
+}
+
+// A picture scaled past the target's edges (the lessons' shade starts ten screens wide) is drawn
+// where it lands, inside the clip, and nowhere else.
+TEST_F(GraphicsTest, APictureReachingFarPastTheTargetLandsWhereItsTransformPutsIt) {
+    eng::Texture2D* picture = paintTexture(20, 20, [](int x, int y) { return quadrants(x, y, 20, 20); });
+    eng::SoftwareRenderer frame(480, 800);
+    const eng::Point corners[4] = {{-10, -10}, {10, -10}, {10, 10}, {-10, 10}};
+    const eng::Point texCoords[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    frame.beginFrame();
+    frame.pushClip(eng::Rect(40, 40, 400, 720));
+    const eng::AffineTransform scaled = eng::AffineTransform::scaling(100, 100).then(eng::AffineTransform::translation(240, 400));
+    frame.drawQuad(picture, scaled, corners, texCoords, kWhite);
+    frame.popClip();
+    frame.endFrame();
+    struct Probe {
+        eng::Point at;
+        eng::Color4B colour;
+    };
+    const Probe probes[] = {{{100, 700}, kRed},   {{380, 700}, kGreen}, {{100, 100}, kBlue},
+                            {{380, 100}, kYellow}, {{20, 400}, kBlack},  {{460, 780}, kBlack}};
+    for (const Probe& probe : probes)
+        EXPECT_TRUE(colorNear(frame.pixelAtDesign(probe.at), probe.colour)) << probe.at.x << "," << probe.at.y;
+    picture->release();
 }
 
 }  // namespace
