@@ -140,7 +140,7 @@ void SdlRenderer::submitBatch(const Texture2D* texture, BlendMode blend, const s
     std::size_t run = 0;
     for (std::size_t at = 0; picture && at + 6 <= indices.size(); at += 6) {
         QuadOnTarget quad;
-        if (!quadOnTarget(*texture, blend, vertices, &indices[at], *target, quad)) continue;
+        if (!quadOnTarget(*texture, vertices, &indices[at], quad)) continue;
         drawBySdl(run, at);
         SDL_RenderFlush(m_renderer);
         layQuad(*picture, quad, blend, *target);
@@ -158,8 +158,8 @@ void SdlRenderer::drawIndexed(SDL_Texture* texture, std::size_t vertexCount, con
     if (failed) logOnce("Renderer: SDL_RenderGeometry failed: " + std::string(SDL_GetError()));
 }
 
-bool SdlRenderer::quadOnTarget(const Texture2D& texture, BlendMode blend, const std::vector<Vertex>& vertices,
-                               const int* six, const SDL_Surface& target, QuadOnTarget& quad) const {
+bool SdlRenderer::quadOnTarget(const Texture2D& texture, const std::vector<Vertex>& vertices, const int* six,
+                               QuadOnTarget& quad) const {
     // A quad as drawQuad makes it: corners counter-clockwise from the bottom-left, in the order
     // of kQuadIndices, one colour.
     const int first = six[1];
@@ -179,19 +179,7 @@ bool SdlRenderer::quadOnTarget(const Texture2D& texture, BlendMode blend, const 
         at[i] = Point(m_xy[2 * (corner + i)], m_xy[2 * (corner + i) + 1]);
         in[i] = Point(m_uv[2 * (corner + i)] * width, m_uv[2 * (corner + i) + 1] * height);
     }
-    if (!pictureBlock(in, width, height, quad.block)) return false;
-    // Laid pixel for pixel, SDL's plain blit is as quick as ours: only tinted or faded ones and
-    // opaque copies are worth taking over. Scaled or mirrored, SDL is quicker too, except where the picture reaches
-    // past the target's edge: SDL first draws all of it into a scratch picture (the lessons'
-    // shade, ten screens wide at first).
-    if (pixelForPixel(at, in, quad))
-        return quad.onWholePixels && (blend == BlendMode::Opaque || !(quad.tint == Color4B{255, 255, 255, 255}));
-    if (!mappedOnto(at, in, quad)) return false;
-    // Turned, SDL fills two triangles at twice our cost (and picks the nearest pixel, jagged).
-    if (quad.toPicture.xy != 0 || quad.toPicture.yx != 0) return true;
-    const SDL_Rect whole{0, 0, target.w, target.h};
-    SDL_Rect inside;
-    return !SDL_IntersectRect(&quad.to, &whole, &inside) || !SDL_RectEquals(&inside, &quad.to);
+    return pictureBlock(in, width, height, quad.block) && (pixelForPixel(at, in, quad) || mappedOnto(at, in, quad));
 }
 
 bool SdlRenderer::pictureBlock(const Point in[4], float width, float height, SDL_Rect& block) {
@@ -222,9 +210,8 @@ bool SdlRenderer::pixelForPixel(const Point at[4], const Point in[4], QuadOnTarg
     if (!upright || !near(right - left, static_cast<float>(quad.block.w)) ||
         !near(bottom - top, static_cast<float>(quad.block.h)))
         return false;
-    // Off whole pixels SDL truncates the corner and lays the picture unscaled from there.
+    // Off whole pixels the corner is truncated, as SDL does, and the picture laid unscaled from there.
     quad.pixelForPixel = true;
-    quad.onWholePixels = left == std::floor(left) && top == std::floor(top);
     quad.to = SDL_Rect{static_cast<int>(left), static_cast<int>(top), quad.block.w, quad.block.h};
     return true;
 }

@@ -87,15 +87,13 @@ private:
         SDL_Rect block;  // of the picture
         SDL_Rect to;     // pixel for pixel: where the block lands; otherwise the pixels it can touch
         bool pixelForPixel = false;
-        bool onWholePixels = false;  // pixel for pixel: its corner on a whole pixel
         SoftwareBlend::PixelsToPicture toPicture{};
         Color4B tint;
     };
     /// Whether the six indices are one quad of `texture` as drawQuad makes it, of one colour, a
-    /// parallelogram of whole pixels of the picture, that this renderer lays quicker than SDL onto
-    /// `target`; `quad` says where it goes.
-    bool quadOnTarget(const Texture2D& texture, BlendMode blend, const std::vector<Vertex>& vertices, const int* six,
-                      const SDL_Surface& target, QuadOnTarget& quad) const;
+    /// parallelogram of whole pixels of the picture; `quad` says where it goes.
+    bool quadOnTarget(const Texture2D& texture, const std::vector<Vertex>& vertices, const int* six,
+                      QuadOnTarget& quad) const;
     /// The whole pixels of the picture `in` spans (corners in its pixels), edges along its rows and columns.
     static bool pictureBlock(const Point in[4], float width, float height, SDL_Rect& block);
     /// Whether the quad (corners `at` in target pixels) lays the picture's block upright at its size.
