@@ -120,9 +120,10 @@ void SdlRenderer::submitBatch(const Texture2D* texture, BlendMode blend, const s
     }
     const SDL_Surface* picture = nullptr;
     SDL_Surface* target = nullptr;
-    if (texture && blend != BlendMode::Additive && (!m_offscreen.picture || m_offscreen.inPlace)) {
+    if (blend != BlendMode::Additive && (!m_offscreen.picture || m_offscreen.inPlace)) {
         target = pixelsDrawnInto();
-        picture = target ? texture->getSurface() : nullptr;
+        picture = target && texture ? texture->getSurface() : nullptr;
+        if (texture && !picture) target = nullptr;
     }
     if (texture && m_softwareQuirks) breakTransposedRects(vertices, indices);
     // The quads this renderer lays itself are drawn here; the other triangles go to SDL in their
@@ -138,12 +139,13 @@ void SdlRenderer::submitBatch(const Texture2D* texture, BlendMode blend, const s
         drawIndexed(sdlTexture, count, indices.data() + from, to - from);
     };
     std::size_t run = 0;
-    for (std::size_t at = 0; picture && at + 6 <= indices.size(); at += 6) {
+    for (std::size_t at = 0; target && at + 6 <= indices.size(); at += 6) {
         QuadOnTarget quad;
-        if (!quadOnTarget(*texture, vertices, &indices[at], quad)) continue;
+        if (!(texture ? quadOnTarget(*texture, vertices, &indices[at], quad) : filledRect(vertices, &indices[at], quad)))
+            continue;
         drawBySdl(run, at);
         SDL_RenderFlush(m_renderer);
-        layQuad(*picture, quad, blend, *target);
+        layQuad(picture, quad, blend, *target);
         run = at + 6;
     }
     drawBySdl(run, indices.size());
@@ -158,19 +160,42 @@ void SdlRenderer::drawIndexed(SDL_Texture* texture, std::size_t vertexCount, con
     if (failed) logOnce("Renderer: SDL_RenderGeometry failed: " + std::string(SDL_GetError()));
 }
 
-bool SdlRenderer::quadOnTarget(const Texture2D& texture, const std::vector<Vertex>& vertices, const int* six,
-                               QuadOnTarget& quad) const {
+bool SdlRenderer::oneColourQuad(const std::vector<Vertex>& vertices, const int* six, std::size_t& corner,
+                                 Color4B& colour) {
     // A quad as drawQuad makes it: corners counter-clockwise from the bottom-left, in the order
-    // of kQuadIndices, one colour.
+    // of kQuadIndices.
     const int first = six[1];
     for (int i = 0; i < 6; ++i) {
         if (six[i] != first + kQuadIndices[i]) return false;
     }
-    const auto corner = static_cast<std::size_t>(first);
-    quad.tint = vertices[corner].color;
+    corner = static_cast<std::size_t>(first);
+    colour = vertices[corner].color;
     for (std::size_t i = 1; i < 4; ++i) {
-        if (!(vertices[corner + i].color == quad.tint)) return false;
+        if (!(vertices[corner + i].color == colour)) return false;
     }
+    return true;
+}
+
+bool SdlRenderer::filledRect(const std::vector<Vertex>& vertices, const int* six, QuadOnTarget& quad) const {
+    std::size_t corner = 0;
+    if (!oneColourQuad(vertices, six, corner, quad.tint)) return false;
+    // Upright and on whole pixels: corners 0 and 1 are the bottom row, 3 and 2 the top.
+    const float* xy = &m_xy[2 * corner];
+    const float left = xy[0], right = xy[2], bottom = xy[1], top = xy[7];
+    const auto whole = [](float value) { return value == std::floor(value) && std::fabs(value) < 1e6f; };
+    if (xy[6] != left || xy[4] != right || xy[3] != bottom || xy[5] != top || right <= left || bottom <= top ||
+        !whole(left) || !whole(right) || !whole(top) || !whole(bottom))
+        return false;
+    quad.pixelForPixel = true;
+    quad.to = SDL_Rect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                       static_cast<int>(bottom - top)};
+    return true;
+}
+
+bool SdlRenderer::quadOnTarget(const Texture2D& texture, const std::vector<Vertex>& vertices, const int* six,
+                               QuadOnTarget& quad) const {
+    std::size_t corner = 0;
+    if (!oneColourQuad(vertices, six, corner, quad.tint)) return false;
     const float width = static_cast<float>(texture.getPixelsWide());
     const float height = static_cast<float>(texture.getPixelsHigh());
     Point at[4];
@@ -251,7 +276,7 @@ bool SdlRenderer::mappedOnto(const Point at[4], const Point in[4], QuadOnTarget&
     return true;
 }
 
-void SdlRenderer::layQuad(const SDL_Surface& picture, const QuadOnTarget& quad, BlendMode blend, SDL_Surface& target) {
+void SdlRenderer::layQuad(const SDL_Surface* picture, const QuadOnTarget& quad, BlendMode blend, SDL_Surface& target) {
     SDL_Rect area{0, 0, target.w, target.h};
     if (SDL_RenderIsClipEnabled(m_renderer)) {
         SDL_Rect clip;
@@ -260,16 +285,20 @@ void SdlRenderer::layQuad(const SDL_Surface& picture, const QuadOnTarget& quad, 
     }
     SDL_Rect to;
     if (!SDL_IntersectRect(&quad.to, &area, &to)) return;
+    if (!picture) {
+        SoftwareBlend::fill(target, to, quad.tint, blend == BlendMode::Opaque);
+        return;
+    }
     if (!quad.pixelForPixel) {
-        SoftwareBlend::layMapped(picture, quad.block, quad.toPicture, target, to, quad.tint);
+        SoftwareBlend::layMapped(*picture, quad.block, quad.toPicture, target, to, quad.tint);
         return;
     }
     const int fromX = quad.block.x + to.x - quad.to.x;
     const int fromY = quad.block.y + to.y - quad.to.y;
     if (blend == BlendMode::Opaque && quad.tint == Color4B{255, 255, 255, 255})
-        SoftwareBlend::copy(picture, fromX, fromY, target, to.x, to.y, to.w, to.h);
+        SoftwareBlend::copy(*picture, fromX, fromY, target, to.x, to.y, to.w, to.h);
     else
-        SoftwareBlend::lay(picture, fromX, fromY, target, to.x, to.y, to.w, to.h, quad.tint);
+        SoftwareBlend::lay(*picture, fromX, fromY, target, to.x, to.y, to.w, to.h, quad.tint);
 }
 
 void SdlRenderer::breakTransposedRects(const std::vector<Vertex>& vertices, const std::vector<int>& indices) {

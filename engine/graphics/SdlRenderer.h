@@ -82,7 +82,8 @@ private:
     void breakTransposedRects(const std::vector<Vertex>& vertices, const std::vector<int>& indices);
     /// SDL draws the triangles `indices` of the converted vertices.
     void drawIndexed(SDL_Texture* texture, std::size_t vertexCount, const int* indices, std::size_t indexCount);
-    /// A quad of one colour this renderer lays itself (see SoftwareBlend) instead of SDL.
+    /// A quad of one colour, a picture's or a colour alone, this renderer lays itself (see
+    /// SoftwareBlend) instead of SDL.
     struct QuadOnTarget {
         SDL_Rect block;  // of the picture
         SDL_Rect to;     // pixel for pixel: where the block lands; otherwise the pixels it can touch
@@ -90,6 +91,11 @@ private:
         SoftwareBlend::PixelsToPicture toPicture{};
         Color4B tint;
     };
+    /// Whether the six indices are one quad as drawQuad makes it, all of one colour: its first
+    /// corner and the colour.
+    static bool oneColourQuad(const std::vector<Vertex>& vertices, const int* six, std::size_t& corner, Color4B& colour);
+    /// Whether the six indices are a quad of one colour (no picture) filling whole pixels.
+    bool filledRect(const std::vector<Vertex>& vertices, const int* six, QuadOnTarget& quad) const;
     /// Whether the six indices are one quad of `texture` as drawQuad makes it, of one colour, a
     /// parallelogram of whole pixels of the picture; `quad` says where it goes.
     bool quadOnTarget(const Texture2D& texture, const std::vector<Vertex>& vertices, const int* six,
@@ -100,8 +106,9 @@ private:
     static bool pixelForPixel(const Point at[4], const Point in[4], QuadOnTarget& quad);
     /// Whether the quad maps its block onto the target by a scale, a turn or a mirror.
     static bool mappedOnto(const Point at[4], const Point in[4], QuadOnTarget& quad);
-    /// Lays the quad's block inside the clip and the target: copied when opaque and untinted.
-    void layQuad(const SDL_Surface& picture, const QuadOnTarget& quad, BlendMode blend, SDL_Surface& target);
+    /// Lays the quad's block of `picture` (null: fills with its colour) inside the clip and the
+    /// target: copied when opaque and untinted.
+    void layQuad(const SDL_Surface* picture, const QuadOnTarget& quad, BlendMode blend, SDL_Surface& target);
 
     /// A picture the size of the software target, drawn as the target is mapped, is drawn in the
     /// target itself (its frame kept aside and put back at the end): the quads this renderer lays

@@ -231,6 +231,24 @@ void SoftwareBlend::copy(const SDL_Surface& source, int fromX, int fromY, SDL_Su
         std::memcpy(pixel(target, toX, toY + row), pixel(source, fromX, fromY + row), static_cast<std::size_t>(width) * 4);
 }
 
+void SoftwareBlend::fill(SDL_Surface& target, const SDL_Rect& area, Color4B colour, bool opaque) {
+    // The colour is a white pixel tinted by it: what layTinted adds is the same for every pixel.
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    std::uint8_t added[4] = {colour.r, colour.g, colour.b, colour.a};
+    if (!opaque) {
+        std::fill(added, added + 4, 0);
+        layTinted(white, colour, added);
+    }
+    const std::uint32_t rest = opaque ? 0 : 255 - colour.a;
+    for (int row = 0; row < area.h; ++row) {
+        std::uint8_t* to = pixel(target, area.x, area.y + row);
+        for (int column = 0; column < area.w; ++column, to += 4) {
+            for (int channel = 0; channel < 4; ++channel)
+                to[channel] = static_cast<std::uint8_t>(added[channel] + times(rest, to[channel]));
+        }
+    }
+}
+
 void SoftwareBlend::layMapped(const SDL_Surface& source, const SDL_Rect& block, const PixelsToPicture& toPicture,
                               SDL_Surface& target, const SDL_Rect& area, Color4B tint) {
     if (isPlainWhite(tint))

@@ -14,7 +14,7 @@ namespace eng {
 /// opacity (each factor divided by 255, rounding down), its plain blit when drawn untinted (each
 /// product shifted down by 8 bits, the see-through and the solid pixels taken apart), its copy for
 /// opaque pictures. Scaled, mirrored and turned pictures are sampled between their four nearest
-/// pixels and blended the same way.
+/// pixels and blended the same way. A colour alone fills as SDL's blended fill does.
 class SoftwareBlend {
 public:
     /// Where a target pixel's centre falls in the picture, in its pixels: x' = xx·x + xy·y + x0,
@@ -31,6 +31,9 @@ public:
     /// The same block copied over what is there, alpha and all (opaque pictures drawn untinted).
     static void copy(const SDL_Surface& source, int fromX, int fromY, SDL_Surface& target, int toX, int toY, int width,
                      int height);
+    /// Lays `colour` over `area` (inside `target`) as SDL's blended fill does (the colour weighted by
+    /// its alpha, each product divided by 255), or writes it there when `opaque`.
+    static void fill(SDL_Surface& target, const SDL_Rect& area, Color4B colour, bool opaque);
     /// Every pixel of `area` (inside `target`) whose centre `toPicture` puts inside `block` of
     /// `source` gets the picture there, sampled between its four nearest pixels of the block and
     /// laid over as `lay` does.

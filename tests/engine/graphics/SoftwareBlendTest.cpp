@@ -134,6 +134,53 @@ TEST(SoftwareBlendBytesTest, EveryPictureByteOverEveryTargetByteBlendsAsSdlDoes)
     SDL_FreeSurface(picture);
 }
 
+// A colour laid over a rectangle of whole pixels (the veil under a popup, a lesson's shade) gives
+// SDL's bytes for the same fill, blended or opaque, clipped or not.
+TEST_F(GraphicsTest, ColourFillsComeOutAsSdlFillsThem) {
+    struct Case {
+        const char* what;
+        eng::Color4B colour;
+        eng::BlendMode blend;
+        SDL_Rect clip;  // empty: none
+    };
+    const Case cases[] = {
+        {"the popup veil", {0, 0, 0, 160}, eng::BlendMode::Alpha, {}},
+        {"tinted and faded, clipped", {200, 90, 30, 77}, eng::BlendMode::Alpha, {30, 20, 25, 40}},
+        {"opaque", {12, 34, 56, 255}, eng::BlendMode::Opaque, {}},
+    };
+    std::mt19937 dice(9);
+    for (const Case& c : cases) {
+        eng::SoftwareRenderer ours(96, 96, eng::Size(96, 96));
+        ours.setClearColor(eng::Color4B{0, 0, 0, 0});
+        scramble(ours.getSurface(), dice);
+        const std::vector<std::uint8_t> below = bytesOf(ours.getSurface());
+
+        SDL_Surface* theirs = SDL_CreateRGBSurfaceWithFormat(0, 96, 96, 32, SDL_PIXELFORMAT_RGBA32);
+        std::memcpy(theirs->pixels, below.data(), below.size());
+        SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(theirs);
+        SDL_SetRenderDrawBlendMode(sdl, c.blend == eng::BlendMode::Opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        if (c.clip.w > 0) SDL_RenderSetClipRect(sdl, &c.clip);
+        const SDL_Color k{c.colour.r, c.colour.g, c.colour.b, c.colour.a};
+        // 10..70 across, 16..80 down, as the quad below lands
+        const SDL_Vertex corners[4] = {{{10, 80}, k, {}}, {{70, 80}, k, {}}, {{70, 16}, k, {}}, {{10, 16}, k, {}}};
+        SDL_RenderGeometry(sdl, nullptr, corners, 4, eng::Renderer::kQuadIndices, 6);
+        SDL_RenderFlush(sdl);
+
+        ours.beginFrame();
+        if (c.clip.w > 0) ours.pushClip(eng::Rect(c.clip.x, 96 - c.clip.y - c.clip.h, c.clip.w, c.clip.h));
+        const eng::Point at[4] = {{10, 16}, {70, 16}, {70, 80}, {10, 80}};
+        const eng::Point noTexture[4] = {};
+        ours.drawQuad(nullptr, eng::AffineTransform::identity(), at, noTexture, c.colour, c.blend);
+        if (c.clip.w > 0) ours.popClip();
+        ours.endFrame();
+
+        EXPECT_TRUE(bytesOf(ours.getSurface()) == bytesOf(theirs)) << c.what;
+        EXPECT_FALSE(bytesOf(ours.getSurface()) == below) << c.what << ": nothing was drawn";
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(theirs);
+    }
+}
+
 // A picture scaled past the target's edges (the lessons' shade starts ten screens wide) is drawn
 // where it lands, inside the clip, and nowhere else.
 TEST_F(GraphicsTest, APictureReachingFarPastTheTargetLandsWhereItsTransformPutsIt) {
