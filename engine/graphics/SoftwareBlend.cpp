@@ -7,6 +7,10 @@
 #include <cstring>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace eng {
 namespace {
 
@@ -68,14 +72,47 @@ inline std::uint8_t* pixel(SDL_Surface& surface, int x, int y) {
            static_cast<std::ptrdiff_t>(x) * 4;
 }
 
+#ifdef __SSE2__
+// x / 255 rounded down, for the 16-bit products of two bytes (exact up to 255 · 255).
+inline __m128i divideBy255(__m128i x) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+
+// layTinted on two pixels at once, 16 bits a channel. Its two shortcuts change nothing: a pixel
+// weighted by alpha 255 is itself, and alpha 0 adds nothing and keeps all that is below.
+inline void layTintedPair(const std::uint8_t* from, __m128i tint, std::uint8_t* to) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i picture = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(from)), zero);
+    const __m128i below = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(to)), zero);
+    const __m128i tinted = divideBy255(_mm_mullo_epi16(picture, tint));
+    // Each pixel's alpha in its four channels, then 255 in the alpha channel itself, which is not
+    // weighted again.
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(tinted, 0xff), 0xff);
+    const __m128i weights = _mm_or_si128(alpha, _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0));
+    const __m128i weighted = divideBy255(_mm_mullo_epi16(tinted, weights));
+    const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+    const __m128i sum = _mm_add_epi16(weighted, divideBy255(_mm_mullo_epi16(rest, below)));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(to), _mm_packus_epi16(sum, zero));
+}
+#endif
+
+template <bool Plain>
+void layRow(const std::uint8_t* from, Color4B tint, std::uint8_t* to, int width) {
+    int column = 0;
+#ifdef __SSE2__
+    if (!Plain) {
+        const __m128i tints = _mm_set_epi16(tint.a, tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r);
+        for (; column + 2 <= width; column += 2, from += 8, to += 8) layTintedPair(from, tints, to);
+    }
+#endif
+    for (; column < width; ++column, from += 4, to += 4) layPixel<Plain>(from, tint, to);
+}
+
 template <bool Plain>
 void layBlock(const SDL_Surface& source, int fromX, int fromY, SDL_Surface& target, int toX, int toY, int width,
               int height, Color4B tint) {
-    for (int row = 0; row < height; ++row) {
-        const std::uint8_t* from = pixel(source, fromX, fromY + row);
-        std::uint8_t* to = pixel(target, toX, toY + row);
-        for (int column = 0; column < width; ++column, from += 4, to += 4) layPixel<Plain>(from, tint, to);
-    }
+    for (int row = 0; row < height; ++row)
+        layRow<Plain>(pixel(source, fromX, fromY + row), tint, pixel(target, toX, toY + row), width);
 }
 
 // The columns, as pixel centres x + 0.5, where `low` <= slope · (x + 0.5) + offset < `high`,
