@@ -229,6 +229,9 @@ void layUprightRows(const SDL_Surface& source, const SDL_Rect& block, const Soft
         columns.push_back(between(u, block.x, lastX));
     }
     if (columns.empty()) return;
+    // Unscaled across and on whole pixels (a snapshot turned upside down): whole rows to lay.
+    const bool rowsAsTheyAre = map.xx == 1 && columns.front().weight == 0 &&
+                               columns.back().before - columns.front().before + 1 == static_cast<int>(columns.size());
     for (int y = area.y; y < area.y + area.h; ++y) {
         const std::int64_t v = fixed(map.yy * (static_cast<float>(y) + 0.5f) + map.y0);
         if (v < static_cast<std::int64_t>(block.y) << 16 || v >= static_cast<std::int64_t>(lastY + 1) << 16) continue;
@@ -236,6 +239,10 @@ void layUprightRows(const SDL_Surface& source, const SDL_Rect& block, const Soft
         const std::uint32_t* upper = rowOf(source, down.before);
         const std::uint32_t* lower = rowOf(source, down.after);
         std::uint8_t* to = pixel(target, firstInside, y);
+        if (rowsAsTheyAre && down.weight == 0) {
+            layRow<Plain>(pixel(source, columns.front().before, down.before), tint, to, static_cast<int>(columns.size()));
+            continue;
+        }
         for (const Between& across : columns) {
             layMixed<Plain>(upper, lower, across, down.weight, tint, to);
             to += 4;
