@@ -18,7 +18,9 @@ namespace eng {
 class TextureUploads;
 
 /// Draws through an SDL renderer (a window's, or a software one over a surface): each batch is one
-/// SDL_RenderGeometry call carrying full affine transforms, tint and opacity per vertex.
+/// SDL_RenderGeometry call carrying full affine transforms, tint and opacity per vertex. Over a
+/// surface, the quads of one colour are laid by the engine itself (SoftwareBlend) and SDL gets the
+/// rest; a picture is uploaded to SDL only when SDL draws it.
 /// Design points map onto the output letterboxed: scaled alike on both axes to fit, centred,
 /// with black bars where the design does not reach (nothing is drawn into them); y grows
 /// upwards in design points and, unless `setRowsBottomUp`, downwards in pixels.
