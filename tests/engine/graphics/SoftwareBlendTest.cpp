@@ -32,6 +32,44 @@ std::vector<std::uint8_t> bytesOf(const SDL_Surface* surface) {
     return std::vector<std::uint8_t>(bytes, bytes + surface->pitch * surface->h);
 }
 
+// Our software target and SDL's own software renderer over a copy of the same scrambled pixels,
+// clipped alike (an empty clip: none), so that what each draws compares byte for byte.
+struct SideBySide {
+    SideBySide(std::mt19937& dice, SDL_Rect clipRect) : clip(clipRect) {
+        ours.setClearColor(eng::Color4B{0, 0, 0, 0});
+        scramble(ours.getSurface(), dice);
+        below = bytesOf(ours.getSurface());
+        std::memcpy(theirs->pixels, below.data(), below.size());
+        if (clip.w > 0) SDL_RenderSetClipRect(sdl, &clip);
+    }
+    ~SideBySide() {
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(theirs);
+    }
+    SideBySide(const SideBySide&) = delete;
+    SideBySide& operator=(const SideBySide&) = delete;
+
+    template <class Draw>
+    void drawOurs(Draw draw) {
+        ours.beginFrame();
+        if (clip.w > 0) ours.pushClip(eng::Rect(clip.x, 96 - clip.y - clip.h, clip.w, clip.h));
+        draw(ours);
+        if (clip.w > 0) ours.popClip();
+        ours.endFrame();
+    }
+    void expectTheSame(const char* what) {
+        SDL_RenderFlush(sdl);
+        EXPECT_TRUE(bytesOf(ours.getSurface()) == bytesOf(theirs)) << what;
+        EXPECT_FALSE(bytesOf(ours.getSurface()) == below) << what << ": nothing was drawn";
+    }
+
+    SDL_Rect clip;
+    eng::SoftwareRenderer ours{96, 96, eng::Size(96, 96)};
+    std::vector<std::uint8_t> below;
+    SDL_Surface* theirs = SDL_CreateRGBSurfaceWithFormat(0, 96, 96, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(theirs);
+};
+
 TEST_F(GraphicsTest, TintedPicturesLaidPixelForPixelComeOutAsSdlDrawsThem) {
     struct Case {
         const char* what;
@@ -51,38 +89,24 @@ TEST_F(GraphicsTest, TintedPicturesLaidPixelForPixelComeOutAsSdlDrawsThem) {
         eng::Texture2D* picture = eng::Texture2D::createBlank(kSide, kSide);
         scramble(picture->getSurface(), dice);
         picture->markChanged();
-        eng::SoftwareRenderer ours(96, 96, eng::Size(96, 96));
-        ours.setClearColor(eng::Color4B{0, 0, 0, 0});
-        scramble(ours.getSurface(), dice);
-        const std::vector<std::uint8_t> below = bytesOf(ours.getSurface());
-
+        SideBySide both(dice, c.clip);
         // SDL itself, given the same picture, tint and clip.
-        SDL_Surface* theirs = SDL_CreateRGBSurfaceWithFormat(0, 96, 96, 32, SDL_PIXELFORMAT_RGBA32);
-        std::memcpy(theirs->pixels, below.data(), below.size());
-        SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(theirs);
-        SDL_Texture* texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSide, kSide);
+        SDL_Texture* texture =
+            SDL_CreateTexture(both.sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSide, kSide);
         SDL_UpdateTexture(texture, nullptr, picture->getSurface()->pixels, picture->getSurface()->pitch);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(texture, c.tint.r, c.tint.g, c.tint.b);
         SDL_SetTextureAlphaMod(texture, c.tint.a);
-        if (c.clip.w > 0) SDL_RenderSetClipRect(sdl, &c.clip);
         const SDL_Rect where{static_cast<int>(c.at.x), 96 - kSide - static_cast<int>(c.at.y), kSide, kSide};
-        SDL_RenderCopy(sdl, texture, nullptr, &where);
-        SDL_RenderFlush(sdl);
+        SDL_RenderCopy(both.sdl, texture, nullptr, &where);
 
-        ours.beginFrame();
-        if (c.clip.w > 0) ours.pushClip(eng::Rect(c.clip.x, 96 - c.clip.y - c.clip.h, c.clip.w, c.clip.h));
-        const eng::Point corners[4] = {{0, 0}, {kSide, 0}, {kSide, kSide}, {0, kSide}};
-        const eng::Point texCoords[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-        ours.drawQuad(picture, eng::AffineTransform::translation(c.at.x, c.at.y), corners, texCoords, c.tint);
-        if (c.clip.w > 0) ours.popClip();
-        ours.endFrame();
-
-        EXPECT_TRUE(bytesOf(ours.getSurface()) == bytesOf(theirs)) << c.what;
-        EXPECT_FALSE(bytesOf(ours.getSurface()) == below) << c.what << ": nothing was drawn";
+        both.drawOurs([&](eng::SoftwareRenderer& ours) {
+            const eng::Point corners[4] = {{0, 0}, {kSide, 0}, {kSide, kSide}, {0, kSide}};
+            const eng::Point texCoords[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+            ours.drawQuad(picture, eng::AffineTransform::translation(c.at.x, c.at.y), corners, texCoords, c.tint);
+        });
+        both.expectTheSame(c.what);
         SDL_DestroyTexture(texture);
-        SDL_DestroyRenderer(sdl);
-        SDL_FreeSurface(theirs);
         picture->release();
     }
 }
@@ -150,34 +174,19 @@ TEST_F(GraphicsTest, ColourFillsComeOutAsSdlFillsThem) {
     };
     std::mt19937 dice(9);
     for (const Case& c : cases) {
-        eng::SoftwareRenderer ours(96, 96, eng::Size(96, 96));
-        ours.setClearColor(eng::Color4B{0, 0, 0, 0});
-        scramble(ours.getSurface(), dice);
-        const std::vector<std::uint8_t> below = bytesOf(ours.getSurface());
-
-        SDL_Surface* theirs = SDL_CreateRGBSurfaceWithFormat(0, 96, 96, 32, SDL_PIXELFORMAT_RGBA32);
-        std::memcpy(theirs->pixels, below.data(), below.size());
-        SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(theirs);
-        SDL_SetRenderDrawBlendMode(sdl, c.blend == eng::BlendMode::Opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        if (c.clip.w > 0) SDL_RenderSetClipRect(sdl, &c.clip);
+        SideBySide both(dice, c.clip);
+        SDL_SetRenderDrawBlendMode(both.sdl, c.blend == eng::BlendMode::Opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         const SDL_Color k{c.colour.r, c.colour.g, c.colour.b, c.colour.a};
         // 10..70 across, 16..80 down, as the quad below lands
         const SDL_Vertex corners[4] = {{{10, 80}, k, {}}, {{70, 80}, k, {}}, {{70, 16}, k, {}}, {{10, 16}, k, {}}};
-        SDL_RenderGeometry(sdl, nullptr, corners, 4, eng::Renderer::kQuadIndices, 6);
-        SDL_RenderFlush(sdl);
+        SDL_RenderGeometry(both.sdl, nullptr, corners, 4, eng::Renderer::kQuadIndices, 6);
 
-        ours.beginFrame();
-        if (c.clip.w > 0) ours.pushClip(eng::Rect(c.clip.x, 96 - c.clip.y - c.clip.h, c.clip.w, c.clip.h));
-        const eng::Point at[4] = {{10, 16}, {70, 16}, {70, 80}, {10, 80}};
-        const eng::Point noTexture[4] = {};
-        ours.drawQuad(nullptr, eng::AffineTransform::identity(), at, noTexture, c.colour, c.blend);
-        if (c.clip.w > 0) ours.popClip();
-        ours.endFrame();
-
-        EXPECT_TRUE(bytesOf(ours.getSurface()) == bytesOf(theirs)) << c.what;
-        EXPECT_FALSE(bytesOf(ours.getSurface()) == below) << c.what << ": nothing was drawn";
-        SDL_DestroyRenderer(sdl);
-        SDL_FreeSurface(theirs);
+        both.drawOurs([&](eng::SoftwareRenderer& ours) {
+            const eng::Point at[4] = {{10, 16}, {70, 16}, {70, 80}, {10, 80}};
+            const eng::Point noTexture[4] = {};
+            ours.drawQuad(nullptr, eng::AffineTransform::identity(), at, noTexture, c.colour, c.blend);
+        });
+        both.expectTheSame(c.what);
     }
 }
 
