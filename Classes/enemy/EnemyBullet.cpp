@@ -107,6 +107,14 @@ void EnemyBullet::startLogic() {
         eng::Sequence::create({eng::MoveTo::create(seconds, m_toPoint), eng::CallFunc::create([this] { anim_callback(); })}));
 }
 
+void EnemyBullet::halt() {
+    if (m_bindSprite) m_bindSprite->pauseSchedulerAndActions();
+}
+
+void EnemyBullet::goOn() {
+    if (m_bindSprite) m_bindSprite->resumeSchedulerAndActions();
+}
+
 void EnemyBullet::DamageN(int /*damage*/, DAMAGE_TYPE /*type*/, float /*value*/) {}
 
 void EnemyBullet::DamageD(int /*damage*/, DAMAGE_TYPE /*type*/, float /*value*/) {

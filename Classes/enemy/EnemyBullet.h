@@ -37,6 +37,9 @@ public:
     /// Starts the flight; its time is the distance over "speed_bullet0" (a speed below 1 point
     /// a second is logged once and taken as 1).
     void startLogic();
+    /// A lesson's halt: the fireball hangs where it is (still hittable) until `goOn`.
+    void halt();
+    void goOn();
 
     void DamageN(int damage, DAMAGE_TYPE type, float value) override;
     /// Any direct hit takes its one life; the arguments do not matter.

@@ -30,6 +30,7 @@
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteBatchNode.h"
+#include "engine/io/UserDefault.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/UILayoutReader.h"
 
@@ -161,6 +162,8 @@ void GameWorldScene::updateLoad(float) {
             break;
         case 1:
             removeChildByTag(kLoadLayerTag, true);
+            // The popups' pictures queue from the frame after the loading one, which decodes plenty.
+            preloadPopups(m_isGoldMode);
             m_loadStep = 2;
             break;
         default:
@@ -170,6 +173,9 @@ void GameWorldScene::updateLoad(float) {
 }
 
 void GameWorldScene::initLoad() {
+    // The HUD, the world and the lessons each save what they set up; one write at the end does
+    // for all of them instead of a synced file each (several milliseconds of the loading frame).
+    const eng::UserDefault::FlushGroup together;
     m_chapter = profile().getIntByTag(ProfileKeys::kSceneNumber);
     m_level = profile().getIntByTag(ProfileKeys::kGameNumber);
     setCurrentLevelInfo(GameDirector::sharedDirector()->getLevelManager()->getLevelInfoById(m_chapter, m_level));
@@ -200,7 +206,6 @@ void GameWorldScene::initLoad() {
     }
     scheduleUpdate();
     init_BuyBtnMenu();
-    preloadPopups(m_isGoldMode);
 }
 
 void GameWorldScene::buildWorld() {

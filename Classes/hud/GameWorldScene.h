@@ -262,6 +262,8 @@ public:
     int getWaveTotal() const { return m_waveTotal; }
     /// The plate the wave numbers stand on; null in a gold-mode run.
     eng::Sprite* getWavePlate() const { return m_wavePlate; }
+    /// The box that shows the gold; dropped cards wait beside it.
+    eng::Sprite* getGoldBox() const { return m_goldBox; }
     /// The Vorn died or the time ran out in this level.
     bool isLost() const { return m_isLost; }
     /// "C-L" of the level, "gold" in a gold-mode run; empty until the level is built.
@@ -371,8 +373,8 @@ private:
     bool isFirstPlay() const;
     /// Tools stand in places one ice button wide.
     static eng::Size toolPlaceSize();
-    /// The centre of tool place `place` (design points): 0 to 2 along the bottom, then
-    /// kRandomPlace and kBlackHolePlace above them.
+    /// The centre of tool place `place` (design points): two to a row at the left edge, from the
+    /// top of the waiting stones up: 0 and 1 lowest, kRandomPlace beside 2, kBlackHolePlace on top.
     static eng::Point toolPlace(int place);
     static constexpr int kRandomPlace = 3;
     static constexpr int kBlackHolePlace = 4;
@@ -437,7 +439,7 @@ private:
     void runAfter(float seconds, std::function<void()> step);
     void cloudBurst(eng::Point where);
     void revealTool(eng::MenuItemSprite* item, eng::LabelAtlas* label, eng::Point where, bool enabled);
-    void shiftTool(eng::MenuItemSprite* item, eng::LabelAtlas* label);
+    void shiftTool(eng::MenuItemSprite* item, eng::LabelAtlas* label, int toPlace);
 
     // Play-aid helpers (GameWorldScenePlayAids.cpp).
     void addSpeedButton();

@@ -67,8 +67,9 @@ void GameWorldScene::addcard(eng::Ref* object) {
     eng::Point slot = point;
     if (m_goldBox) {
         const eng::Rect box = m_goldBox->getBoundingBox();
+        // Beside the box, level with it: below it stand the tools of the later levels.
         const eng::Size size = card->getBoundingBox().size;
-        slot = eng::Point(box.midX() - 0.3f * size.width, box.midY() - 0.6f * size.height);
+        slot = eng::Point(box.maxX() + 0.6f * size.width, box.midY());
     }
     card->runAction(eng::Sequence::create({eng::DelayTime::create(kGlowHoldSeconds),
                                            eng::CallFunc::create([this] { remove_light(); }),

@@ -51,6 +51,9 @@ constexpr float kSlotTagDrop = 48;
 // The mystery tool's four-digit price, shrunk to sit inside its tag.
 constexpr float kRandomPriceScale = 0.55f;
 constexpr int kFreeZ = 31;
+// The top of the row of waiting stones: they stand one picture below the slingshot's pad, which
+// every map puts 80 points up.
+constexpr float kToolsFloor = 80;
 constexpr int kHeartFlyZ = 99999;
 constexpr float kIceSeconds = 10.0f;
 constexpr float kShakeWaitSeconds = 5.0f;
@@ -181,10 +184,7 @@ void GameWorldScene::addItemBar() {
     m_heartItem = addItem("heart_icon.png", true, kHeartTag);
     m_iceItem = addItem(kIcePicture, false, kIceTag);
     m_heidongItem = addItem("heidong_icon.png", true, kHeidongTag);
-    if (m_shakeItem) {
-        const eng::Size size = m_shakeItem->getContentSize();
-        m_firstSlotPos = eng::Point(size.width / 2, size.height / 2);
-    }
+    m_firstSlotPos = toolPlace(0);
     m_shakeCountLabel = countLabel(toolCount(kShakeTag));
     m_randomCountLabel = countLabel(toolCount(kRandomTag));
     m_heartCountLabel = countLabel(toolCount(kHeartTag));
@@ -328,17 +328,17 @@ eng::Size GameWorldScene::toolPlaceSize() {
     return ice ? ice->getContentSize() : eng::Size();
 }
 
-// Three tools fit along the bottom left of the slingshot's handle; the fourth and the black
-// hole stand above the second and the first.
+// Two columns at the left edge, standing on the row of stones that wait on the ground beside the
+// slingshot.
 eng::Point GameWorldScene::toolPlace(int place) {
     struct Cell {
         int column;
         int row;
     };
-    constexpr Cell kCells[] = {{0, 0}, {1, 0}, {2, 0}, {1, 1}, {0, 1}};
+    constexpr Cell kCells[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}};
     const Cell cell = kCells[std::clamp(place, 0, static_cast<int>(std::size(kCells)) - 1)];
     const eng::Size size = toolPlaceSize();
-    return eng::Point((2 * cell.column + 1) * size.width / 2, (2 * cell.row + 1) * size.height / 2);
+    return eng::Point((2 * cell.column + 1) * size.width / 2, kToolsFloor + (2 * cell.row + 1) * size.height / 2);
 }
 
 int GameWorldScene::toolCount(int tag) const {

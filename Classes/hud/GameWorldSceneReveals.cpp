@@ -11,7 +11,7 @@
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/EaseBounceOut.h"
-#include "engine/actions/MoveBy.h"
+#include "engine/actions/MoveTo.h"
 #include "engine/actions/RemoveSelf.h"
 #include "engine/actions/Sequence.h"
 #include "engine/core/Director.h"
@@ -69,22 +69,21 @@ void GameWorldScene::revealTool(eng::MenuItemSprite* item, eng::LabelAtlas* labe
     }
 }
 
-// The tools already shown make room: one tool width to the right, bouncing.
-void GameWorldScene::shiftTool(eng::MenuItemSprite* item, eng::LabelAtlas* label) {
-    const eng::Point right(toolPlaceSize().width, 0);
+// The tools already shown make room: each moves on to the next place, bouncing.
+void GameWorldScene::shiftTool(eng::MenuItemSprite* item, eng::LabelAtlas* label, int toPlace) {
+    const eng::Point where = toolPlace(toPlace);
     for (eng::Node* node : {static_cast<eng::Node*>(item), static_cast<eng::Node*>(label)})
-        if (node) node->runAction(eng::EaseBounceOut::create(eng::MoveBy::create(kStep, right)));
+        if (node) node->runAction(eng::EaseBounceOut::create(eng::MoveTo::create(kStep, where)));
 }
 
 void GameWorldScene::daoju_visible() {
-    const eng::Size burst = burstSize();
-    cloudBurst(eng::Point(burst.width / 4, burst.height / 3));
+    cloudBurst(m_firstSlotPos);
     // Disabled until the lesson of this level lets the player use it.
     runAfter(kStep, [this] { revealTool(m_shakeItem, m_shakeCountLabel, m_firstSlotPos, false); });
 }
 
 void GameWorldScene::daoju_visible2() {
-    shiftTool(m_shakeItem, m_shakeCountLabel);
+    shiftTool(m_shakeItem, m_shakeCountLabel, 1);
     runAfter(kStep, [this] {
         cloudBurst(m_firstSlotPos);
         runAfter(kStep, [this] { revealTool(m_heartItem, m_heartCountLabel, m_firstSlotPos, true); });
@@ -92,8 +91,8 @@ void GameWorldScene::daoju_visible2() {
 }
 
 void GameWorldScene::daoju_visible3() {
-    shiftTool(m_shakeItem, m_shakeCountLabel);
-    shiftTool(m_heartItem, m_heartCountLabel);
+    shiftTool(m_shakeItem, m_shakeCountLabel, 2);
+    shiftTool(m_heartItem, m_heartCountLabel, 1);
     runAfter(kStep, [this] {
         cloudBurst(m_firstSlotPos);
         runAfter(kStep, [this] {

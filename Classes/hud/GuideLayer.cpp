@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Classes/enemy/Enemy.h"
+#include "Classes/enemy/EnemyBullet.h"
 #include "Classes/hud/GameWorldScene.h"
 #include "Classes/shell/MessageNames.h"
 #include "Classes/world/GameWorldLayer.h"
@@ -16,12 +17,14 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Array.h"
+#include "engine/base/KnownCast.h"
 #include "engine/base/String.h"
 #include "engine/core/ColorLayer.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteFrame.h"
 #include "engine/graphics/Texture2D.h"
+#include "engine/tmx/TMXTiledMap.h"
 
 namespace {
 
@@ -30,6 +33,10 @@ constexpr unsigned char kShadeOpacity = 110;
 constexpr float kShadeReach = 1000;
 constexpr float kShrinkFrom = 10;
 constexpr int kHandZ = 33;
+// A tapping hand's fingertip rests this far from the middle of the control it points at (about
+// half a button), and presses this much nearer.
+constexpr float kFingerReach = 32;
+constexpr float kTapPress = 10;
 constexpr int kTapZ = 20;
 constexpr float kTapFrameSeconds = 0.2f;
 constexpr float kReleaseGapSeconds = 2.0f;
@@ -78,6 +85,15 @@ void forEachLiveEnemy(GameWorldLayer* world, Each each) {
     int index = 0;
     for (std::size_t i = 0; i < enemies.count(); ++i)
         if (auto* enemy = enemies.objectAtIndexAs<Enemy>(i)) each(enemy, index++);
+}
+
+// Fireballs fly in the map beside the enemies.
+template <class Each>
+void forEachFireball(GameWorldLayer* world, Each each) {
+    eng::Node* map = world ? world->getTiledMap() : nullptr;
+    if (!map) return;
+    for (eng::Node* child : map->getChildren())
+        if (auto* fireball = eng::knownCast<EnemyBullet>(child)) each(fireball);
 }
 
 }  // namespace
@@ -152,9 +168,19 @@ void GuideLayer::addHand() {
             break;
         }
         default: {
-            m_handLowest = c + eng::Point(20, -20);
-            m_hand->setPosition(c);
-            path = eng::Sequence::create({eng::MoveTo::create(0.5f, m_handLowest), eng::MoveTo::create(0.5f, c)});
+            // The hand hangs below the control, its fingertip at the control's lower edge, and
+            // taps up at it; near the screen's foot it hangs above, pointing down. It keeps
+            // inside the screen's sides.
+            const eng::Size hand = m_hand->getContentSize();
+            const float reach = kFingerReach + hand.height / 2;
+            const bool above = c.y - reach - hand.height / 2 < 0;
+            m_hand->setFlipY(above);
+            const float x = std::clamp(c.x, hand.width / 2, std::max(hand.width / 2, getContentSize().width - hand.width / 2));
+            const eng::Point rest(x, c.y + (above ? reach : -reach));
+            const eng::Point press = rest + eng::Point(0, above ? -kTapPress : kTapPress);
+            m_handLowest = press;
+            m_hand->setPosition(rest);
+            path = eng::Sequence::create({eng::MoveTo::create(0.5f, press), eng::MoveTo::create(0.5f, rest)});
             break;
         }
     }
@@ -230,13 +256,16 @@ void GuideLayer::showHandEffecs() {
 
 void GuideLayer::haltEnemies(GameWorldLayer* world) {
     forEachLiveEnemy(world, [](Enemy* enemy, int) { enemy->halt(); });
+    forEachFireball(world, [](EnemyBullet* fireball) { fireball->halt(); });
 }
 
 void GuideLayer::releaseEnemies(GameWorldLayer* world) {
     forEachLiveEnemy(world, [](Enemy* enemy, int) { enemy->resetEnemy(); });
+    forEachFireball(world, [](EnemyBullet* fireball) { fireball->goOn(); });
 }
 
 void GuideLayer::releaseEnemiesOneByOne(GameWorldLayer* world) {
+    forEachFireball(world, [](EnemyBullet* fireball) { fireball->goOn(); });
     forEachLiveEnemy(world, [](Enemy* enemy, int index) {
         enemy->runAction(eng::Sequence::create({eng::DelayTime::create(kReleaseGapSeconds * index),
                                                 eng::CallFunc::create([enemy] { enemy->resetEnemy(); })}));

@@ -40,7 +40,8 @@ public:
 
     eng::Sprite* getHand() const { return m_hand; }
 
-    // Lesson halts: every live enemy stops; released at once, or one after another 2 s apart.
+    // Lesson halts: every live enemy stops and every fireball in flight hangs where it is;
+    // released at once, or the enemies one after another 2 s apart (the fireballs at once).
     static void haltEnemies(GameWorldLayer* world);
     static void releaseEnemies(GameWorldLayer* world);
     static void releaseEnemiesOneByOne(GameWorldLayer* world);

@@ -161,7 +161,8 @@ void UIPopWin::onButton(int tag) {
             PopupLayout::leaveFor(kRestartLevel);
             break;
         case kUpgradeTag:
-            removeChildByTag(kGuideTag, true);
+            // Only the first win's lesson lays its overlay over the popup.
+            if (getChildByTag(kGuideTag)) removeChildByTag(kGuideTag, true);
             PopupLayout::openRoleSelect();
             break;
         case kMenuTag:

@@ -59,8 +59,10 @@ constexpr int kExitMenuZ = 99999;
 constexpr int kMarkNumberZ = 2;
 const eng::Point kFlagOffset(50, 50);
 const eng::Point kExitPoint(50, 50);
-// The bestiary stands in the other bottom corner; the resume badge above the mark of its level.
-const eng::Point kBestiaryPoint(430, 50);
+// The bestiary stands in the other bottom corner, its middle this high and this far in from the
+// marks' side; the resume badge above the mark of its level.
+constexpr float kBestiaryY = 50;
+constexpr float kBestiaryMargin = 2;
 const char* const kBestiaryPicture = "ui/bestiary.png";
 constexpr int kBestiaryZ = 100000;
 const eng::Point kResumeBadgeOffset(0, 58);
@@ -194,13 +196,30 @@ void UIMapSeclet::resumeLevel(int level) {
     MenuScreens::replaceWithFade(ClassSingleton<GameWorldScene>::scene());
 }
 
+// The map scrolls only up and down, so the strip right of every level mark stays free of them
+// wherever it stands: the button takes that strip, shrunk to its width when it is narrower.
 void UIMapSeclet::addBestiaryButton() {
     eng::MenuItemImage* open = eng::MenuItemImage::create(kBestiaryPicture, kBestiaryPicture, [this](eng::MenuItem*) {
         if (!getChildByTag(kBestiaryTag)) addChild(BestiaryLayer::create(), kBestiaryZ, kBestiaryTag);
     });
     if (!open) return;
-    open->setPosition(kBestiaryPoint);
-    addChild(eng::Menu::create({open}), kExitMenuZ);
+    const float left = marksRightEdge() + kBestiaryMargin;
+    const float right = MenuScreens::kDesignWidth - kBestiaryMargin;
+    const float width = open->getContentSize().width;
+    if (width > 0) open->setScale(std::clamp((right - left) / width, 0.0f, 1.0f));
+    open->setPosition(eng::Point(std::max((left + right) / 2, right - width / 2), kBestiaryY));
+    addChild(eng::Menu::create({open}), kExitMenuZ, kBestiaryMenuTag);
+}
+
+float UIMapSeclet::marksRightEdge() const {
+    const eng::Node* marks = m_map ? m_map->getChildByTag(kLevelMenuTag) : nullptr;
+    if (!marks) return 0;
+    float edge = 0;
+    for (const eng::Node* mark : marks->getChildren()) {
+        if (mark->getTag() == kResumeBadgeTag) continue;  // wider than a mark, it may pass under the corner
+        edge = std::max(edge, m_map->convertToWorldSpace(eng::Point(mark->getBoundingBox().maxX(), 0)).x);
+    }
+    return edge;
 }
 
 void UIMapSeclet::addLevelMark(eng::Menu* menu, int index) {

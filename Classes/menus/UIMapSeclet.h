@@ -64,10 +64,12 @@ public:
     /// The resume badge in the level menu, and the bestiary over the map.
     static constexpr int kResumeBadgeTag = 3320;
     static constexpr int kBestiaryTag = 3321;
+    static constexpr int kBestiaryMenuTag = 3322;
     /// Opens level `level` of chapter 1 playing on from its stored wave start.
     static void resumeLevel(int level);
     static constexpr int kLevelMenuTag = 3318;
-    static constexpr int kLevelMenuZ = 3;
+    /// Above the ripple, the flag and the decorations, so that a resume badge reads whole.
+    static constexpr int kLevelMenuZ = 6;
     static constexpr int kFirstLevelTag = 100;
     static constexpr int kHintTag = 3419;
     static constexpr int kHintZ = 104;
@@ -96,6 +98,8 @@ private:
     void addExitButton();
     void addResumeBadge(eng::Menu* menu);
     void addBestiaryButton();
+    /// The right edge of the rightmost level mark in screen points.
+    float marksRightEdge() const;
     void showGold();
     float panelHeight() const;
 

@@ -138,7 +138,8 @@ public:
     static constexpr int kTargetMarkerTag = 111;
     static constexpr int kTargetMarkerZ = 9999;
     static constexpr int kAngerTag = 5685;
-    static constexpr int kQueueLength = 4;
+    /// The loaded stone and the two waiting on the ground left of the slingshot.
+    static constexpr int kQueueLength = 3;
     /// The loaded stone sits this far below the pad.
     static const eng::Point kLoadedOffset;
 

@@ -4,6 +4,7 @@
 #include <box2d/b2_fixture.h>
 
 #include "Classes/hud/GameWorldScene.h"
+#include "Classes/hud/OutlinedLabel.h"
 #include "Classes/shell/GameDirector.h"
 #include "Classes/shell/GameProfileConfig.h"
 #include "Classes/shell/MessageNames.h"
@@ -18,7 +19,6 @@
 #include "engine/base/String.h"
 #include "engine/core/Director.h"
 #include "engine/events/NotificationCenter.h"
-#include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteBatchNode.h"
 #include "engine/graphics/SpriteFrameCache.h"
@@ -186,7 +186,7 @@ void GameWorldLayer::readMapProperties() {
 
 void GameWorldLayer::addGoldTimeLabel() {
     // Set up with its first text, so that it is placed by the height it shows with.
-    eng::Label* label = eng::Label::create(goldClockText(), kTimeLabelFont, kTimeLabelSize);
+    OutlinedLabel* label = OutlinedLabel::create(goldClockText(), kTimeLabelFont, kTimeLabelSize);
     if (!label) return;
     addChild(label, kTimeLabelZ, kTimeLabelTag);
     const eng::Director& director = eng::Director::shared();

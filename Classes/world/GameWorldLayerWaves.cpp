@@ -16,6 +16,7 @@
 #include "Classes/hud/DialogLayer.h"
 #include "Classes/hud/GameWorldScene.h"
 #include "Classes/hud/GuideLayer.h"
+#include "Classes/hud/OutlinedLabel.h"
 #include "Classes/hud/UIPopWin.h"
 #include "Classes/objects/Gear4Vorn.h"
 #include "Classes/objects/Gear4Wall.h"
@@ -43,7 +44,6 @@
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
 #include "engine/events/NotificationCenter.h"
-#include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
@@ -331,7 +331,7 @@ std::string GameWorldLayer::goldClockText() const {
 
 void GameWorldLayer::time_cout_down(float /*dt*/) {
     ++m_goldElapsed;
-    if (auto* label = dynamic_cast<eng::Label*>(getChildByTag(kTimeLabelTag))) {
+    if (auto* label = dynamic_cast<OutlinedLabel*>(getChildByTag(kTimeLabelTag))) {
         label->setString(goldClockText());
     }
     if (m_goldElapsed < m_goldTotalTime) return;

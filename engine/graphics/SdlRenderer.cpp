@@ -7,11 +7,9 @@
 
 #include "engine/base/Letterbox.h"
 #include "engine/base/Log.h"
-#include "engine/graphics/ClippedStretch.h"
 #include "engine/graphics/PngWriter.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/TextureUploads.h"
-#include "engine/graphics/TintedBlend.h"
 
 namespace eng {
 
@@ -104,14 +102,7 @@ void SdlRenderer::clearFrame() {
 
 void SdlRenderer::submitBatch(const Texture2D* texture, BlendMode blend, const std::vector<Vertex>& vertices,
                               const std::vector<int>& indices) {
-    SDL_Texture* sdlTexture = nullptr;
-    if (texture) {
-        sdlTexture = m_uploads ? m_uploads->textureFor(*texture) : nullptr;
-        if (!sdlTexture) return;
-        SDL_SetTextureBlendMode(sdlTexture, sdlBlend(blend));
-    } else {
-        SDL_SetRenderDrawBlendMode(m_renderer, sdlBlend(blend));
-    }
+    if (!texture) SDL_SetRenderDrawBlendMode(m_renderer, sdlBlend(blend));
     const AffineTransform toPixels = designToPixels();
     const std::size_t count = vertices.size();
     m_xy.resize(count * 2);
@@ -127,34 +118,37 @@ void SdlRenderer::submitBatch(const Texture2D* texture, BlendMode blend, const s
         m_uv[2 * i] = vertex.u;
         m_uv[2 * i + 1] = vertex.v;
     }
-    if (sdlTexture && m_softwareQuirks) breakTransposedRects(vertices, indices);
-    SDL_Surface* target = sdlTexture && blend == BlendMode::Alpha && !m_rowsBottomUp && !m_offscreen.picture
-                              ? pixelsDrawnInto()
-                              : nullptr;
-    if (!target) {
-        drawIndexed(sdlTexture, count, indices.data(), indices.size());
-        return;
+    const SDL_Surface* picture = nullptr;
+    SDL_Surface* target = nullptr;
+    if (blend != BlendMode::Additive && (!m_offscreen.picture || m_offscreen.inPlace)) {
+        target = pixelsDrawnInto();
+        picture = target && texture ? texture->getSurface() : nullptr;
+        if (texture && !picture) target = nullptr;
     }
-    // Tinted or faded pictures laid pixel for pixel are blended here, to the byte as SDL would
-    // blend them; the other triangles go to SDL in their order around them.
-    // Scaled ones that reach past the target are scaled here only where they show, to the byte.
-    std::size_t run = 0;
-    for (std::size_t at = 0; at + 6 <= indices.size(); at += 6) {
-        SDL_Rect from;
-        SDL_Rect to;
-        const bool tinted = pixelForPixelQuad(*texture, &indices[at], from, to);
-        if (!tinted && !scaledPastTheEdges(*texture, &indices[at], *target, from, to)) continue;
-        drawIndexed(sdlTexture, count, indices.data() + run, at - run);
-        SDL_RenderFlush(m_renderer);
-        const Color4B tint = vertices[static_cast<std::size_t>(indices[at + 1])].color;
-        if (tinted) {
-            layClipped(*texture->getSurface(), from, *target, to, tint);
-        } else {
-            ClippedStretch::lay(*texture->getSurface(), from, *target, to, drawingArea(*target), tint, SDL_BLENDMODE_BLEND);
+    if (texture && m_softwareQuirks) breakTransposedRects(vertices, indices);
+    // The quads this renderer lays itself are drawn here; the other triangles go to SDL in their
+    // order around them, the picture uploaded only if SDL draws some.
+    SDL_Texture* sdlTexture = nullptr;
+    const auto drawBySdl = [&](std::size_t from, std::size_t to) {
+        if (from == to) return;
+        if (texture && !sdlTexture) {
+            sdlTexture = m_uploads ? m_uploads->textureFor(*texture) : nullptr;
+            if (!sdlTexture) return;
+            SDL_SetTextureBlendMode(sdlTexture, sdlBlend(blend));
         }
+        drawIndexed(sdlTexture, count, indices.data() + from, to - from);
+    };
+    std::size_t run = 0;
+    for (std::size_t at = 0; target && at + 6 <= indices.size(); at += 6) {
+        QuadOnTarget quad;
+        if (!(texture ? quadOnTarget(*texture, vertices, &indices[at], quad) : filledRect(vertices, &indices[at], quad)))
+            continue;
+        drawBySdl(run, at);
+        SDL_RenderFlush(m_renderer);
+        layQuad(picture, quad, blend, *target);
         run = at + 6;
     }
-    drawIndexed(sdlTexture, count, indices.data() + run, indices.size() - run);
+    drawBySdl(run, indices.size());
 }
 
 void SdlRenderer::drawIndexed(SDL_Texture* texture, std::size_t vertexCount, const int* indices, std::size_t indexCount) {
@@ -166,87 +160,145 @@ void SdlRenderer::drawIndexed(SDL_Texture* texture, std::size_t vertexCount, con
     if (failed) logOnce("Renderer: SDL_RenderGeometry failed: " + std::string(SDL_GetError()));
 }
 
-bool SdlRenderer::uprightQuad(const int* six, UprightQuad& quad) const {
+bool SdlRenderer::oneColourQuad(const std::vector<Vertex>& vertices, const int* six, std::size_t& corner,
+                                 Color4B& colour) {
     // A quad as drawQuad makes it: corners counter-clockwise from the bottom-left, in the order
     // of kQuadIndices.
     const int first = six[1];
     for (int i = 0; i < 6; ++i) {
         if (six[i] != first + kQuadIndices[i]) return false;
     }
-    const auto corner = static_cast<std::size_t>(first);
-    const float* xy = &m_xy[2 * corner];
-    const float* uv = &m_uv[2 * corner];
-    const int* rgba = &m_rgba[corner];
-    // Rows grow downwards in pixels: corners 0 and 1 are the bottom row, 3 and 2 the top.
-    const float left = xy[0], right = xy[2], bottom = xy[1], top = xy[7];
-    const bool upright = xy[6] == left && xy[4] == right && xy[3] == bottom && xy[5] == top && right > left &&
-                         bottom > top && uv[6] == uv[0] && uv[4] == uv[2] && uv[3] == uv[1] && uv[5] == uv[7] &&
-                         uv[2] > uv[0] && uv[1] > uv[7];
-    if (!upright || rgba[1] != rgba[0] || rgba[2] != rgba[0] || rgba[3] != rgba[0]) return false;
-    SDL_Color color;
-    std::memcpy(&color, &rgba[0], sizeof color);
-    quad = UprightQuad{left, top, right, bottom, uv[0], uv[7], uv[2], uv[1], Color4B{color.r, color.g, color.b, color.a}};
+    corner = static_cast<std::size_t>(first);
+    colour = vertices[corner].color;
+    for (std::size_t i = 1; i < 4; ++i) {
+        if (!(vertices[corner + i].color == colour)) return false;
+    }
     return true;
 }
 
-bool SdlRenderer::pixelForPixelQuad(const Texture2D& texture, const int* six, SDL_Rect& from, SDL_Rect& to) const {
-    UprightQuad quad;
-    if (!uprightQuad(six, quad)) return false;
-    const Color4B color = quad.color;
-    if (color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255) return false;  // SDL's other blit
-    const float left = quad.left, right = quad.right, top = quad.top, bottom = quad.bottom;
+bool SdlRenderer::filledRect(const std::vector<Vertex>& vertices, const int* six, QuadOnTarget& quad) const {
+    std::size_t corner = 0;
+    if (!oneColourQuad(vertices, six, corner, quad.tint)) return false;
+    // Upright and on whole pixels: corners 0 and 1 are the bottom row, 3 and 2 the top.
+    const float* xy = &m_xy[2 * corner];
+    const float left = xy[0], right = xy[2], bottom = xy[1], top = xy[7];
+    const auto whole = [](float value) { return value == std::floor(value) && std::fabs(value) < 1e6f; };
+    if (xy[6] != left || xy[4] != right || xy[3] != bottom || xy[5] != top || right <= left || bottom <= top ||
+        !whole(left) || !whole(right) || !whole(top) || !whole(bottom))
+        return false;
+    quad.pixelForPixel = true;
+    quad.to = SDL_Rect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                       static_cast<int>(bottom - top)};
+    return true;
+}
+
+bool SdlRenderer::quadOnTarget(const Texture2D& texture, const std::vector<Vertex>& vertices, const int* six,
+                               QuadOnTarget& quad) const {
+    std::size_t corner = 0;
+    if (!oneColourQuad(vertices, six, corner, quad.tint)) return false;
     const float width = static_cast<float>(texture.getPixelsWide());
     const float height = static_cast<float>(texture.getPixelsHigh());
-    const float fromLeft = quad.uLeft * width, fromRight = quad.uRight * width, fromTop = quad.vTop * height,
-                fromBottom = quad.vBottom * height;
-    const auto whole = [](float value) { return value == std::floor(value); };
-    if (!whole(left) || !whole(top) || !whole(right) || !whole(bottom) || !whole(fromLeft) || !whole(fromTop) ||
-        fromRight - fromLeft != right - left || fromBottom - fromTop != bottom - top || fromLeft < 0 || fromTop < 0 ||
-        fromRight > width || fromBottom > height)
+    Point at[4];
+    Point in[4];  // in the picture's pixels
+    for (std::size_t i = 0; i < 4; ++i) {
+        at[i] = Point(m_xy[2 * (corner + i)], m_xy[2 * (corner + i) + 1]);
+        in[i] = Point(m_uv[2 * (corner + i)] * width, m_uv[2 * (corner + i) + 1] * height);
+    }
+    return pictureBlock(in, width, height, quad.block) && (pixelForPixel(at, in, quad) || mappedOnto(at, in, quad));
+}
+
+bool SdlRenderer::pictureBlock(const Point in[4], float width, float height, SDL_Rect& block) {
+    // Whole pixels of the picture, its edges along the picture's rows and columns (so a quad of an
+    // atlas frame stored turned counts too).
+    const auto near = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+    const auto along = [&near](Point a, Point b) { return near(a.x, b.x) != near(a.y, b.y); };
+    if (!along(in[0], in[1]) || !along(in[1], in[2]) || !along(in[2], in[3]) || !along(in[3], in[0])) return false;
+    const float left = std::min(in[0].x, in[2].x), right = std::max(in[0].x, in[2].x);
+    const float top = std::min(in[0].y, in[2].y), bottom = std::max(in[0].y, in[2].y);
+    const auto whole = [&near](float value) { return near(value, std::round(value)); };
+    if (!whole(left) || !whole(right) || !whole(top) || !whole(bottom) || std::round(left) < 0 ||
+        std::round(top) < 0 || std::round(right) > width || std::round(bottom) > height)
         return false;
-    from = SDL_Rect{static_cast<int>(fromLeft), static_cast<int>(fromTop), static_cast<int>(right - left),
-                    static_cast<int>(bottom - top)};
-    to = SDL_Rect{static_cast<int>(left), static_cast<int>(top), from.w, from.h};
+    block = SDL_Rect{static_cast<int>(std::round(left)), static_cast<int>(std::round(top)),
+                     static_cast<int>(std::round(right - left)), static_cast<int>(std::round(bottom - top))};
+    return block.w > 0 && block.h > 0;
+}
+
+bool SdlRenderer::pixelForPixel(const Point at[4], const Point in[4], QuadOnTarget& quad) {
+    // Rows grow downwards in pixels: corners 0 and 1 are the bottom row, 3 and 2 the top, in the
+    // picture as on the target. Texture coordinates land on whole pixels of the picture only up
+    // to float rounding, which pictureBlock has taken out.
+    const float left = at[0].x, right = at[1].x, bottom = at[0].y, top = at[3].y;
+    const auto near = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+    const bool upright = at[3].x == left && at[2].x == right && at[1].y == bottom && at[2].y == top &&
+                         in[1].x > in[0].x && in[0].y > in[3].y && near(in[3].x, in[0].x) && near(in[1].y, in[0].y);
+    if (!upright || !near(right - left, static_cast<float>(quad.block.w)) ||
+        !near(bottom - top, static_cast<float>(quad.block.h)))
+        return false;
+    // Off whole pixels the corner is truncated, as SDL does, and the picture laid unscaled from there.
+    quad.pixelForPixel = true;
+    quad.to = SDL_Rect{static_cast<int>(left), static_cast<int>(top), quad.block.w, quad.block.h};
     return true;
 }
 
-bool SdlRenderer::scaledPastTheEdges(const Texture2D& texture, const int* six, const SDL_Surface& target,
-                                     SDL_Rect& from, SDL_Rect& to) const {
-    UprightQuad quad;
-    if (!ClippedStretch::matchesSdl() || !uprightQuad(six, quad)) return false;
-    // The block of the picture and the place SDL copies it to, worked out as SDL does.
-    const int width = texture.getPixelsWide();
-    const int height = texture.getPixelsHigh();
-    SDL_Rect block{static_cast<int>(quad.uLeft * width), static_cast<int>(quad.vTop * height), 0, 0};
-    block.w = static_cast<int>(quad.uRight * width - block.x);
-    block.h = static_cast<int>(quad.vBottom * height - block.y);
-    const SDL_Rect picture{0, 0, width, height};
-    const SDL_FRect place{quad.left, quad.top, quad.right - quad.left, quad.bottom - quad.top};
-    const SDL_FRect output{0, 0, static_cast<float>(target.w), static_cast<float>(target.h)};
-    if (block.w <= 0 || block.h <= 0 || !SDL_IntersectRect(&block, &picture, &from) || from.w < 2 || from.h < 2 ||
-        !SDL_HasIntersectionF(&place, &output))
+bool SdlRenderer::mappedOnto(const Point at[4], const Point in[4], QuadOnTarget& quad) {
+    // A parallelogram on the target and in the picture: corner 0 and the edges to corners 1 and 3
+    // fix the map between them.
+    const Point skewOn = at[0] + at[2] - at[1] - at[3];
+    const Point skewIn = in[0] + in[2] - in[1] - in[3];
+    if (std::fabs(skewOn.x) > 1e-2f || std::fabs(skewOn.y) > 1e-2f || std::fabs(skewIn.x) > 1e-2f ||
+        std::fabs(skewIn.y) > 1e-2f)
         return false;
-    to = SDL_Rect{static_cast<int>(place.x), static_cast<int>(place.y), static_cast<int>(place.w), static_cast<int>(place.h)};
-    constexpr int kLargestScaled = 65535;  // SDL scales nothing larger
-    const bool scaled = from.w != to.w || from.h != to.h;
-    const bool pastTheEdges = to.x < 0 || to.y < 0 || to.x + to.w > target.w || to.y + to.h > target.h;
-    return scaled && pastTheEdges && to.w > 0 && to.h > 0 && to.w <= kLargestScaled && to.h <= kLargestScaled;
+    const Point e1 = at[1] - at[0], e2 = at[3] - at[0];
+    const Point t1 = in[1] - in[0], t2 = in[3] - in[0];
+    const float det = e1.x * e2.y - e1.y * e2.x;
+    if (std::fabs(det) < 1e-3f) return false;
+    SoftwareBlend::PixelsToPicture& map = quad.toPicture;
+    map.xx = (t1.x * e2.y - t2.x * e1.y) / det;
+    map.xy = (t2.x * e1.x - t1.x * e2.x) / det;
+    map.yx = (t1.y * e2.y - t2.y * e1.y) / det;
+    map.yy = (t2.y * e1.x - t1.y * e2.x) / det;
+    map.x0 = in[0].x - map.xx * at[0].x - map.xy * at[0].y;
+    map.y0 = in[0].y - map.yx * at[0].x - map.yy * at[0].y;
+    float left = at[0].x, right = at[0].x, top = at[0].y, bottom = at[0].y;
+    for (int i = 1; i < 4; ++i) {
+        left = std::min(left, at[i].x);
+        right = std::max(right, at[i].x);
+        top = std::min(top, at[i].y);
+        bottom = std::max(bottom, at[i].y);
+    }
+    const Rect touched(std::floor(left), std::floor(top), std::ceil(right) - std::floor(left),
+                       std::ceil(bottom) - std::floor(top));
+    if (touched.size.width > 1e6f || touched.size.height > 1e6f) return false;  // nonsense: left to SDL
+    quad.pixelForPixel = false;
+    quad.to = SDL_Rect{static_cast<int>(touched.minX()), static_cast<int>(touched.minY()),
+                       static_cast<int>(touched.size.width), static_cast<int>(touched.size.height)};
+    return true;
 }
 
-SDL_Rect SdlRenderer::drawingArea(const SDL_Surface& target) const {
+void SdlRenderer::layQuad(const SDL_Surface* picture, const QuadOnTarget& quad, BlendMode blend, SDL_Surface& target) {
     SDL_Rect area{0, 0, target.w, target.h};
-    if (SDL_RenderIsClipEnabled(m_renderer)) SDL_RenderGetClipRect(m_renderer, &area);
-    const SDL_Rect surface{0, 0, target.w, target.h};
-    SDL_Rect inside{};
-    SDL_IntersectRect(&area, &surface, &inside);
-    return inside;
-}
-
-void SdlRenderer::layClipped(const SDL_Surface& source, SDL_Rect from, SDL_Surface& target, SDL_Rect to, Color4B tint) {
-    const SDL_Rect area = drawingArea(target);
-    const SDL_Rect wanted = to;
-    if (!SDL_IntersectRect(&wanted, &area, &to)) return;
-    TintedBlend::lay(source, from.x + to.x - wanted.x, from.y + to.y - wanted.y, target, to.x, to.y, to.w, to.h, tint);
+    if (SDL_RenderIsClipEnabled(m_renderer)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(m_renderer, &clip);
+        if (!SDL_IntersectRect(&clip, &area, &area)) return;
+    }
+    SDL_Rect to;
+    if (!SDL_IntersectRect(&quad.to, &area, &to)) return;
+    if (!picture) {
+        SoftwareBlend::fill(target, to, quad.tint, blend == BlendMode::Opaque);
+        return;
+    }
+    if (!quad.pixelForPixel) {
+        SoftwareBlend::layMapped(*picture, quad.block, quad.toPicture, target, to, quad.tint);
+        return;
+    }
+    const int fromX = quad.block.x + to.x - quad.to.x;
+    const int fromY = quad.block.y + to.y - quad.to.y;
+    if (blend == BlendMode::Opaque && quad.tint == Color4B{255, 255, 255, 255})
+        SoftwareBlend::copy(*picture, fromX, fromY, target, to.x, to.y, to.w, to.h);
+    else
+        SoftwareBlend::lay(*picture, fromX, fromY, target, to.x, to.y, to.w, to.h, quad.tint);
 }
 
 void SdlRenderer::breakTransposedRects(const std::vector<Vertex>& vertices, const std::vector<int>& indices) {
@@ -320,6 +372,7 @@ void SdlRenderer::present() {
 bool SdlRenderer::beginOffscreen(SDL_Surface* picture, float pixelsPerPointX, float pixelsPerPointY) {
     if (!m_softwareQuirks || !picture || m_offscreen.picture) return false;
     flush();
+    if (beginInPlace(picture, pixelsPerPointX, pixelsPerPointY)) return true;
     int width = 0;
     int height = 0;
     if (m_offscreen.target) SDL_QueryTexture(m_offscreen.target, nullptr, nullptr, &width, &height);
@@ -343,10 +396,49 @@ bool SdlRenderer::beginOffscreen(SDL_Surface* picture, float pixelsPerPointX, fl
     return true;
 }
 
+bool SdlRenderer::beginInPlace(SDL_Surface* picture, float pixelsPerPointX, float pixelsPerPointY) {
+    SDL_Surface* target = pixelsDrawnInto();
+    if (!target || target->w != picture->w || target->h != picture->h || target->pitch != picture->pitch ||
+        m_rowsBottomUp)
+        return false;
+    const AffineTransform asAsked{pixelsPerPointX, 0, 0, -pixelsPerPointY, 0, static_cast<float>(target->h)};
+    const AffineTransform now = designToPixels();
+    if (now.a != asAsked.a || now.b != asAsked.b || now.c != asAsked.c || now.d != asAsked.d || now.tx != asAsked.tx ||
+        now.ty != asAsked.ty)
+        return false;
+    const std::size_t bytes = static_cast<std::size_t>(target->pitch) * static_cast<std::size_t>(target->h);
+    m_offscreen.keptFrame.resize(bytes);
+    std::memcpy(m_offscreen.keptFrame.data(), target->pixels, bytes);
+    copyRowsFlipped(*picture, *target);
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    m_offscreen.picture = picture;
+    m_offscreen.inPlace = true;
+    m_offscreen.clearColor = m_clearColor;
+    m_clearColor = Color4B{0, 0, 0, 0};  // keeps what is there: drawing adds to the picture
+    return true;
+}
+
+void SdlRenderer::copyRowsFlipped(const SDL_Surface& from, SDL_Surface& to) {
+    const auto rowBytes = static_cast<std::size_t>(from.w) * 4;
+    for (int row = 0; row < from.h; ++row)
+        std::memcpy(static_cast<std::uint8_t*>(to.pixels) + static_cast<std::ptrdiff_t>(to.h - 1 - row) * to.pitch,
+                    static_cast<const std::uint8_t*>(from.pixels) + static_cast<std::ptrdiff_t>(row) * from.pitch,
+                    rowBytes);
+}
+
 void SdlRenderer::endOffscreen() {
     SDL_Surface* picture = m_offscreen.picture;
     if (!picture) return;
     flush();
+    if (m_offscreen.inPlace) {
+        SDL_Surface& target = *pixelsDrawnInto();
+        copyRowsFlipped(target, *picture);
+        std::memcpy(target.pixels, m_offscreen.keptFrame.data(), m_offscreen.keptFrame.size());
+        m_clearColor = m_offscreen.clearColor;
+        m_offscreen.picture = nullptr;
+        m_offscreen.inPlace = false;
+        return;
+    }
     SDL_RenderSetClipRect(m_renderer, nullptr);  // reading respects the clip otherwise
     if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture->pixels, picture->pitch) != 0)
         logOnce("Renderer: cannot read an off-screen picture back: " + std::string(SDL_GetError()));

@@ -1,11 +1,14 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/graphics/BatchingRenderer.h"
+#include <SDL_rect.h>
 
-struct SDL_Rect;
+#include "engine/graphics/BatchingRenderer.h"
+#include "engine/graphics/SoftwareBlend.h"
+
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -15,7 +18,9 @@ namespace eng {
 class TextureUploads;
 
 /// Draws through an SDL renderer (a window's, or a software one over a surface): each batch is one
-/// SDL_RenderGeometry call carrying full affine transforms, tint and opacity per vertex.
+/// SDL_RenderGeometry call carrying full affine transforms, tint and opacity per vertex. Over a
+/// surface, the quads of one colour are laid by the engine itself (SoftwareBlend) and SDL gets the
+/// rest; a picture is uploaded to SDL only when SDL draws it.
 /// Design points map onto the output letterboxed: scaled alike on both axes to fit, centred,
 /// with black bars where the design does not reach (nothing is drawn into them); y grows
 /// upwards in design points and, unless `setRowsBottomUp`, downwards in pixels.
@@ -79,26 +84,40 @@ private:
     void breakTransposedRects(const std::vector<Vertex>& vertices, const std::vector<int>& indices);
     /// SDL draws the triangles `indices` of the converted vertices.
     void drawIndexed(SDL_Texture* texture, std::size_t vertexCount, const int* indices, std::size_t indexCount);
-    /// An upright quad in pixels, its corners' texture coordinates and its one colour.
-    struct UprightQuad {
-        float left, top, right, bottom;
-        float uLeft, vTop, uRight, vBottom;
-        Color4B color;
+    /// A quad of one colour, a picture's or a colour alone, this renderer lays itself (see
+    /// SoftwareBlend) instead of SDL.
+    struct QuadOnTarget {
+        SDL_Rect block;  // of the picture
+        SDL_Rect to;     // pixel for pixel: where the block lands; otherwise the pixels it can touch
+        bool pixelForPixel = false;
+        SoftwareBlend::PixelsToPicture toPicture{};
+        Color4B tint;
     };
-    /// Whether the six indices are one quad as drawQuad makes it with its sides along the pixel
-    /// axes, the picture neither turned nor mirrored, and one colour at every corner.
-    bool uprightQuad(const int* six, UprightQuad& quad) const;
-    /// Whether the six indices are one upright quad that SDL would copy scaled from the `from`
-    /// block of the texture to `to`, reaching past the target (see ClippedStretch).
-    bool scaledPastTheEdges(const Texture2D& texture, const int* six, const SDL_Surface& target, SDL_Rect& from,
-                            SDL_Rect& to) const;
-    /// Where drawing lands on the target right now: the clip inside the target.
-    SDL_Rect drawingArea(const SDL_Surface& target) const;
-    /// Whether the six indices are one upright quad of the texture laid pixel for pixel with a tint
-    /// (see TintedBlend); `from` is its block of the picture, `to` where it lands.
-    bool pixelForPixelQuad(const Texture2D& texture, const int* six, SDL_Rect& from, SDL_Rect& to) const;
-    /// TintedBlend::lay inside the clip and the target.
-    void layClipped(const SDL_Surface& source, SDL_Rect from, SDL_Surface& target, SDL_Rect to, Color4B tint);
+    /// Whether the six indices are one quad as drawQuad makes it, all of one colour: its first
+    /// corner and the colour.
+    static bool oneColourQuad(const std::vector<Vertex>& vertices, const int* six, std::size_t& corner, Color4B& colour);
+    /// Whether the six indices are a quad of one colour (no picture) filling whole pixels.
+    bool filledRect(const std::vector<Vertex>& vertices, const int* six, QuadOnTarget& quad) const;
+    /// Whether the six indices are one quad of `texture` as drawQuad makes it, of one colour, a
+    /// parallelogram of whole pixels of the picture; `quad` says where it goes.
+    bool quadOnTarget(const Texture2D& texture, const std::vector<Vertex>& vertices, const int* six,
+                      QuadOnTarget& quad) const;
+    /// The whole pixels of the picture `in` spans (corners in its pixels), edges along its rows and columns.
+    static bool pictureBlock(const Point in[4], float width, float height, SDL_Rect& block);
+    /// Whether the quad (corners `at` in target pixels) lays the picture's block upright at its size.
+    static bool pixelForPixel(const Point at[4], const Point in[4], QuadOnTarget& quad);
+    /// Whether the quad maps its block onto the target by a scale, a turn or a mirror.
+    static bool mappedOnto(const Point at[4], const Point in[4], QuadOnTarget& quad);
+    /// Lays the quad's block of `picture` (null: fills with its colour) inside the clip and the
+    /// target: copied when opaque and untinted.
+    void layQuad(const SDL_Surface* picture, const QuadOnTarget& quad, BlendMode blend, SDL_Surface& target);
+
+    /// A picture the size of the software target, drawn as the target is mapped, is drawn in the
+    /// target itself (its frame kept aside and put back at the end): the quads this renderer lays
+    /// itself stay quick, and SDL's copies of the picture in and out are spared.
+    bool beginInPlace(SDL_Surface* picture, float pixelsPerPointX, float pixelsPerPointY);
+    /// Copies `from` onto `to` (the same size) with its rows in the other order.
+    static void copyRowsFlipped(const SDL_Surface& from, SDL_Surface& to);
 
     SDL_Renderer* m_renderer;
     std::unique_ptr<TextureUploads> m_uploads;
@@ -115,6 +134,9 @@ private:
         float pixelsPerPointY = 0;
         bool rowsBottomUp = false;
         Color4B clearColor;
+        /// Drawn in the software target itself, whose frame waits in keptFrame (see beginInPlace).
+        bool inPlace = false;
+        std::vector<std::uint8_t> keptFrame;
     };
     Offscreen m_offscreen;
     Color4B m_clearColor{0, 0, 0, 255};

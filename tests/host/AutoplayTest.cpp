@@ -94,22 +94,22 @@ TEST_F(AutoplayTest, ARecordOfTheBotReplaysToTheSameReport) {
 // An input file plays alongside the bot, as a restless player's other hand would: the app goes
 // to the background and back, the pause popup opens and closes, taps land beside the field (also
 // while the bot pulls). The bot still plays the level to its result, and the record of both
-// hands replays without the bot to the same report.
+// hands replays without the bot to the same report (again a seed whose win brings no cards).
 TEST_F(AutoplayTest, AnInputFilePlaysAlongsideTheBotAndTheRecordOfBothReplays) {
     std::ofstream(file("noise.txt")) << "150 background\n170 foreground\n"
                                         "400 down 455 775\n401 up 455 775\n460 down 240 482\n461 up 240 482\n"
                                         "700 back\n"
                                         "900 down 8 400\n901 up 8 400\n1000 down 472 300\n1001 up 472 300\n"
                                         "1200 background\n1290 foreground\n";
-    const std::string played = reportOf("--level 1-2 --autoplay --seed 2 --input '" + file("noise.txt") +
+    const std::string played = reportOf("--level 1-2 --autoplay --seed 1 --input '" + file("noise.txt") +
                                         "' --record '" + file("both.txt") + "'");
     EXPECT_FALSE(has(played, "\"result\":\"playing\"")) << played;
     EXPECT_FALSE(has(played, "\"shots\":0,")) << played;
     const std::size_t at = played.find("\"frames\":");
     ASSERT_NE(at, std::string::npos) << played;
     const std::string frames = std::to_string(std::stoi(played.substr(at + 9)));
-    EXPECT_EQ(reportOf("--level 1-2 --seed 2 --input '" + file("both.txt") + "' --frames " + frames), played);
-    EXPECT_NE(reportOf("--level 1-2 --autoplay --seed 2"), played) << "the noise changed the run";
+    EXPECT_EQ(reportOf("--level 1-2 --seed 1 --input '" + file("both.txt") + "' --frames " + frames), played);
+    EXPECT_NE(reportOf("--level 1-2 --autoplay --seed 1"), played) << "the noise changed the run";
 }
 
 // Drawing decides nothing: the bot's gold run, through its result popup and the snapshot of the

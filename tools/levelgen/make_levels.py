@@ -33,6 +33,9 @@ HEART_SIZE = (60, 50)
 SLINGSHOT = (7, 22)
 SLINGSHOT_SIZE = (64, 64)
 STAR_SIZE = (44, 44)
+# The star stands in the top row, where a road comes in; between the boosters at the top left and
+# the wave plate at the top right, so that no button hides it.
+STAR_COLUMNS = range(3, 8)
 ARROW_SIZE = (44, 52)
 DOOR_SIZE = (64, 64)      # an enemy whose centre comes within 53 points of the centre goes in
 DOOR_REACH = 53
@@ -116,6 +119,8 @@ def wave(*groups):
 #   bird, gunmu, moji   map properties (None: not written)
 #   waves     the wave script; its spacing sets how much enemy life comes on per second, and
 #             tools/balance/balance.py shows what that does to players of each skill
+#   star_road the road whose start the star marks (default: the first road that comes in clear
+#             of the HUD); its enemies cannot be hit until they have walked off it
 #   teaches   one line for the level list
 # ---------------------------------------------------------------------------------------------
 LEVELS = {
@@ -135,10 +140,10 @@ LEVELS = {
                wave((1, 4, 3, 3.4), (1, 1, 2, 2.9))]),
     3: dict(
         theme="meadow", teaches="the shake tool clears a crowd; the gold-map booster on the third wave",
-        roads=[[(2, -1), (2, 8), (7, 8), VORN],
+        roads=[[(4, -1), (4, 8), (7, 8), VORN],
                [(12, -1), (12, 13), (7, 13), VORN]],
         props=[("liwu", (5, 4)), ("beizi", (10, 5)), ("paizi", (11, 16))],
-        arrows=[((2, 3), DOWN), ((12, 3), DOWN)],
+        arrows=[((4, 3), DOWN), ((12, 3), DOWN)],
         # A crowd at once: the shake lesson comes three seconds in.
         waves=[wave((1, 1, 3, 2.6), (2, 3, 3, 2.6)),
                wave((1, 2, 2, 4.3), (2, 4, 2, 4.3)),
@@ -165,10 +170,10 @@ LEVELS = {
                wave((1, 2, 4, 2.9), (2, 6, 4, 2.9))]),
     6: dict(
         theme="orchard", teaches="the tuhao stone pays gold for hits; ink comes now and then",
-        roads=[[(1, -1), (1, 6), (6, 6), (6, 10), (3, 10), (3, 17), (7, 17), VORN],
+        roads=[[(4, -1), (4, 6), (6, 6), (6, 10), (3, 10), (3, 17), (7, 17), VORN],
                [(13, -1), (13, 12), (9, 12), (9, 18), VORN]],
         props=[("baoxiang", (10, 4)), ("xiaoshu", (11, 8)), ("songshu", (11.5, 15.5)), ("liwu", (4.5, 13.5))],
-        arrows=[((1, 3), DOWN), ((13, 3), DOWN)],
+        arrows=[((4, 3), DOWN), ((13, 3), DOWN)],
         bird=5.0, moji=0.2,
         waves=[wave((1, 5, 2, 4.3), (2, 1, 4, 3.2)),
                wave((1, 3, 4, 3.1), (2, 5, 3, 3.7)),
@@ -177,10 +182,10 @@ LEVELS = {
     7: dict(
         theme="orchard", teaches="doors: enemies step in at the purple ring and out of the blue one",
         roads=[[(2, -1), (2, 12), (2, 16), (7, 16), VORN],
-               [(9, -1), (9, 4), (6, 4), (6, 9), (10, 9), (10, 15), (7, 15), VORN]],
+               [(4, -1), (4, 4), (6, 4), (6, 9), (10, 9), (10, 15), (7, 15), VORN]],
         doors={"a1": ((2, 5), "b1"), "b1": ((12, 12), None)},
         props=[("dashu", (11.5, 5.3)), ("youtong", (12.5, 9.5)), ("liwu", (12, 16.5)), ("xiaosongshu", (0.7, 9))],
-        arrows=[((2, 3), DOWN), ((9, 3), DOWN)],
+        arrows=[((2, 3), DOWN), ((4, 3), DOWN)],
         bird=5.0, moji=0.2,
         waves=[wave((1, 1, 4, 2.4), (2, 7, 3, 2.6)),
                wave((1, 7, 3, 2.2), (2, 3, 5, 1.9)),
@@ -195,7 +200,7 @@ LEVELS = {
         arrows=[((7, 3), DOWN), ((13, 3), DOWN)],
         bird=5.0, moji=0.25,
         waves=[wave((1, 8, 3, 2.3), (2, 1, 4, 2.1)),
-               wave((1, 5, 3, 3.3), (2, 8, 4, 3.0)),
+               wave((1, 5, 3, 3.3), (2, 3, 4, 3.0)),
                wave((1, 6, 4, 2.5), (2, 7, 4, 2.5), (1, 3, 3, 2.2)),
                wave((1, 4, 3, 2.9), (2, 0, 3, 2.9), (1, 49, 1, 4.8), (2, 8, 3, 2.6))]),
     9: dict(
@@ -215,11 +220,11 @@ LEVELS = {
         theme="desert", teaches="the ice crystal: tap it to trade gold for an item; rolling logs",
         roads=[[(1, -1), (1, 10), (1, 15), (7, 15), VORN],
                [(13, -1), (13, 7), (11, 7), (11, 18), VORN],
-               [(9, -1), (9, 12), (7, 12), VORN]],
+               [(7, -1), (7, 4), (9, 4), (9, 12), (7, 12), VORN]],
         doors={"c1": ((1, 6), "d1"), "d1": ((6, 10), None)},
         crystals=[(11.5, 3)],
         props=[("huojian", (4, 4.5)), ("shuichi", (3.5, 17.5)), ("TNT", (12.5, 11)), ("paizi", (13.5, 16))],
-        arrows=[((1, 3), DOWN), ((13, 3), DOWN), ((9, 3), DOWN)],
+        arrows=[((1, 3), DOWN), ((13, 3), DOWN), ((7, 3), DOWN)],
         bird=6.0, gunmu=0.2, moji=0.25,
         waves=[wave((1, 10, 2, 4.0), (2, 9, 2, 4.0), (3, 3, 2, 3.6)),
                wave((1, 6, 3, 3.5), (2, 10, 2, 3.9), (3, 1, 3, 3.5)),
@@ -245,14 +250,15 @@ LEVELS = {
                [(13, -1), (13, 9), (9, 9), (9, 16), (7, 16), VORN],
                [(7, -1), (7, 6), VORN]],
         wires=[((7, 12), False)],
-        props=[("qiang", (3.5, 6.8)), ("qiang", (10.5, 6.8)), ("TNT", (11.5, 11)), ("shoubing", (3, 13)),
-               ("beizi", (11.5, 13))],
+        # Walls two stones break: standing long, they hid the fireballs flying past them.
+        props=[("qiang", (3.5, 6.8), {"hp": 20}), ("qiang", (10.5, 6.8), {"hp": 20}), ("TNT", (11.5, 11)),
+               ("shoubing", (3, 13)), ("beizi", (11.5, 13))],
         arrows=[((1, 3), DOWN), ((13, 3), DOWN), ((7, 3), DOWN)],
         bird=6.0, gunmu=0.25, moji=0.3,
-        waves=[wave((1, 9, 3, 2.9), (2, 10, 3, 2.9), (3, 1, 3, 2.5)),
-               wave((3, 11, 3, 1.9), (1, 8, 3, 1.9), (2, 6, 4, 1.9)),
-               wave((1, 5, 3, 2.5), (2, 7, 3, 2.5), (3, 3, 4, 2.1)),
-               wave((3, 50, 1, 9.0), (1, 10, 3, 3.1), (2, 9, 3, 3.1), (1, 4, 3, 2.7))]),
+        waves=[wave((1, 9, 3, 2.9), (2, 16, 3, 2.9), (3, 1, 3, 2.5)),
+               wave((3, 11, 3, 2.3), (1, 8, 3, 2.3), (2, 6, 4, 2.3)),
+               wave((1, 5, 3, 2.5), (2, 28, 3, 2.5), (3, 1, 4, 2.1)),
+               wave((3, 50, 1, 9.0), (1, 10, 3, 2.7), (2, 9, 3, 2.7), (1, 4, 3, 2.7))]),
     13: dict(
         theme="ember", teaches="tougher, faster enemies; gold walls and chests behind a maze of walls",
         roads=[[(2, -1), (2, 4), (12, 4), (12, 8), (2, 8), (2, 12), (12, 12), (12, 16), (7, 16), VORN],
@@ -262,9 +268,9 @@ LEVELS = {
         arrows=[((2, 3), DOWN), ((10, 2), RIGHT), ((14, 9), DOWN)],
         bird=7.0, gunmu=0.25, moji=0.3,
         waves=[wave((1, 13, 4, 2.1), (2, 12, 3, 2.3)),
-               wave((1, 15, 4, 2.3), (2, 16, 4, 2.3)),
+               wave((1, 15, 5, 2.3), (2, 16, 5, 2.3)),
                wave((1, 17, 3, 3.6), (2, 18, 3, 3.6), (1, 19, 3, 3.4)),
-               wave((2, 20, 3, 2.7), (1, 21, 3, 2.7), (2, 23, 3, 2.7)),
+               wave((2, 20, 3, 2.7), (1, 21, 3, 2.7), (2, 28, 3, 2.7)),
                wave((1, 22, 4, 4.2), (2, 14, 4, 4.2), (1, 13, 4, 3.8))]),
     14: dict(
         theme="ember", teaches="four roads and a door that carries enemies across the field",
@@ -279,7 +285,7 @@ LEVELS = {
         waves=[wave((1, 13, 1, 2.8), (2, 15, 1, 2.8), (3, 16, 1, 2.8), (4, 12, 1, 2.8)),
                wave((4, 17, 2, 4.4), (3, 18, 2, 4.4), (1, 19, 2, 4.4), (2, 21, 2, 4.0)),
                wave((1, 20, 3, 4.9), (2, 22, 3, 4.9), (3, 23, 2, 4.9), (4, 14, 2, 4.5)),
-               wave((4, 21, 3, 4.2), (1, 17, 3, 4.2), (2, 18, 3, 3.8), (3, 13, 3, 3.8))]),
+               wave((4, 21, 3, 4.6), (1, 17, 3, 4.6), (2, 18, 3, 4.2), (3, 13, 2, 4.2))]),
     15: dict(
         theme="ember", teaches="fences, TNT and a thunder cloud together; enemies from four sides",
         roads=[[(1, -1), (1, 10), (4, 10), (4, 18), VORN],
@@ -297,13 +303,13 @@ LEVELS = {
                wave((4, 23, 2, 6.6), (3, 22, 2, 6.6), (2, 21, 2, 6.6), (1, 20, 2, 6.6)),
                wave((1, 51, 1, 20.1), (2, 19, 2, 6.7), (3, 17, 2, 6.7), (4, 18, 2, 6.7))]),
     16: dict(
-        theme="ember", teaches="the last stand: two bosses, doors, fences and TNT",
+        theme="ember", teaches="the last stand: two bosses, doors, fences and TNT", star_road=4,
         roads=[[(1, -1), (1, 16), (7, 16), VORN],
                [(13, -1), (13, 16), (7, 16), VORN],
                [(7, -1), VORN],
                [(4, -1), (4, 8), (10, 8), (10, 14), (7, 14), VORN]],
-        doors={"p1": ((1, 6), "q1"), "q1": ((1, 11), None), "r1": ((13, 6), "s1"), "s1": ((13, 11), None),
-               "t1": ((7, 6), "u1"), "u1": ((7, 11), None)},
+        # The middle road walks all the way down: a door on it dropped enemies just above the Vorn.
+        doors={"p1": ((1, 6), "q1"), "q1": ((1, 11), None), "r1": ((13, 6), "s1"), "s1": ((13, 11), None)},
         wires=[((4, 16), True), ((10, 16), True)],
         crystals=[(12, 20)],
         props=[("TNT", (4.5, 9.2)), ("TNT", (9, 11)), ("jinqiang", (4, 12.3)), ("qiang2", (11.5, 14)),
@@ -311,10 +317,10 @@ LEVELS = {
         arrows=[((1, 3), DOWN), ((13, 3), DOWN), ((4, 3), DOWN), ((7, 3), DOWN)],
         bird=8.0, gunmu=0.3, moji=0.35,
         waves=[wave((1, 21, 1, 7.9), (2, 22, 1, 7.9), (3, 23, 1, 7.9), (4, 20, 1, 7.9)),
-               wave((4, 26, 1, 7.0), (3, 25, 1, 7.0), (1, 27, 1, 7.0), (2, 28, 1, 7.0)),
-               wave((1, 29, 1, 8.0), (2, 30, 1, 8.0), (3, 31, 1, 8.0), (4, 24, 1, 8.0)),
+               wave((4, 26, 1, 7.0), (3, 31, 1, 7.0), (1, 32, 1, 7.0), (2, 33, 1, 7.0)),
+               wave((1, 29, 2, 8.0), (2, 30, 2, 8.0), (3, 31, 1, 8.0), (4, 24, 1, 8.0)),
                wave((3, 52, 1, 30.6), (1, 17, 2, 7.6), (2, 18, 1, 7.6), (4, 19, 1, 7.6)),
-               wave((3, 51, 1, 29.6), (1, 33, 2, 8.9), (2, 35, 2, 8.9), (4, 34, 2, 8.9))]),
+               wave((3, 51, 1, 29.6), (1, 33, 3, 8.9), (2, 35, 3, 8.9), (4, 34, 2, 8.9))]),
 }
 
 # The gold map: a run against the clock with no enemies and no Vorn to defend, only treasure to
@@ -559,8 +565,8 @@ def tmx(level, seed):
     actor = []
     if level["roads"]:
         actor += [w.obj("vorn", centre(VORN), VORN_SIZE), w.obj("xueliang", centre(HEART), HEART_SIZE)]
-        # One star where the first road comes in: an enemy can be hit once it has walked off it.
-        actor.append(w.obj("xingxing", centre((level["roads"][0][0][0], 0)), STAR_SIZE))
+        # One star where a road comes in: an enemy can be hit once it has walked off it.
+        actor.append(w.obj("xingxing", centre((star_column(level), 0)), STAR_SIZE))
     actor += [w.obj("jiantou", centre(tile), ARROW_SIZE, [("Direction", "int", direction)])
               for tile, direction in level.get("arrows", [])]
     groups["actor"] = actor
@@ -651,6 +657,9 @@ def check(number, level):
         walked_legs(road, level.get("doors", {}))
         if road[-1] != VORN:
             raise SystemExit(f"level {number}: road {index} ends at {road[-1]}, not at the Vorn {VORN}")
+    if roads and star_column(level) is None:
+        raise SystemExit(f"level {number}: no road comes in at columns {STAR_COLUMNS.start}-{STAR_COLUMNS.stop - 1}, "
+                         "clear of the HUD, for the star")
     doors = level.get("doors", {})
     check_places(number, level)
     for name, (_, leads) in doors.items():
@@ -660,6 +669,15 @@ def check(number, level):
         for road, enemy_id, count, gap in groups:
             if not 1 <= road <= len(roads):
                 raise SystemExit(f"level {number}: a wave sends enemy {enemy_id} down road {road}, which it lacks")
+
+
+def star_column(level):
+    """The column of the level's star road, or of the first road in the level's order that comes
+    in clear of the HUD."""
+    roads = level["roads"]
+    if "star_road" in level:
+        roads = [roads[level["star_road"] - 1]]
+    return next((road[0][0] for road in roads if road[0][0] in STAR_COLUMNS), None)
 
 
 def centres_inside(point, size):

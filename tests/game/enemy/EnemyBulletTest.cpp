@@ -11,6 +11,7 @@
 #include "Classes/data/BulletSkillNames.h"
 #include "Classes/enemy/Enemy.h"
 #include "Classes/enemy/EnemyBullet.h"
+#include "Classes/hud/GuideLayer.h"
 #include "Classes/objects/Gear4Vorn.h"
 #include "Classes/shot/SpringBase.h"
 #include "Classes/shot/Stone.h"
@@ -42,6 +43,16 @@ protected:
         return found;
     }
 
+    /// A level with no shooter firing, its fireballs at 200 points a second.
+    GameWorldLayer* quietLevel() {
+        tuning(0, 200);
+        return build(vorn::test::LevelMapText());
+    }
+    /// A fireball from high above the Vorn, on its way to it.
+    static EnemyBullet* fireAtVorn(GameWorldLayer& world) {
+        return EnemyBullet::fire(&world, {240, 600}, world.getVorn()->getBindSprite()->getPosition());
+    }
+
     /// A plain stone of damage 1 laid on `at` with a nudge, as one arriving there would be.
     static Stone* stoneOn(GameWorldLayer& world, eng::Point at) {
         GameUserInfo info;
@@ -68,12 +79,10 @@ TEST_F(EnemyBulletTest, AFireballTakesOneLifeOnArrivalUnlessAStoneShotItDownFirs
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        tuning(0, 200);
-        GameWorldLayer* world = build(vorn::test::LevelMapText());
-        ASSERT_NE(world, nullptr);
-        ASSERT_NE(world->getVorn(), nullptr);
+        GameWorldLayer* world = quietLevel();
+        ASSERT_TRUE(world && world->getVorn());
         const int hurtBefore = heardCount(msg::vorn_hurt);
-        eng::RefPtr<EnemyBullet> bullet(EnemyBullet::fire(world, {240, 600}, world->getVorn()->getBindSprite()->getPosition()));
+        eng::RefPtr<EnemyBullet> bullet(fireAtVorn(*world));
         stepSeconds(1.0);
         ASSERT_NE(bullet->getBindSprite(), nullptr) << "still on its way after a second";
         if (c.shotDown) {
@@ -90,6 +99,35 @@ TEST_F(EnemyBulletTest, AFireballTakesOneLifeOnArrivalUnlessAStoneShotItDownFirs
         EXPECT_EQ(world->getFireballHits(), c.shotDown ? 0 : 1);
         EXPECT_EQ(world->getKillCount(), 0) << "a fireball is no kill";
         EXPECT_TRUE(fireballs(*world).empty());
+    }
+}
+
+// A lesson halts the fireballs in flight with the enemies: they hang where they are, and fly on
+// to the Vorn when the lesson lets the enemies go on (at once or one after another).
+TEST_F(EnemyBulletTest, ALessonHoldsTheFireballsInFlightUntilItLetsTheEnemiesGoOn) {
+    using Release = void (*)(GameWorldLayer*);
+    const struct {
+        const char* what;
+        Release release;
+    } cases[] = {{"all at once", &GuideLayer::releaseEnemies}, {"one by one", &GuideLayer::releaseEnemiesOneByOne}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameWorldLayer* world = quietLevel();
+        ASSERT_TRUE(world && world->getVorn());
+        eng::RefPtr<EnemyBullet> bullet(fireAtVorn(*world));
+        stepSeconds(0.5);
+        GuideLayer::haltEnemies(world);
+        ASSERT_NE(bullet->getBindSprite(), nullptr);
+        const eng::Point held = bullet->getBindSprite()->getPosition();
+        stepSeconds(5);
+        ASSERT_NE(bullet->getBindSprite(), nullptr) << "it never arrives during the lesson";
+        EXPECT_EQ(bullet->getBindSprite()->getPosition(), held);
+        EXPECT_EQ(world->getVorn()->getCurrentBlood(), 10);
+
+        c.release(world);
+        stepSeconds(3);
+        EXPECT_TRUE(bullet->isDead());
+        EXPECT_EQ(world->getVorn()->getCurrentBlood(), 9);
     }
 }
 

@@ -121,8 +121,9 @@ TEST_F(CardGameTest, AWinWithACardPlaysTheCardGameAndPaysOnce) {
     EXPECT_EQ(scene->getChildByTag(GameWorldScene::kCardGlowFrontTag), nullptr);
     stepSeconds(2.0);
     const eng::Rect box = scene->getChildByTag(GameWorldScene::kDroppedCardTag)->getBoundingBox();
-    EXPECT_LT(box.midY(), 320) << "by the gold box";
-    EXPECT_LT(box.midX(), 120) << "by the gold box";
+    const eng::Rect goldBox = scene->getGoldBox()->getBoundingBox();
+    EXPECT_GE(box.minX(), goldBox.maxX()) << "beside the gold box, clear of the tools below it";
+    EXPECT_NEAR(box.midY(), goldBox.midY(), 1.0f) << "level with the gold box";
 
     for (int frame = 0; !scene->getWorldLayer()->isWin() && frame < framesFor(60); ++frame) stepFrames(1);
     ASSERT_TRUE(scene->getWorldLayer()->isWin());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "Classes/bot/RunReport.h"
@@ -428,25 +430,61 @@ TEST_F(GuideLayerTest, TheBirdLessonEndsByItselfAndUnknownStepsOnlyFreeTheMenu) 
     EXPECT_EQ(haltedEnemies(scene), 0);
 }
 
-// Each overlay shrinks its light onto the spot in 0.25 s; the hand moves as its lesson shows it.
-TEST_F(GuideLayerTest, TheHandShowsEachLessonsGesture) {
-    struct Case {
-        int type;
-        eng::Point handStart;  // relative to the centre; pull lessons start half a hand lower
-        eng::Point handTurn;
-    };
+// The ink lesson's hand wipes to and fro across the spot.
+TEST_F(GuideLayerTest, TheInkLessonsHandWipesAcrossTheSpot) {
     const eng::Point centre(240, 400);
-    eng::Scene* stage = eng::Scene::create();
-    runScene(stage);
-    for (const Case c : {Case{2, {0, 0}, {20, -20}}, Case{5, {-50, 0}, {50, 0}}, Case{3, {0, 0}, {20, -20}}}) {
-        GuideLayer* guide = GuideLayer::createLayer(GuideInfo{centre, c.type, 80});
+    runScene(eng::Scene::create());
+    GuideLayer* guide = GuideLayer::createLayer(GuideInfo{centre, 5, 80});
+    ASSERT_NE(guide, nullptr);
+    eng::Director::shared().getRunningScene()->addChild(guide, GuideLayer::kZ);
+    ASSERT_NE(guide->getHand(), nullptr);
+    EXPECT_EQ(guide->getHand()->getPosition(), centre + eng::Point(-50, 0));
+    stepSeconds(0.5);
+    EXPECT_NEAR(guide->getHand()->getPositionX(), centre.x + 50, 3);  // within a frame of the turn
+    EXPECT_NEAR(guide->getHand()->getPositionY(), centre.y, 3);
+}
+
+// A hand that asks for a tap leaves the control it points at readable: it hangs below it with
+// its fingertip at the control's edge (above it, pointing down, at the foot of the screen), on
+// the screen (nudged in from its side), and taps towards it and back.
+TEST_F(GuideLayerTest, ATappingHandPointsAtItsControlWithoutHidingIt) {
+    const struct {
+        const char* what;
+        eng::Point centre;
+        int type;
+        bool fromAbove;
+    } cases[] = {
+        {"the gold-mode button at the top left", {50, 760}, 2, false},
+        {"a control mid-screen", {240, 400}, 2, false},
+        {"the shake button in the bottom corner", {32, 32}, 2, true},
+        {"the shake button above the waiting stones", {32, 112}, 2, true},
+        {"a stone slot by the slingshot", {292, 70}, 3, true},
+    };
+    runScene(eng::Scene::create());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GuideLayer* guide = GuideLayer::createLayer(GuideInfo{c.centre, c.type, 50});
         ASSERT_NE(guide, nullptr);
-        stage->addChild(guide, GuideLayer::kZ);
-        ASSERT_NE(guide->getHand(), nullptr) << c.type;
-        EXPECT_EQ(guide->getHand()->getPosition(), centre + c.handStart) << c.type;
-        stepSeconds(0.5);
-        EXPECT_NEAR(guide->getHand()->getPositionX(), centre.x + c.handTurn.x, 3) << c.type;  // within a frame of the turn
-        EXPECT_NEAR(guide->getHand()->getPositionY(), centre.y + c.handTurn.y, 3) << c.type;
+        eng::Director::shared().getRunningScene()->addChild(guide, GuideLayer::kZ);
+        const eng::Sprite* hand = guide->getHand();
+        ASSERT_NE(hand, nullptr);
+        // The control's middle: a 40-point square round the spot.
+        const eng::Rect control(c.centre.x - 20, c.centre.y - 20, 40, 40);
+        float nearest = 1e9f, farthest = 0;
+        for (int frame = 0; frame < 45; ++frame) {
+            const eng::Rect box = hand->getBoundingBox();
+            EXPECT_FALSE(box.intersectsRect(control)) << "frame " << frame;
+            EXPECT_TRUE(box.minX() >= 0 && box.maxX() <= 480 && box.minY() >= 0 && box.maxY() <= 800)
+                << "on the screen, frame " << frame;
+            EXPECT_NEAR(box.midX(), c.centre.x, 4) << "frame " << frame;
+            EXPECT_EQ(box.midY() > c.centre.y, c.fromAbove) << "frame " << frame;
+            EXPECT_EQ(hand->isFlipY(), c.fromAbove);
+            const float gap = std::fabs(box.midY() - c.centre.y);
+            nearest = std::min(nearest, gap);
+            farthest = std::max(farthest, gap);
+            stepFrames(1);
+        }
+        EXPECT_GT(farthest - nearest, 8) << "it taps";
         guide->removeFromParentAndCleanup(true);
     }
 }

@@ -1,15 +1,18 @@
 // Where the level's HUD stands: on shipped levels with every tool and both stone slots, in both
-// languages, no button or plate covers another, runs off the screen or sits on the slingshot,
-// and the faces and texts of the coming-wave strip stay apart on their pictures.
+// languages, no button or plate covers another or the stones waiting beside the slingshot, runs
+// off the screen or sits on the slingshot, and the faces and texts of the coming-wave strip stay
+// apart on their pictures; on every level none covers a star marker, where the enemies come in.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "Classes/hud/WavePreview.h"
+#include "Classes/objects/StarNode.h"
 #include "Classes/shell/GameText.h"
 #include "Classes/shot/SpringBase.h"
 #include "Classes/world/GameWorldLayer.h"
+#include "engine/base/Array.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/Menu.h"
@@ -93,6 +96,15 @@ protected:
             addShown(pieces, "coming-wave strip", preview->getPlate());
         return pieces;
     }
+    /// The stones waiting beside the slingshot (the first of the queue is on its pouch); they
+    /// stand half behind one another.
+    std::vector<Piece> waitingStones() const {
+        std::vector<Piece> stones;
+        const auto& queue = m_scene->getWorldLayer()->getSpringBase()->getStoneQueue();
+        for (std::size_t i = 1; i < queue.size(); ++i)
+            addShown(stones, "waiting stone " + std::to_string(i), queue[i].get());
+        return stones;
+    }
 
     GameWorldScene* m_scene = nullptr;
 };
@@ -112,6 +124,14 @@ TEST_P(HudLayoutTest, ButtonsAndPlatesStayOnScreenApartAndOffTheSlingshot) {
     const eng::Rect frame = screenBox(*spring->getBaseSprite());
     const eng::Rect handle(frame.midX() - frame.size.width / 8, 0, frame.size.width / 4, frame.midY());
     for (const Piece& piece : pieces) EXPECT_FALSE(overlap(piece.box, handle)) << piece.name << " sits on the slingshot";
+
+    const std::vector<Piece> stones = waitingStones();
+    EXPECT_FALSE(stones.empty());
+    for (const Piece& stone : stones) {
+        EXPECT_TRUE(contains(screen, stone.box)) << stone.name << " runs off the screen";
+        EXPECT_FALSE(overlap(stone.box, handle)) << stone.name << " sits on the slingshot";
+        for (const Piece& piece : pieces) EXPECT_FALSE(overlap(piece.box, stone.box)) << piece.name << " covers " << stone.name;
+    }
 }
 
 TEST_P(HudLayoutTest, TheComingWaveFacesAndTextsStayApartOnTheirPictures) {
@@ -145,6 +165,24 @@ TEST_P(HudLayoutTest, TheComingWaveFacesAndTextsStayApartOnTheirPictures) {
     }
 }
 
+// The stars mark where the enemies come in; a player must see them light up as a wave starts.
+using StarMarkerLayoutTest = HudLayoutTest;
+
+TEST_P(StarMarkerLayoutTest, NoButtonOrPlateCoversAStarMarker) {
+    const eng::Array* stars = m_scene->getWorldLayer()->getStarArray();
+    ASSERT_NE(stars, nullptr);
+    ASSERT_GT(stars->count(), 0u);
+    const std::vector<Piece> pieces = hudPieces();
+    for (std::size_t i = 0; i < stars->count(); ++i) {
+        const eng::Sprite* star = stars->objectAtIndexAs<StarNode>(i)->getSprite();
+        ASSERT_NE(star, nullptr);
+        const eng::Rect box = screenBox(*star);
+        for (const Piece& piece : pieces)
+            EXPECT_FALSE(overlap(piece.box, box)) << piece.name << " covers the star marker at " << box.midX() << ","
+                                                  << box.midY();
+    }
+}
+
 std::string caseName(const testing::TestParamInfo<Case>& info) {
     const std::string level = info.param.level == 0 ? "Gold" : "Level" + std::to_string(info.param.level);
     return level + (info.param.language == GameLanguage::English ? "English" : "Chinese");
@@ -155,6 +193,14 @@ INSTANTIATE_TEST_SUITE_P(Levels, HudLayoutTest,
                                          Case{16, GameLanguage::English}, Case{16, GameLanguage::Chinese},
                                          Case{0, GameLanguage::English}),
                          caseName);
+
+std::vector<Case> everyChapterLevel() {
+    std::vector<Case> levels;
+    for (int level = 1; level <= 16; ++level) levels.push_back({level, GameLanguage::Chinese});
+    return levels;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, StarMarkerLayoutTest, testing::ValuesIn(everyChapterLevel()), caseName);
 
 }  // namespace
 }  // namespace vorn::test

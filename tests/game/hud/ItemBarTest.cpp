@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -118,31 +119,32 @@ TEST_F(ItemBarTest, ShowsTheToolsTheLevelHasReached) {
 // The first plays of levels 3, 9 and 12 bring their new tools in a few seconds after the level
 // is built; the tools already there make room to the right, and the mystery tool and the black
 // hole come in above.
-TEST_F(ItemBarTest, AFirstPlayRevealsItsNewToolsBesideTheOldOnes) {
+TEST_F(ItemBarTest, AFirstPlayRevealsItsNewToolsWhereEveryLaterPlayShowsThem) {
     using GWS = GameWorldScene;
     struct Case {
         int level;
-        std::vector<int> leftToRight;
-        std::vector<int> above;
+        std::set<int> tools;
     };
     const Case cases[] = {
-        {3, {GWS::kShakeTag}, {}},
-        {9, {GWS::kHeartTag, GWS::kShakeTag}, {}},
-        {12, {GWS::kIceTag, GWS::kHeartTag, GWS::kShakeTag}, {GWS::kRandomTag, GWS::kHeidongTag}},
+        {3, {GWS::kShakeTag}},
+        {9, {GWS::kHeartTag, GWS::kShakeTag}},
+        {12, {GWS::kIceTag, GWS::kHeartTag, GWS::kShakeTag, GWS::kRandomTag, GWS::kHeidongTag}},
     };
     for (const Case& c : cases) {
+        profile().setIntByTag(ProfileKeys::kOpenLevelCount.name, c.level);
+        profile().setBoolByTag(ProfileKeys::kFirstGuide.name(c.level), false);
+        open(1, c.level);
+        std::map<int, eng::Point> later;
+        for (int tag : shownTools()) later[tag] = item(tag)->getPosition();
+        EXPECT_EQ(later.size(), c.tools.size()) << c.level;
+
         profile().setBoolByTag(ProfileKeys::kFirstGuide.name(c.level), true);
         open(1, c.level);
         const std::set<int> before = shownTools();
         stepSeconds(4);
-        std::set<int> expected(c.leftToRight.begin(), c.leftToRight.end());
-        expected.insert(c.above.begin(), c.above.end());
-        EXPECT_EQ(shownTools(), expected) << c.level;
-        EXPECT_LT(before.size(), expected.size()) << c.level;
-        for (std::size_t i = 1; i < c.leftToRight.size(); ++i)
-            EXPECT_LT(item(c.leftToRight[i - 1])->getPositionX(), item(c.leftToRight[i])->getPositionX()) << c.level;
-        for (int tag : c.above)
-            EXPECT_GT(item(tag)->getPositionY(), item(c.leftToRight.front())->getPositionY()) << c.level;
+        EXPECT_EQ(shownTools(), c.tools) << c.level;
+        EXPECT_LT(before.size(), c.tools.size()) << c.level;
+        for (int tag : c.tools) EXPECT_EQ(item(tag)->getPosition(), later[tag]) << c.level << " tool " << tag;
     }
 }
 

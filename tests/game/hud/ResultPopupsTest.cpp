@@ -115,7 +115,9 @@ TEST_F(ResultPopupsTest, TheWinButtonsLeadOnBackOrToTheRoles) {
         ASSERT_NE(popup, nullptr);
         const GameWorldScene* before = GameWorldScene::g_GameWorldScene;
         waitUntilReady(popup);
+        m_log.clear();
         tapWidget(popup, c.button);
+        EXPECT_EQ(m_log.text(), "") << "the tap itself has nothing to complain of";
         stepSeconds(1.0);
         EXPECT_EQ(profile().getIntByTag(ProfileKeys::kGameNumber), c.levelAfter);
         switch (c.lands) {

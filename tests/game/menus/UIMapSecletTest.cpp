@@ -50,6 +50,40 @@ protected:
         tiles->setPositionY(std::clamp(400 - markInMap, lowest, 0.0f));
     }
 
+    /// A run of `level` left after its first wave started.
+    static void storeFirstWaveOf(int level) {
+        ResumePoint point;
+        point.chapter = 1;
+        point.level = level;
+        point.wave = 1;
+        point.vornLife = 7;
+        LevelResume::save(point);
+    }
+    static eng::Node* resumeBadge(UIMapSeclet* map) {
+        return map->getMap()->getChildByTag(UIMapSeclet::kLevelMenuTag)->getChildByTag(UIMapSeclet::kResumeBadgeTag);
+    }
+    /// Taps the badge of `level` and checks the level opens playing on from its stored wave.
+    void tapBadgeAndPlayOn(UIMapSeclet* map, eng::Node* badge, int level) {
+        bringIntoView(map, level);
+        tap(badge->getParent()->convertToWorldSpace(badge->getPosition()));
+        stepSeconds(1);
+        ASSERT_NE(GameWorldScene::g_GameWorldScene, nullptr) << "the badge opens the level";
+        EXPECT_EQ(profile().getIntByTag(ProfileKeys::kGameNumber), level);
+        stepSeconds(GameWorldScene::kLoadDelay + 0.2);
+        ASSERT_TRUE(GameWorldScene::g_GameWorldScene->getResumePoint().has_value());
+        EXPECT_EQ(GameWorldScene::g_GameWorldScene->getWorldLayer()->getWaveIdx(), 2);
+    }
+
+    /// The bestiary button's box on the screen.
+    static eng::Rect bestiaryButton(UIMapSeclet* map) {
+        const eng::Node* menu = map->getChildByTag(UIMapSeclet::kBestiaryMenuTag);
+        if (!menu || menu->getChildren().empty()) return eng::Rect();
+        const eng::Node* button = menu->getChildren().front();
+        const eng::Rect box = button->getBoundingBox();
+        const eng::Point low = menu->convertToWorldSpace(box.origin);
+        return eng::Rect(low.x, low.y, box.size.width, box.size.height);
+    }
+
     void drag(eng::Point from, float stepY, int moves) {
         eng::TouchDispatcher& touches = eng::TouchDispatcher::shared();
         touches.dispatchBegan(1, from);
@@ -177,28 +211,58 @@ TEST_F(UIMapSecletTest, ALevelLeftInTheMiddleOffersToResumeIt) {
     } cases[] = {{2, true}, {0, false}, {5, false}};
     for (const auto& c : cases) {
         LevelResume::clear();
-        if (c.storedLevel > 0) {
-            ResumePoint point;
-            point.chapter = 1;
-            point.level = c.storedLevel;
-            point.wave = 1;
-            point.vornLife = 7;
-            LevelResume::save(point);
-        }
+        if (c.storedLevel > 0) storeFirstWaveOf(c.storedLevel);
         UIMapSeclet* map = openMap();
         ASSERT_NE(map, nullptr);
-        eng::Node* marks = map->getMap()->getChildByTag(UIMapSeclet::kLevelMenuTag);
-        eng::Node* badge = marks->getChildByTag(UIMapSeclet::kResumeBadgeTag);
+        eng::Node* badge = resumeBadge(map);
         EXPECT_EQ(badge != nullptr, c.offered) << "level " << c.storedLevel;
-        if (!badge) continue;
-        bringIntoView(map, c.storedLevel);
-        tap(badge->getParent()->convertToWorldSpace(badge->getPosition()));
-        stepSeconds(1);
-        ASSERT_NE(GameWorldScene::g_GameWorldScene, nullptr) << "the badge opens the level";
-        EXPECT_EQ(profile().getIntByTag(ProfileKeys::kGameNumber), c.storedLevel);
-        stepSeconds(GameWorldScene::kLoadDelay + 0.2);
-        ASSERT_TRUE(GameWorldScene::g_GameWorldScene->getResumePoint().has_value());
-        EXPECT_EQ(GameWorldScene::g_GameWorldScene->getWorldLayer()->getWaveIdx(), 2);
+        if (badge) tapBadgeAndPlayOn(map, badge, c.storedLevel);
+    }
+}
+
+// A new player who left level 1 in the middle sees its badge inside the first-level hint's
+// light, and it plays on as it does without the hint.
+TEST_F(UIMapSecletTest, DuringTheFirstLevelHintLevelOnesBadgeIsLitAndPlaysOn) {
+    storeFirstWaveOf(1);
+    UIMapSeclet* map = openMap();
+    ASSERT_NE(map, nullptr);
+    const auto* hint = dynamic_cast<const GuideLayer*>(map->getMap()->getChildByTag(UIMapSeclet::kHintTag));
+    ASSERT_NE(hint, nullptr);
+    eng::Node* badge = resumeBadge(map);
+    ASSERT_NE(badge, nullptr);
+    const eng::Rect box = badge->getBoundingBox();
+    const GuideInfo light = hint->getGuideInfo();
+    for (const eng::Point corner : {eng::Point(box.minX(), box.minY()), eng::Point(box.maxX(), box.maxY()),
+                                    eng::Point(box.minX(), box.maxY()), eng::Point(box.maxX(), box.minY())})
+        EXPECT_LT(corner.distance(light.centre), light.radius) << "the badge stands in the light";
+    tapBadgeAndPlayOn(map, badge, 1);
+}
+
+// The bestiary's button stands in the bottom right corner, big enough to tap, and wherever the
+// map is scrolled no level mark passes under it.
+TEST_F(UIMapSecletTest, NoLevelMarkPassesUnderTheBestiaryButton) {
+    profile().setBoolByTag(ProfileKeys::kIsOpenLevel.name, true);
+    UIMapSeclet* map = openMap();
+    ASSERT_NE(map, nullptr);
+    const eng::Rect button = bestiaryButton(map);
+    EXPECT_GE(button.size.width, 44);
+    EXPECT_GE(button.minX(), 240);
+    EXPECT_LE(button.maxX(), 480);
+    EXPECT_GE(button.minY(), 0);
+    EXPECT_LE(button.maxY(), 120);
+
+    eng::Node* tiles = map->getMap();
+    const float lowest = 800 - tiles->getContentSize().height;
+    constexpr int kSteps = 40;
+    for (int step = 0; step <= kSteps; ++step) {
+        tiles->setPositionY(lowest * static_cast<float>(kSteps - step) / kSteps);
+        for (int level = 1; level <= ProfileKeys::kLastLevel; ++level) {
+            const eng::Node* mark = levelMark(map, level);
+            const eng::Rect box = mark->getBoundingBox();
+            const eng::Point low = mark->getParent()->convertToWorldSpace(box.origin);
+            const eng::Rect onScreen(low.x, low.y, box.size.width, box.size.height);
+            EXPECT_FALSE(onScreen.intersectsRect(button)) << "level " << level << " at map height " << tiles->getPositionY();
+        }
     }
 }
 
@@ -207,7 +271,8 @@ TEST_F(UIMapSecletTest, ALevelLeftInTheMiddleOffersToResumeIt) {
 TEST_F(UIMapSecletTest, TheBestiaryShowsTheCardOfEachKind) {
     UIMapSeclet* map = openMap();
     ASSERT_NE(map, nullptr);
-    tap(eng::Point(430, 50));
+    const eng::Rect button = bestiaryButton(map);
+    tap(eng::Point(button.midX(), button.midY()));
     auto* bestiary = dynamic_cast<BestiaryLayer*>(map->getChildByTag(UIMapSeclet::kBestiaryTag));
     ASSERT_NE(bestiary, nullptr);
     EXPECT_EQ(BestiaryLayer::kinds().size(), 16u);

@@ -140,7 +140,7 @@ TEST_F(SpringBaseTest, AfterAShotTheQueueMovesUpAndReloadsOnceTheReloadTimeHasPa
     const eng::Sprite* second = m_sling->getStoneQueue()[1].get();
     shoot({200, 40});
     EXPECT_FALSE(m_sling->isLoaded());
-    EXPECT_EQ(m_sling->getStoneQueue().size(), 3u);
+    EXPECT_EQ(m_sling->getStoneQueue().size(), static_cast<std::size_t>(SpringBase::kQueueLength - 1));
     EXPECT_EQ(m_sling->getStoneQueue().front().get(), second);
 
     // The pad bounces back in 0.1 s; the reload waits its interval after that.
@@ -148,7 +148,7 @@ TEST_F(SpringBaseTest, AfterAShotTheQueueMovesUpAndReloadsOnceTheReloadTimeHasPa
     EXPECT_FALSE(m_sling->isLoaded());
     stepSeconds(2.0);
     EXPECT_TRUE(m_sling->isLoaded());
-    ASSERT_EQ(m_sling->getStoneQueue().size(), 4u);
+    ASSERT_EQ(m_sling->getStoneQueue().size(), static_cast<std::size_t>(SpringBase::kQueueLength));
     EXPECT_EQ(m_sling->getStoneQueue().front().get(), second);
     EXPECT_EQ(second->getPosition(), kBase + SpringBase::kLoadedOffset);
     EXPECT_EQ(m_sling->getPadPosition(), kBase);

@@ -12,6 +12,7 @@
 
 #include "Classes/data/MissionManager.h"
 #include "Classes/hud/GameWorldScene.h"
+#include "Classes/hud/OutlinedLabel.h"
 #include "Classes/objects/Gear4Vorn.h"
 #include "Classes/shell/GameDirector.h"
 #include "Classes/shell/GameProfileConfig.h"
@@ -19,7 +20,6 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/events/NotificationCenter.h"
-#include "engine/graphics/Label.h"
 #include "engine/io/UserDefault.h"
 #include "tests/game/world/WaveFixture.h"
 
@@ -194,7 +194,7 @@ TEST_F(WavesTest, TheGoldMapsClockEndsTheLevelWhenItRunsOut) {
     GameWorldLayer* world = build(shortRoad().property("maptype", "gold").property("totaltime", "3"));
     ASSERT_NE(world, nullptr);
     ASSERT_TRUE(world->isGoldMap());
-    const auto* label = dynamic_cast<eng::Label*>(world->getChildByTag(GameWorldLayer::kTimeLabelTag));
+    const auto* label = dynamic_cast<OutlinedLabel*>(world->getChildByTag(GameWorldLayer::kTimeLabelTag));
     ASSERT_NE(label, nullptr);
 
     stepFrames(framesFor(2));
