@@ -23,6 +23,9 @@ protected:
         picture = paintTexture(20, 20, [](int x, int y) { return quadrants(x, y, 20, 20); });
         sprite = eng::Sprite::createWithTexture(picture);
         sprite->setPosition(100, 100);
+        // SDL draws added pictures itself (the engine lays the others), so it takes this one in;
+        // added to the black frame it shows as it is.
+        sprite->setBlendMode(eng::BlendMode::Additive);
     }
     // Draws the sprite; its top-left quarter lies around (95, 105), its bottom-right around (105, 95).
     static void draw(eng::SoftwareRenderer& screen, eng::Node* node) {
