@@ -168,11 +168,6 @@ int DesktopHost::run(eng::Application& application) {
 }
 
 std::optional<int> DesktopHost::start(eng::Application& application) {
-#ifdef __GLIBC__
-    // Blocks of a megabyte and more (pictures) get pages of their own, given back whole when
-    // freed: glibc would otherwise raise this bar as such blocks go, and keep them in its heap.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
-#endif
     if (SDL_Init(0) != 0 || (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
         std::fprintf(stderr, "vorn: cannot start SDL: %s\n", SDL_GetError());
         return 1;
