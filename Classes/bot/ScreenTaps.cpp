@@ -108,7 +108,7 @@ std::optional<eng::Point> ScreenTaps::cardToTake(eng::Node* level) {
     std::optional<eng::Point> faceDown;
     float fromMiddle = kScreenWidth;
     for (eng::Node* child : level->getChildren()) {
-        const auto* card = dynamic_cast<Reward4Card*>(child);
+        const auto* card = eng::knownCast<Reward4Card>(child);
         if (!card || !isDrawn(*card)) continue;
         const eng::Rect box = card->getBoundingBox();
         const eng::Point centre = level->convertToWorldSpace(eng::Point(box.midX(), box.midY()));

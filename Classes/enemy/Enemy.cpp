@@ -37,6 +37,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/KnownCast.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/RefPtr.h"
@@ -478,8 +479,12 @@ void Enemy::showDoorAppearCallback() {
 void Enemy::change_enemy_zorder_schedule(float /*dt*/) {
     if (!m_mySprite) return;
     const eng::Rect mine = m_mySprite->getBoundingBox();
-    for (eng::Node* child : std::vector<eng::Node*>(m_gameMap->getChildren())) {
-        if (child->getTag() != kObstacleTag || !dynamic_cast<eng::Sprite*>(child)) continue;
+    // The obstacles are picked out first: reordering the batch moves it among the map's
+    // children, and the obstacles are a few of hundreds.
+    std::vector<const eng::Node*> obstacles;
+    for (const eng::Node* child : m_gameMap->getChildren())
+        if (child->getTag() == kObstacleTag && eng::knownCast<const eng::Sprite>(child)) obstacles.push_back(child);
+    for (const eng::Node* child : obstacles) {
         const eng::Rect obstacle = child->getBoundingBox();
         if (!obstacle.intersectsRect(mine)) continue;
         const int z = mine.minY() >= obstacle.minY() ? child->getZOrder() - 1 : child->getZOrder() + 1;

@@ -12,6 +12,7 @@ namespace {
 // Arrival order across the whole program: it breaks ties between children of equal z.
 unsigned long g_nextArrival = 0;
 long g_liveNodes = 0;
+unsigned long g_membershipChanges = 0;
 
 constexpr float kDegreesToRadians = 3.14159265358979323846f / 180.0f;
 
@@ -30,10 +31,13 @@ Node::Node() { ++g_liveNodes; }
 
 long Node::liveCount() { return g_liveNodes; }
 
+unsigned long Node::membershipChanges() { return g_membershipChanges; }
+
 bool Node::init() { return true; }
 
 Node::~Node() {
     --g_liveNodes;
+    ++g_membershipChanges;
     for (Node* child : m_children) {
         child->m_parent = nullptr;
         child->release();
@@ -63,6 +67,7 @@ void Node::addChild(Node* child, int z, int tag) {
     child->retain();
     child->m_tag = tag;
     child->m_parent = this;
+    ++g_membershipChanges;
     insertChild(child, z);
     if (m_running) {
         child->onEnter();
@@ -86,6 +91,7 @@ void Node::removeChild(Node* child, bool cleanup) {
         return;
     }
     m_children.erase(it);
+    ++g_membershipChanges;
     detachChild(child, cleanup);
 }
 
@@ -107,6 +113,7 @@ void Node::removeChildByTag(int tag, bool cleanup) {
 void Node::removeAllChildren(bool cleanup) {
     std::vector<Node*> leaving;
     leaving.swap(m_children);
+    ++g_membershipChanges;
     for (Node* child : leaving) detachChild(child, cleanup);
 }
 
@@ -121,6 +128,10 @@ Node* Node::getChildByTag(int tag) const {
         if (child->m_tag == tag) return child;
     }
     return nullptr;
+}
+
+bool Node::isBeforeSibling(const Node& a, const Node& b) {
+    return a.m_zOrder != b.m_zOrder ? a.m_zOrder < b.m_zOrder : a.m_arrival < b.m_arrival;
 }
 
 void Node::reorderChild(Node* child, int z) {

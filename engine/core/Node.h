@@ -28,6 +28,10 @@ public:
     /// Nodes alive in the process right now (in a scene or not); a count that keeps rising from
     /// one level to the next is a leak.
     static long liveCount();
+    /// Counts, program-wide, every node that joined or left a parent and every node destroyed
+    /// (not reorders among siblings): what a look found in a tree is still all there is to find
+    /// while this stays the same.
+    static unsigned long membershipChanges();
     virtual bool init();
     ~Node() override;
 
@@ -44,6 +48,9 @@ public:
     virtual void removeAllChildren(bool cleanup = true);
     void removeFromParent();
     void removeFromParentAndCleanup(bool cleanup);
+    /// Whether `a` comes before `b` among the children of the parent they share (by z, then
+    /// arrival), without searching the children.
+    static bool isBeforeSibling(const Node& a, const Node& b);
     /// First child with the tag in child order, or null.
     Node* getChildByTag(int tag) const;
     const std::vector<Node*>& getChildren() const { return m_children; }
