@@ -14,6 +14,7 @@
 #include "Classes/world/GameWorldLayer.h"
 #include "engine/base/Array.h"
 #include "engine/base/KnownCast.h"
+#include "engine/core/TagLookup.h"
 #include "engine/graphics/LabelAtlas.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteBatchNode.h"
@@ -128,8 +129,9 @@ void addProps(const GameWorldLayer& world, FieldSight& sight, ScreenSpace& space
 }
 
 void addThrowMarker(const GameWorldLayer& world, FieldSight& sight, ScreenSpace& space) {
+    static eng::TagLookup markers(SpringBase::kTargetMarkerTag);
     const eng::Node* map = world.getTiledMap();
-    const eng::Node* marker = map ? map->getChildByTag(SpringBase::kTargetMarkerTag) : nullptr;
+    const eng::Node* marker = map ? markers.childOf(*map) : nullptr;
     if (marker && ScreenTaps::isDrawn(*marker)) sight.throwMarker = onScreen(*marker, space);
 }
 

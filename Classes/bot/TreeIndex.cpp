@@ -27,21 +27,22 @@ TreeIndex& TreeIndex::shared() {
 
 void TreeIndex::cover(const eng::Node& node) {
     const eng::Node* root = rootOf(node);
-    if (root == m_root && eng::Node::membershipChanges() == m_changes) return;
-    m_kinds.clear();
+    if (root == m_root && eng::Node::treeChanges() == m_changes) return;
+    // The kinds stay, emptied, so that their lists keep what they had grown to.
+    for (Kind& kind : m_kinds) kind.nodes.clear();
     m_root = root;
-    m_changes = eng::Node::membershipChanges();
+    m_changes = eng::Node::treeChanges();
     ++m_walks;
     add(const_cast<eng::Node*>(root));
 }
 
 void TreeIndex::add(eng::Node* node) {
     const std::type_info* type = &typeid(*node);
-    // Siblings often share a type (tiles, enemies, spent stones): the last kind is tried first.
+    // Siblings often share a type (tiles, enemies): the last kind is tried first.
     if (m_lastKind >= m_kinds.size() || m_kinds[m_lastKind].type != type) {
-        const auto known = std::find_if(m_kinds.begin(), m_kinds.end(), [type](const Kind& each) { return each.type == type; });
-        m_lastKind = static_cast<std::size_t>(known - m_kinds.begin());
-        if (known == m_kinds.end()) m_kinds.push_back(Kind{type, {}});
+        const auto [known, isNew] = m_kindOf.try_emplace(type, m_kinds.size());
+        if (isNew) m_kinds.push_back(Kind{type, {}});
+        m_lastKind = known->second;
     }
     m_kinds[m_lastKind].nodes.push_back(node);
     for (eng::Node* child : node->getChildren()) add(child);

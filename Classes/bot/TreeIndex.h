@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/KnownCast.h"
@@ -32,7 +33,7 @@ private:
     };
 
     TreeIndex() = default;
-    /// The kinds of class `T`, as positions in `m_kinds`; looked up once for each walk.
+    /// The kinds of class `T` the last walk met, as positions in `m_kinds`; looked up once a walk.
     template <class T>
     const std::vector<std::size_t>& kindsOf();
     /// Brings the index up to the tree `node` belongs to, as it stands now.
@@ -45,6 +46,7 @@ private:
     const eng::Node* m_root = nullptr;
     unsigned long m_changes = 0;
     std::vector<Kind> m_kinds;
+    std::unordered_map<const std::type_info*, std::size_t> m_kindOf;
     std::size_t m_lastKind = 0;
     /// Counts the walks, so that what was learnt of the kinds of one walk is not used for another.
     unsigned long m_walks = 0;
@@ -57,7 +59,7 @@ const std::vector<std::size_t>& TreeIndex::kindsOf() {
     if (walk != m_walks) {
         kinds.clear();
         for (std::size_t kind = 0; kind < m_kinds.size(); ++kind)
-            if (eng::knownCast<T>(m_kinds[kind].nodes.front())) kinds.push_back(kind);
+            if (!m_kinds[kind].nodes.empty() && eng::knownCast<T>(m_kinds[kind].nodes.front())) kinds.push_back(kind);
         walk = m_walks;
     }
     return kinds;
@@ -77,12 +79,13 @@ T* TreeIndex::firstIn(eng::Node* node) {
 template <class T>
 std::vector<T*> TreeIndex::childrenOf(const eng::Node& parent) {
     cover(parent);
-    std::vector<eng::Node*> found;
+    std::vector<T*> children;
     for (const std::size_t kind : kindsOf<T>())
         for (eng::Node* each : m_kinds[kind].nodes)
-            if (each->getParent() == &parent) found.push_back(each);
-    std::sort(found.begin(), found.end(), [](const eng::Node* a, const eng::Node* b) { return eng::Node::isBeforeSibling(*a, *b); });
-    std::vector<T*> children;
-    for (eng::Node* each : found) children.push_back(eng::knownCast<T>(each));
+            if (each->getParent() == &parent) children.push_back(eng::knownCast<T>(each));
+    // Found kind by kind, and in each in the order of the last walk: usually in order already.
+    const auto inChildOrder = [](const T* a, const T* b) { return eng::Node::isBeforeSibling(*a, *b); };
+    if (!std::is_sorted(children.begin(), children.end(), inChildOrder))
+        std::sort(children.begin(), children.end(), inChildOrder);
     return children;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Classes/enemy/EnemyBullet.h"
+#include "Classes/enemy/MapObstacles.h"
 #include "Classes/shell/ActionKit.h"
 #include "Classes/shell/AnimationEngine.h"
 #include "Classes/shell/GameDirector.h"
@@ -37,7 +38,6 @@
 #include "engine/base/RefPtr.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
-#include "engine/base/KnownCast.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/RefPtr.h"
@@ -478,12 +478,10 @@ void Enemy::showDoorAppearCallback() {
 
 void Enemy::change_enemy_zorder_schedule(float /*dt*/) {
     if (!m_mySprite) return;
+    // Reordering the batch moves it among the map's children, never among the obstacles.
+    const std::vector<const eng::Node*>& obstacles = MapObstacles::of(*m_gameMap);
+    if (obstacles.empty()) return;
     const eng::Rect mine = m_mySprite->getBoundingBox();
-    // The obstacles are picked out first: reordering the batch moves it among the map's
-    // children, and the obstacles are a few of hundreds.
-    std::vector<const eng::Node*> obstacles;
-    for (const eng::Node* child : m_gameMap->getChildren())
-        if (child->getTag() == kObstacleTag && eng::knownCast<const eng::Sprite>(child)) obstacles.push_back(child);
     for (const eng::Node* child : obstacles) {
         const eng::Rect obstacle = child->getBoundingBox();
         if (!obstacle.intersectsRect(mine)) continue;
