@@ -54,11 +54,14 @@ double peakMiB() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-// Services, saves and the first scene, once per process, as the game's start makes them.
-void startTheGame() {
+// Services, saves and the first scene, once per process, as the game's start makes them: an
+// undrawn start, as `vorn --no-draw`'s, reads only the pictures' sizes. The undrawn and the drawn
+// runs thus each want a process of their own (bench/run gives them that).
+void startTheGame(bool drawn) {
     static bool started = false;
     if (started) return;
     started = true;
+    eng::Texture2D::setDecodeOnFirstUse(!drawn);
     SDL_Init(0);
     IMG_Init(IMG_INIT_PNG);
     const std::filesystem::path saves = std::filesystem::temp_directory_path() / "vorn-bench-level-run";
@@ -92,7 +95,7 @@ struct Run {
 
 // The bot plays the level from its scene's first frame to its result popup.
 Run playLevel(int level, eng::Renderer* renderer) {
-    startTheGame();
+    startTheGame(renderer != nullptr);
     eng::Director& director = eng::Director::shared();
     director.reset();
     director.setAnimationInterval(1.0 / 45.0);
@@ -114,13 +117,18 @@ Run playLevel(int level, eng::Renderer* renderer) {
         for (const InputEvent& event : bot.play(frame)) feed.deliver(event);
         // As `vorn --autoplay` ends: at the result popup, or at the all-clear picture of 1-16.
         if (bot.isDone() || RunBench::levelRunIsOver(RunBench::kSecondsAfterEndForTheBot)) break;
+        if (!renderer) {
+            // Only the whole undrawn run is timed: reading the thread's clock costs about what a
+            // quiet undrawn frame does.
+            director.step(dt);
+            run.frames = frame;
+            continue;
+        }
         const double start = threadMs();
         director.step(dt);
         const double stepped = threadMs();
-        if (renderer) {
-            director.drawScene();
-            eng::TextureCache::shared().decodeOneWaiting();  // as the host does after a drawn frame
-        }
+        director.drawScene();
+        eng::TextureCache::shared().decodeOneWaiting();  // as the host does after a drawn frame
         const double drawn = threadMs();
         run.frames = frame;
         run.updateMs += stepped - start;

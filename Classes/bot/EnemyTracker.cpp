@@ -9,6 +9,13 @@ float lengthOf(eng::Point v) { return std::hypot(v.x, v.y); }
 
 float dot(eng::Point a, eng::Point b) { return a.x * b.x + a.y * b.y; }
 
+// A road holds hundreds of points: those plainly out of reach are passed over on the squared
+// length, with room to spare for its rounding, and only the others are measured.
+bool isWithin(eng::Point v, float reach) {
+    if (dot(v, v) > 2 * reach * reach) return false;
+    return lengthOf(v) <= reach;
+}
+
 // A trail too short to show a turn teaches nothing about the road.
 constexpr std::size_t kShortestRoad = 4;
 
@@ -17,6 +24,7 @@ constexpr std::size_t kShortestRoad = 4;
 void EnemyTracker::see(const std::vector<FieldSight::Enemy>& enemies) {
     std::vector<Watched> watched;
     m_tracks.clear();
+    m_roadsFound.clear();
     for (const FieldSight::Enemy& enemy : enemies) {
         Watched seen;
         seen.id = enemy.id;
@@ -48,23 +56,30 @@ void EnemyTracker::keepRoad(std::vector<eng::Point> trail) {
     if (m_roads.size() > kRoadsKept) m_roads.pop_front();
 }
 
+EnemyTracker::OnRoad EnemyTracker::roadOf(const Track& track) const {
+    const auto same = [&track](const std::pair<Track, OnRoad>& found) {
+        const Track& seen = found.first;
+        return seen.id == track.id && seen.at == track.at && seen.velocity == track.velocity;
+    };
+    const auto known = std::find_if(m_roadsFound.begin(), m_roadsFound.end(), same);
+    if (known != m_roadsFound.end()) return known->second;
+    m_roadsFound.emplace_back(track, findRoad(track));
+    return m_roadsFound.back().second;
+}
+
 // The newest road that passes close by going the enemy's way, and the nearest of its points.
-const std::vector<eng::Point>* EnemyTracker::roadOf(const Track& track, std::size_t& at) const {
+EnemyTracker::OnRoad EnemyTracker::findRoad(const Track& track) const {
     for (auto road = m_roads.rbegin(); road != m_roads.rend(); ++road) {
         for (std::size_t i = 0; i + 1 < road->size(); ++i) {
             const eng::Point step = (*road)[i + 1] - (*road)[i];
-            if (lengthOf(track.at - (*road)[i]) <= kOnRoad && dot(step, track.velocity) > 0) {
-                at = i;
-                return &*road;
-            }
+            if (isWithin(track.at - (*road)[i], kOnRoad) && dot(step, track.velocity) > 0) return OnRoad{&*road, i};
         }
     }
-    return nullptr;
+    return OnRoad{};
 }
 
 eng::Point EnemyTracker::ahead(const Track& track, float frames) const {
-    std::size_t at = 0;
-    const std::vector<eng::Point>* road = roadOf(track, at);
+    const auto [road, at] = roadOf(track);
     if (!road) return track.at + track.velocity * frames;
     float left = lengthOf(track.velocity) * frames;
     eng::Point here = track.at;

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <deque>
+#include <utility>
 #include <vector>
 
 #include "Classes/bot/FieldSight.h"
@@ -42,13 +44,22 @@ private:
         std::vector<eng::Point> trail;
     };
 
+    /// A road and the index of the point of it an enemy has reached.
+    struct OnRoad {
+        const std::vector<eng::Point>* road = nullptr;
+        std::size_t at = 0;
+    };
+
     void keepRoad(std::vector<eng::Point> trail);
-    /// The road `track` walks and the index of the road's point it has reached; null when none.
-    const std::vector<eng::Point>* roadOf(const Track& track, std::size_t& at) const;
+    /// The road `track` walks; no road when none. Remembered until the next `see`: the aim asks
+    /// about the same tracks many times a frame.
+    OnRoad roadOf(const Track& track) const;
+    OnRoad findRoad(const Track& track) const;
 
     /// In the order they were seen last frame, never by address: the roads of enemies gone in the
     /// same frame are kept in an order that does not depend on where their sprites were allocated.
     std::vector<Watched> m_watched;
     std::vector<Track> m_tracks;
     std::deque<std::vector<eng::Point>> m_roads;
+    mutable std::vector<std::pair<Track, OnRoad>> m_roadsFound;
 };

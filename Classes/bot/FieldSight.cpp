@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Classes/bot/ScreenTaps.h"
+#include "Classes/bot/TreeIndex.h"
 #include "Classes/hud/GameWorldScene.h"
 #include "Classes/enemy/EnemyBullet.h"
 #include "Classes/objects/Gear4FlyBirds.h"
@@ -13,6 +14,7 @@
 #include "Classes/world/GameWorldLayer.h"
 #include "engine/base/Array.h"
 #include "engine/base/KnownCast.h"
+#include "engine/core/TagLookup.h"
 #include "engine/graphics/LabelAtlas.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteBatchNode.h"
@@ -31,33 +33,48 @@ constexpr float kOnPadTolerance = 0.5f;
 
 bool isShowing(const eng::Node& node) { return ScreenTaps::isDrawn(node) && node.getDisplayedOpacity() >= kSolidOpacity; }
 
+// Where the nodes under one parent show on the screen: the enemies share their batch, the flyers
+// and props the map, so each parent's way onto the screen is worked out once a look.
+class ScreenSpace {
+public:
+    eng::Point of(const eng::Node& node, eng::Point inParent) {
+        const eng::Node* parent = node.getParent();
+        if (!parent) return inParent;
+        if (parent != m_parent) {
+            m_parent = parent;
+            m_toScreen = parent->nodeToWorldTransform();
+        }
+        return m_toScreen.apply(inParent);
+    }
+
+private:
+    const eng::Node* m_parent = nullptr;
+    eng::AffineTransform m_toScreen;
+};
+
 // The centre of what a node draws, on the screen.
-eng::Point centreOnScreen(const eng::Node& node) {
+eng::Point centreOnScreen(const eng::Node& node, ScreenSpace& space) {
     const eng::Rect box = node.getBoundingBox();
-    const eng::Point centre(box.midX(), box.midY());
-    return node.getParent() ? node.getParent()->convertToWorldSpace(centre) : centre;
+    return space.of(node, eng::Point(box.midX(), box.midY()));
 }
 
 // What a node draws, on the screen.
-eng::Rect boxOnScreen(const eng::Node& node) {
+eng::Rect boxOnScreen(const eng::Node& node, ScreenSpace& space) {
     const eng::Rect box = node.getBoundingBox();
     if (!node.getParent()) return box;
-    const eng::Point low = node.getParent()->convertToWorldSpace(eng::Point(box.minX(), box.minY()));
-    const eng::Point high = node.getParent()->convertToWorldSpace(eng::Point(box.maxX(), box.maxY()));
+    const eng::Point low = space.of(node, eng::Point(box.minX(), box.minY()));
+    const eng::Point high = space.of(node, eng::Point(box.maxX(), box.maxY()));
     return eng::Rect(low, eng::Size(high.x - low.x, high.y - low.y));
 }
 
-eng::Point onScreen(const eng::Node& node) {
-    return node.getParent() ? node.getParent()->convertToWorldSpace(node.getPosition()) : node.getPosition();
-}
+eng::Point onScreen(const eng::Node& node, ScreenSpace& space) { return space.of(node, node.getPosition()); }
 
-void addInkBlots(const GameWorldLayer& world, FieldSight& sight) {
+void addInkBlots(const GameWorldLayer& world, FieldSight& sight, ScreenSpace& space) {
     const eng::Node* map = world.getTiledMap();
     if (!map) return;
-    for (const eng::Node* child : map->getChildren()) {
-        const auto* ink = eng::knownCast<const Gear4Ink>(child);
-        const eng::Sprite* blot = ink && ink->isActive() ? ink->getBlotSprite() : nullptr;
-        if (blot && ScreenTaps::isDrawn(*blot)) sight.inkBlots.push_back(boxOnScreen(*blot));
+    for (const Gear4Ink* ink : TreeIndex::shared().childrenOf<Gear4Ink>(*map)) {
+        const eng::Sprite* blot = ink->isActive() ? ink->getBlotSprite() : nullptr;
+        if (blot && ScreenTaps::isDrawn(*blot)) sight.inkBlots.push_back(boxOnScreen(*blot, space));
     }
 }
 
@@ -67,12 +84,12 @@ bool isUnderInk(const FieldSight& sight, eng::Point at) {
     return false;
 }
 
-void addEnemies(const GameWorldLayer& world, FieldSight& sight) {
+void addEnemies(const GameWorldLayer& world, FieldSight& sight, ScreenSpace& space) {
     const eng::SpriteBatchNode* batch = world.getEnemyBatch();
     if (!batch) return;
     for (const eng::Node* sprite : batch->getChildren()) {
         if (!isShowing(*sprite) || std::abs(sprite->getRotation()) > kMostLean) continue;
-        const eng::Point at = centreOnScreen(*sprite);
+        const eng::Point at = centreOnScreen(*sprite, space);
         if (!isUnderInk(sight, at)) sight.enemies.push_back({sprite, at});
     }
 }
@@ -88,43 +105,44 @@ bool carriesCoins(const eng::Sprite& bird) {
 }
 
 // Fireballs and birds stand in the map beside the enemies' batch.
-void addFlyers(const GameWorldLayer& world, FieldSight& sight) {
-    for (eng::Node* child : world.getTiledMap()->getChildren()) {
-        if (auto* fireball = eng::knownCast<EnemyBullet>(child)) {
-            const eng::Sprite* sprite = fireball->getBindSprite();
-            if (sprite && isShowing(*sprite)) sight.fireballs.push_back({sprite, centreOnScreen(*sprite)});
-        } else if (auto* bird = eng::knownCast<Gear4FlyBirds>(child)) {
-            const eng::Sprite* sprite = bird->getBindSprite();
-            if (sprite && !bird->isDead() && isShowing(*sprite) && carriesCoins(*sprite))
-                sight.payingBirds.push_back({sprite, centreOnScreen(*sprite)});
-        }
+void addFlyers(const GameWorldLayer& world, FieldSight& sight, ScreenSpace& space) {
+    const eng::Node& map = *world.getTiledMap();
+    for (EnemyBullet* fireball : TreeIndex::shared().childrenOf<EnemyBullet>(map)) {
+        const eng::Sprite* sprite = fireball->getBindSprite();
+        if (sprite && isShowing(*sprite)) sight.fireballs.push_back({sprite, centreOnScreen(*sprite, space)});
+    }
+    for (Gear4FlyBirds* bird : TreeIndex::shared().childrenOf<Gear4FlyBirds>(map)) {
+        const eng::Sprite* sprite = bird->getBindSprite();
+        if (sprite && !bird->isDead() && isShowing(*sprite) && carriesCoins(*sprite))
+            sight.payingBirds.push_back({sprite, centreOnScreen(*sprite, space)});
     }
 }
 
-void addProps(const GameWorldLayer& world, FieldSight& sight) {
+void addProps(const GameWorldLayer& world, FieldSight& sight, ScreenSpace& space) {
     const eng::Array* standing = world.getGearArray();
     for (std::size_t i = 0; standing && i < standing->count(); ++i) {
         Gear4Wall* prop = standing->objectAtIndexAs<Gear4Wall>(i);
         if (!prop || !prop->getBindSprite() || !isShowing(*prop->getBindSprite())) continue;
-        sight.props.push_back(centreOnScreen(*prop->getBindSprite()));
-        sight.propBoxes.push_back(boxOnScreen(*prop->getBindSprite()));
+        sight.props.push_back(centreOnScreen(*prop->getBindSprite(), space));
+        sight.propBoxes.push_back(boxOnScreen(*prop->getBindSprite(), space));
     }
 }
 
-void addThrowMarker(const GameWorldLayer& world, FieldSight& sight) {
+void addThrowMarker(const GameWorldLayer& world, FieldSight& sight, ScreenSpace& space) {
+    static eng::TagLookup markers(SpringBase::kTargetMarkerTag);
     const eng::Node* map = world.getTiledMap();
-    const eng::Node* marker = map ? map->getChildByTag(SpringBase::kTargetMarkerTag) : nullptr;
-    if (marker && ScreenTaps::isDrawn(*marker)) sight.throwMarker = onScreen(*marker);
+    const eng::Node* marker = map ? markers.childOf(*map) : nullptr;
+    if (marker && ScreenTaps::isDrawn(*marker)) sight.throwMarker = onScreen(*marker, space);
 }
 
-void addSlingshot(const SpringBase& slingshot, FieldSight& sight) {
+void addSlingshot(const SpringBase& slingshot, FieldSight& sight, ScreenSpace& space) {
     const eng::Sprite* pad = slingshot.getShotterSprite();
-    sight.pad = onScreen(*pad);
+    sight.pad = onScreen(*pad, space);
     const auto& queue = slingshot.getStoneQueue();
     if (queue.empty()) return;
     const eng::Sprite& stone = *queue.front();
-    sight.stoneOffset = onScreen(stone) - sight.pad;
-    const eng::Point rest = onScreen(*slingshot.getBaseSprite());
+    sight.stoneOffset = onScreen(stone, space) - sight.pad;
+    const eng::Point rest = onScreen(*slingshot.getBaseSprite(), space);
     const bool padAtRest = std::hypot(sight.pad.x - rest.x, sight.pad.y - rest.y) <= kOnPadTolerance;
     const eng::Point gap = sight.stoneOffset - SpringBase::kLoadedOffset;
     sight.stoneReady = padAtRest && isShowing(stone) && std::hypot(gap.x, gap.y) <= kOnPadTolerance;
@@ -136,14 +154,15 @@ std::optional<FieldSight> FieldSight::of(const GameWorldScene& scene) {
     const GameWorldLayer* world = scene.getWorldLayer();
     if (!world || !world->getSpringBase()) return std::nullopt;
     FieldSight sight;
-    addInkBlots(*world, sight);
-    addEnemies(*world, sight);
-    addProps(*world, sight);
-    addFlyers(*world, sight);
-    addSlingshot(*world->getSpringBase(), sight);
-    addThrowMarker(*world, sight);
+    ScreenSpace space;
+    addInkBlots(*world, sight, space);
+    addEnemies(*world, sight, space);
+    addProps(*world, sight, space);
+    addFlyers(*world, sight, space);
+    addSlingshot(*world->getSpringBase(), sight, space);
+    addThrowMarker(*world, sight, space);
     Gear4Vorn* vorn = world->getVorn();
-    sight.vorn = vorn && vorn->getBindSprite() ? centreOnScreen(*vorn->getBindSprite()) : sight.pad;
+    sight.vorn = vorn && vorn->getBindSprite() ? centreOnScreen(*vorn->getBindSprite(), space) : sight.pad;
     if (const eng::LabelAtlas* life = vorn ? vorn->getLifeLabel() : nullptr; life && ScreenTaps::isDrawn(*life))
         sight.vornLife = ScreenTaps::numberOn(life->getString());
     return sight;

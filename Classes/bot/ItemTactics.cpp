@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "Classes/bot/ScreenTaps.h"
 #include "Classes/hud/GameWorldScene.h"
+#include "engine/base/KnownCast.h"
 #include "engine/graphics/LabelAtlas.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
@@ -29,7 +31,7 @@ int tagOf(Tool tool) {
 // The tool's button as it shows: drawn, and not greyed.
 const eng::MenuItem* shownButton(const GameWorldScene& level, Tool tool) {
     const eng::Menu* menu = level.getHudMenu();
-    const auto* button = menu ? dynamic_cast<const eng::MenuItem*>(menu->getChildByTag(tagOf(tool))) : nullptr;
+    const auto* button = menu ? eng::knownCast<const eng::MenuItem>(menu->getChildByTag(tagOf(tool))) : nullptr;
     return button && ScreenTaps::isDrawn(*button) && button->isEnabled() ? button : nullptr;
 }
 
@@ -65,7 +67,9 @@ ItemTactics::Situation ItemTactics::look(const GameWorldScene& level, const Fiel
     for (const FieldSight::Enemy& enemy : sight.enemies)
         if (std::hypot(enemy.at.x - sight.vorn.x, enemy.at.y - sight.vorn.y) <= kNear) ++situation.enemiesNear;
     situation.rolled = m_rolled;
-    for (const Tool tool : {Tool::Heart, Tool::Ice, Tool::Shake, Tool::Mystery}) {
+    constexpr Tool kTools[] = {Tool::Heart, Tool::Ice, Tool::Shake, Tool::Mystery};
+    situation.ready.reserve(std::size(kTools));
+    for (const Tool tool : kTools) {
         // A roll waiting is used whatever the count says; otherwise a tool with none left does nothing.
         const bool waitingRoll = tool == Tool::Mystery && m_rolled;
         if (shownButton(level, tool) && (waitingRoll || countOn(level, tool) > 0)) situation.ready.push_back(tool);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "Classes/bot/TreeIndex.h"
 #include "Classes/hud/CardIntroLayer.h"
 #include "Classes/hud/EnemyCard.h"
 #include "Classes/hud/GuideLayer.h"
@@ -107,9 +108,8 @@ std::optional<eng::Point> ScreenTaps::cardToTake(eng::Node* level) {
     }
     std::optional<eng::Point> faceDown;
     float fromMiddle = kScreenWidth;
-    for (eng::Node* child : level->getChildren()) {
-        const auto* card = dynamic_cast<Reward4Card*>(child);
-        if (!card || !isDrawn(*card)) continue;
+    for (const Reward4Card* card : TreeIndex::shared().childrenOf<Reward4Card>(*level)) {
+        if (!isDrawn(*card)) continue;
         const eng::Rect box = card->getBoundingBox();
         const eng::Point centre = level->convertToWorldSpace(eng::Point(box.midX(), box.midY()));
         if (card->isFaceUp()) return centre;

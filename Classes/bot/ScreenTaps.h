@@ -2,8 +2,8 @@
 #include <optional>
 #include <string>
 
+#include "Classes/bot/TreeIndex.h"
 #include "engine/base/Geometry.h"
-#include "engine/base/KnownCast.h"
 #include "engine/core/Node.h"
 
 namespace eng {
@@ -69,13 +69,9 @@ public:
     static constexpr const char* kExplanationOkButton = "Button_queding";
 };
 
-// The bot looks for its lessons' and cards' layers through the whole tree every frame: a cast
-// that remembers each type's answer keeps that to a few comparisons a node.
+// The bot looks for its lessons' and cards' layers through the whole tree several times a frame:
+// the index walks it only after nodes came or went.
 template <class T>
 T* ScreenTaps::findIn(eng::Node* node) {
-    if (!node) return nullptr;
-    if (T* found = eng::knownCast<T>(node)) return found;
-    for (eng::Node* child : node->getChildren())
-        if (T* found = findIn<T>(child)) return found;
-    return nullptr;
+    return TreeIndex::shared().firstIn<T>(node);
 }

@@ -4,6 +4,7 @@
 
 #include "Classes/bot/ScreenTaps.h"
 #include "Classes/hud/GameWorldScene.h"
+#include "engine/base/KnownCast.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
@@ -25,7 +26,7 @@ struct SlotSeen {
 SlotSeen lookAt(const GameWorldScene& level, int tag) {
     SlotSeen slot;
     const eng::Menu* menu = level.getHudMenu();
-    slot.button = menu ? dynamic_cast<const eng::MenuItemSprite*>(menu->getChildByTag(tag)) : nullptr;
+    slot.button = menu ? eng::knownCast<const eng::MenuItemSprite>(menu->getChildByTag(tag)) : nullptr;
     if (!slot.button || !ScreenTaps::isDrawn(*slot.button)) {
         slot.button = nullptr;
         return slot;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Classes/enemy/EnemyBullet.h"
+#include "Classes/enemy/MapObstacles.h"
 #include "Classes/shell/ActionKit.h"
 #include "Classes/shell/AnimationEngine.h"
 #include "Classes/shell/GameDirector.h"
@@ -477,9 +478,11 @@ void Enemy::showDoorAppearCallback() {
 
 void Enemy::change_enemy_zorder_schedule(float /*dt*/) {
     if (!m_mySprite) return;
+    // Reordering the batch moves it among the map's children, never among the obstacles.
+    const std::vector<const eng::Node*>& obstacles = MapObstacles::of(*m_gameMap);
+    if (obstacles.empty()) return;
     const eng::Rect mine = m_mySprite->getBoundingBox();
-    for (eng::Node* child : std::vector<eng::Node*>(m_gameMap->getChildren())) {
-        if (child->getTag() != kObstacleTag || !dynamic_cast<eng::Sprite*>(child)) continue;
+    for (const eng::Node* child : obstacles) {
         const eng::Rect obstacle = child->getBoundingBox();
         if (!obstacle.intersectsRect(mine)) continue;
         const int z = mine.minY() >= obstacle.minY() ? child->getZOrder() - 1 : child->getZOrder() + 1;

@@ -115,7 +115,11 @@ bool Stone::init(eng::TMXTiledMap* map, const GameUserInfo& info, PhysicsWorld* 
 }
 
 void Stone::destory() {
-    if (m_bindSprite) m_bindSprite->setVisible(false);
+    if (!m_bindSprite) return;
+    m_bindSprite->setVisible(false);
+    // Hidden for good: its spin, glow and flames would turn unseen to the end of the level.
+    m_bindSprite->stopAllActions();
+    for (eng::Node* child : m_bindSprite->getChildren()) child->stopAllActions();
 }
 
 void Stone::DamageD(int /*damage*/, DAMAGE_TYPE /*type*/, float /*value*/) { m_isDead = true; }

@@ -8,6 +8,7 @@
 #include "Classes/objects/GearEnity.h"
 #include "Classes/world/PhysicsUnits.h"
 #include "Classes/world/PhysicsWorld.h"
+#include "engine/base/KnownCast.h"
 #include "engine/graphics/Sprite.h"
 
 namespace {
@@ -33,7 +34,7 @@ bool hasLeftMap(const eng::Sprite& sprite, eng::Size map) {
 
 // A rolling log whose body has gone below the map's bottom edge: it rolled past unhit.
 Gear4Wall* logRolledOff(b2Body& body, GearEnity* entity) {
-    auto* log = dynamic_cast<Gear4Wall*>(entity);
+    auto* log = eng::knownCast<Gear4Wall>(entity);
     if (!log || body.GetType() != b2_staticBody || log->getRollingMark() != Gear4Wall::kRollingMark ||
         log->getUserInfo().kind != USERINFO_ROLLING_LOG)
         return nullptr;

@@ -20,6 +20,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
+#include "engine/core/TagLookup.h"
 #include "engine/events/AccelerometerDelegate.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/graphics/Sprite.h"
@@ -90,7 +91,8 @@ void GameWorldLayer::steerBlackHole(const eng::Acceleration& acceleration) {
 }
 
 void GameWorldLayer::swallowIntoBlackHole() {
-    const eng::Node* hole = m_tiledMap->getChildByTag(kBlackHoleTag);
+    static eng::TagLookup holes(kBlackHoleTag);
+    const eng::Node* hole = holes.childOf(*m_tiledMap);
     if (!hole) return;
     const eng::Rect mouth = hole->getBoundingBox();
     std::vector<Enemy*> swallowed;

@@ -5,6 +5,7 @@
 
 #include "engine/actions/Animation.h"
 #include "engine/actions/FrameDisplay.h"
+#include "engine/base/KnownCast.h"
 #include "engine/base/Log.h"
 #include "engine/core/Node.h"
 
@@ -25,7 +26,7 @@ Animate::~Animate() = default;
 
 void Animate::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    m_display = dynamic_cast<FrameDisplay*>(target);
+    m_display = knownCast<FrameDisplay>(target);
     if (!m_display) logOnce("Animate: the target cannot show sprite frames");
     m_originalFrame = m_display ? m_display->getDisplayFrame() : nullptr;
     m_shownIndex = -1;

@@ -12,6 +12,7 @@ namespace {
 // Arrival order across the whole program: it breaks ties between children of equal z.
 unsigned long g_nextArrival = 0;
 long g_liveNodes = 0;
+unsigned long g_treeChanges = 0;
 
 constexpr float kDegreesToRadians = 3.14159265358979323846f / 180.0f;
 
@@ -30,10 +31,13 @@ Node::Node() { ++g_liveNodes; }
 
 long Node::liveCount() { return g_liveNodes; }
 
+unsigned long Node::treeChanges() { return g_treeChanges; }
+
 bool Node::init() { return true; }
 
 Node::~Node() {
     --g_liveNodes;
+    ++g_treeChanges;
     for (Node* child : m_children) {
         child->m_parent = nullptr;
         child->release();
@@ -63,6 +67,7 @@ void Node::addChild(Node* child, int z, int tag) {
     child->retain();
     child->m_tag = tag;
     child->m_parent = this;
+    ++g_treeChanges;
     insertChild(child, z);
     if (m_running) {
         child->onEnter();
@@ -86,6 +91,7 @@ void Node::removeChild(Node* child, bool cleanup) {
         return;
     }
     m_children.erase(it);
+    ++g_treeChanges;
     detachChild(child, cleanup);
 }
 
@@ -107,6 +113,7 @@ void Node::removeChildByTag(int tag, bool cleanup) {
 void Node::removeAllChildren(bool cleanup) {
     std::vector<Node*> leaving;
     leaving.swap(m_children);
+    ++g_treeChanges;
     for (Node* child : leaving) detachChild(child, cleanup);
 }
 
@@ -114,6 +121,11 @@ void Node::removeFromParent() { removeFromParentAndCleanup(true); }
 
 void Node::removeFromParentAndCleanup(bool cleanup) {
     if (m_parent) m_parent->removeChild(this, cleanup);
+}
+
+void Node::setTag(int tag) {
+    m_tag = tag;
+    ++g_treeChanges;
 }
 
 Node* Node::getChildByTag(int tag) const {
@@ -162,10 +174,15 @@ Point Node::getAnchorPointInPoints() const {
 AffineTransform Node::nodeToParentTransform() const {
     const Point anchor = getAnchorPointInPoints();
     const Point origin = m_ignoreAnchorForPosition ? m_position + anchor : m_position;
-    return AffineTransform::translation(-anchor.x, -anchor.y)
-        .then(AffineTransform::scaling(m_scaleX, m_scaleY))
-        .then(AffineTransform::rotation(-m_rotation * kDegreesToRadians))
-        .then(AffineTransform::translation(origin.x, origin.y));
+    const AffineTransform scaled =
+        AffineTransform::translation(-anchor.x, -anchor.y).then(AffineTransform::scaling(m_scaleX, m_scaleY));
+    // A turn by zero leaves every finite entry of the scaled transform as it is, to the bit (its
+    // sine's zeros only ever add to zeros), so most nodes, which never turn, skip it.
+    const bool unturned = m_rotation == 0 && std::isfinite(scaled.a) && std::isfinite(scaled.d) &&
+                          std::isfinite(scaled.tx) && std::isfinite(scaled.ty);
+    const AffineTransform turned =
+        unturned ? scaled : scaled.then(AffineTransform::rotation(-m_rotation * kDegreesToRadians));
+    return turned.then(AffineTransform::translation(origin.x, origin.y));
 }
 
 AffineTransform Node::parentToNodeTransform() const { return nodeToParentTransform().inverted(); }

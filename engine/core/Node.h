@@ -28,6 +28,10 @@ public:
     /// Nodes alive in the process right now (in a scene or not); a count that keeps rising from
     /// one level to the next is a leak.
     static long liveCount();
+    /// Counts, program-wide, every node that joined or left a parent, took a new tag or was
+    /// destroyed (not reorders among siblings): what a search of a tree found by type or tag is
+    /// still all there is to find while this stays the same.
+    static unsigned long treeChanges();
     virtual bool init();
     ~Node() override;
 
@@ -44,6 +48,11 @@ public:
     virtual void removeAllChildren(bool cleanup = true);
     void removeFromParent();
     void removeFromParentAndCleanup(bool cleanup);
+    /// Whether `a` comes before `b` among the children of the parent they share (by z, then
+    /// arrival), without searching the children.
+    static bool isBeforeSibling(const Node& a, const Node& b) {
+        return a.m_zOrder != b.m_zOrder ? a.m_zOrder < b.m_zOrder : a.m_arrival < b.m_arrival;
+    }
     /// First child with the tag in child order, or null.
     Node* getChildByTag(int tag) const;
     const std::vector<Node*>& getChildren() const { return m_children; }
@@ -54,7 +63,7 @@ public:
     /// Same as the parent's reorderChild(this, z); without a parent it only stores z.
     void setZOrder(int z);
     int getZOrder() const { return m_zOrder; }
-    void setTag(int tag) { m_tag = tag; }
+    void setTag(int tag);
     int getTag() const { return m_tag; }
 
     // --- geometry (parent space unless stated) -----------------------------------------------
