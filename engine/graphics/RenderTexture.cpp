@@ -37,12 +37,21 @@ bool RenderTexture::init(int widthPixels, int heightPixels) {
     if (!Node::init()) return false;
     m_texture = Texture2D::createBlank(widthPixels, heightPixels);
     if (!m_texture) return false;
-    m_renderer = std::make_unique<SoftwareRenderer>(m_texture->getSurface(), Director::shared().getWinSize());
-    if (!m_renderer->isValid()) return false;
-    m_renderer->setRowsBottomUp(true);
-    m_renderer->setClearColor(Color4B{0, 0, 0, 0});  // keeps what is there: drawing adds to the picture
     setContentSize(m_texture->getContentSize());
     return true;
+}
+
+// Made only when the director's renderer cannot draw into the picture. Its SDL renderer draws
+// into the picture's surface by pointer, so the pixels stay where they are from then on.
+SoftwareRenderer* RenderTexture::ownRenderer() {
+    if (m_renderer) return m_renderer.get();
+    m_texture->keepPixelsInPlace();
+    auto renderer = std::make_unique<SoftwareRenderer>(m_texture->getSurface(), Director::shared().getWinSize());
+    if (!renderer->isValid()) return nullptr;
+    renderer->setRowsBottomUp(true);
+    renderer->setClearColor(Color4B{0, 0, 0, 0});  // keeps what is there: drawing adds to the picture
+    m_renderer = std::move(renderer);
+    return m_renderer.get();
 }
 
 void RenderTexture::clear(Color4B color) {
@@ -56,8 +65,8 @@ void RenderTexture::setPicturesUnseen(bool unseen) { g_picturesUnseen = unseen; 
 bool RenderTexture::arePicturesUnseen() { return g_picturesUnseen; }
 
 Renderer& RenderTexture::begin() {
+    static NullRenderer nowhere;
     if (g_picturesUnseen) {
-        static NullRenderer nowhere;
         nowhere.beginFrame();
         return nowhere;
     }
@@ -70,9 +79,14 @@ Renderer& RenderTexture::begin() {
         m_borrowed->beginFrame();
         return *m_borrowed;
     }
-    m_renderer->setPixelsPerPoint(scaleX, scaleY);
-    m_renderer->beginFrame();
-    return *m_renderer;
+    SoftwareRenderer* own = ownRenderer();
+    if (!own) {
+        nowhere.beginFrame();
+        return nowhere;
+    }
+    own->setPixelsPerPoint(scaleX, scaleY);
+    own->beginFrame();
+    return *own;
 }
 
 void RenderTexture::end() {
@@ -81,7 +95,7 @@ void RenderTexture::end() {
         m_borrowed->endFrame();
         m_borrowed->endOffscreen();
         m_borrowed = nullptr;
-    } else {
+    } else if (m_renderer) {
         m_renderer->endFrame();
     }
     m_texture->markChanged();

@@ -55,6 +55,9 @@ protected:
     friend T* createAutoreleased(Args&&... args);
 
 private:
+    /// The renderer of the picture's own, made on first need; null when SDL cannot make one.
+    SoftwareRenderer* ownRenderer();
+
     RefPtr<Texture2D> m_texture;
     std::unique_ptr<SoftwareRenderer> m_renderer;
     SdlRenderer* m_borrowed = nullptr;  // the director's, between begin and end

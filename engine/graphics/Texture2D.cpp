@@ -33,6 +33,15 @@ SDL_Surface* toRgba(SDL_Surface* surface) {
     return SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
 }
 
+// Both RGBA32 of the same size.
+void copyRows(const SDL_Surface& from, SDL_Surface& to) {
+    const auto rowBytes = static_cast<std::size_t>(from.w) * 4;
+    for (int y = 0; y < from.h; ++y) {
+        std::memcpy(static_cast<std::uint8_t*>(to.pixels) + static_cast<std::ptrdiff_t>(y) * to.pitch,
+                    static_cast<const std::uint8_t*>(from.pixels) + static_cast<std::ptrdiff_t>(y) * from.pitch, rowBytes);
+    }
+}
+
 // Far beyond any picture of the game (its sheets are 1024 wide), small enough that decoding
 // one can never exhaust memory.
 constexpr std::uint32_t kMaxPictureSide = 4096;
@@ -157,6 +166,47 @@ void Texture2D::decodeNow() const {
     }
     m_surface = rgba;
     g_liveTextureBytes += pixelBytes(m_surface);
+}
+
+bool Texture2D::movePixelsTo(void* memory, int pitch) const {
+    if (m_pixelsElsewhere || m_pixelsInPlace || !memory || !getSurface()) return false;
+    SDL_Surface* view =
+        SDL_CreateRGBSurfaceWithFormatFrom(memory, m_width, m_height, 32, pitch, SDL_PIXELFORMAT_RGBA32);
+    if (!view) return false;
+    copyRows(*m_surface, *view);
+    replaceSurface(view);
+    m_pixelsElsewhere = true;
+    return true;
+}
+
+void Texture2D::takePixelsBack() const {
+    if (!m_pixelsElsewhere) return;
+    m_pixelsElsewhere = false;
+    // A picture as its file has it is decoded again when next asked for (a renderer that goes at
+    // the end of a run would otherwise copy back every picture it drew).
+    if (!m_path.empty() && m_version == 0) {
+        replaceSurface(nullptr);
+        return;
+    }
+    SDL_Surface* own = SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (own) {
+        copyRows(*m_surface, *own);
+    } else {
+        // A picture from a file decodes again on its next use; a made one is lost.
+        log("Texture2D: no memory to take back the pixels of %s", m_path.empty() ? "a made picture" : m_path.c_str());
+    }
+    replaceSurface(own);
+}
+
+void Texture2D::keepPixelsInPlace() {
+    takePixelsBack();
+    m_pixelsInPlace = true;
+}
+
+void Texture2D::replaceSurface(SDL_Surface* surface) const {
+    g_liveTextureBytes += pixelBytes(surface) - pixelBytes(m_surface);
+    SDL_FreeSurface(m_surface);
+    m_surface = surface;
 }
 
 Texture2D* Texture2D::createWithSurface(SDL_Surface* surface) {

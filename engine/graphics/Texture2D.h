@@ -12,7 +12,8 @@ namespace eng {
 
 /// An image in memory, kept as CPU pixels (RGBA, 8 bits each, straight alpha) so that headless
 /// runs need no window; each renderer uploads it on first use. Row 0 is the top of the image and
-/// texture coordinate v grows downwards.
+/// texture coordinate v grows downwards. A software renderer may keep the pixels for it (see
+/// `movePixelsTo`), so that a picture drawn in software is held once, not twice.
 class Texture2D : public Ref {
 public:
     /// Decodes the PNG found for `name` through the file search paths. A missing or corrupt file,
@@ -41,8 +42,25 @@ public:
     /// Writes one pixel (nothing outside the image); call `markChanged` when done writing.
     void setPixelAt(int x, int y, Color4B color);
     /// The pixels, RGBA32; the surface stays owned by the texture. Call `markChanged` after
-    /// writing into it so that renderers upload it again.
+    /// writing into it so that renderers upload it again. Keep the pointer no longer than the
+    /// call at hand: it changes when the pixels move (unless `keepPixelsInPlace`).
     SDL_Surface* getSurface() const;
+    /// Copies the pixels into `memory` (the same size, `pitch` bytes a row, owned by the caller,
+    /// who draws from it) and frees its own: from now on they are read and written there, until
+    /// `takePixelsBack`. Where the pixels are kept is no part of the picture, hence const. False,
+    /// with nothing changed, when they are kept elsewhere already, are held in place or do not exist.
+    bool movePixelsTo(void* memory, int pitch) const;
+    /// Copies the pixels moved out back into memory of its own (a picture unchanged since it was
+    /// read from its file lets them go instead, to decode again on next use); call it before the
+    /// memory they were moved to is freed. Nothing when they were not moved.
+    void takePixelsBack() const;
+    /// Whether the pixels are in memory now (not when decoding waits for first use).
+    bool arePixelsDecoded() const { return m_surface != nullptr; }
+    /// Whether `movePixelsTo` put the pixels in someone else's memory.
+    bool arePixelsElsewhere() const { return m_pixelsElsewhere; }
+    /// From now on the surface stays where it is (something draws into it by its pointer); pixels
+    /// moved out come back first.
+    void keepPixelsInPlace();
     void markChanged() { ++m_version; }
     /// Goes up whenever the pixels change.
     std::uint64_t getVersion() const { return m_version; }
@@ -58,10 +76,14 @@ public:
 private:
     Texture2D() = default;
     void decodeNow() const;
+    /// Frees the surface held (only the view, when the pixels are elsewhere) for `surface`.
+    void replaceSurface(SDL_Surface* surface) const;
     template <class T, class... Args>
     friend T* createAutoreleased(Args&&... args);
 
     mutable SDL_Surface* m_surface = nullptr;  // null until decoded when decoding waits for first use
+    mutable bool m_pixelsElsewhere = false;    // m_surface only points into memory lent by movePixelsTo
+    bool m_pixelsInPlace = false;
     int m_width = 0;
     int m_height = 0;
     std::uint64_t m_version = 0;

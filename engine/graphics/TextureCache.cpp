@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <iterator>
+
 namespace eng {
 
 namespace {
@@ -30,6 +32,7 @@ TextureCache& TextureCache::shared() {
 }
 
 Texture2D* TextureCache::addImage(const std::string& name) {
+    if (!m_decodedAhead.empty()) m_decodedAhead.erase(name);
     if (Texture2D* cached = textureForKey(name)) return cached;
     Texture2D* texture = Texture2D::createWithFile(name);
     if (texture) m_textures[name] = texture;
@@ -43,7 +46,7 @@ bool TextureCache::decodeOneWaiting() {
         const std::string name = std::move(m_waiting.back());
         m_waiting.pop_back();
         if (textureForKey(name)) continue;
-        addImage(name);
+        if (addImage(name)) m_decodedAhead.insert(name);
         return true;
     }
     return false;
@@ -58,13 +61,30 @@ Texture2D* TextureCache::textureForKey(const std::string& name) const {
     return found == m_textures.end() ? nullptr : found->second.get();
 }
 
-void TextureCache::removeTextureForKey(const std::string& name) { m_textures.erase(name); }
+void TextureCache::removeTextureForKey(const std::string& name) {
+    m_textures.erase(name);
+    m_decodedAhead.erase(name);
+}
 
 void TextureCache::removeAllTextures() {
     m_textures.clear();
     m_greyCopies.clear();
     m_missingPicture = nullptr;
     m_waiting.clear();
+    m_decodedAhead.clear();
+}
+
+void TextureCache::removeUnusedTextures() {
+    // Grey copies first: each holds its source too.
+    for (auto copy = m_greyCopies.begin(); copy != m_greyCopies.end();) {
+        copy = copy->second.grey->referenceCount() == 1 ? m_greyCopies.erase(copy) : std::next(copy);
+    }
+    for (auto entry = m_textures.begin(); entry != m_textures.end();) {
+        const Texture2D& texture = *entry->second;
+        const bool unused = texture.referenceCount() == 1 && texture.arePixelsDecoded() &&
+                            m_decodedAhead.count(entry->first) == 0;
+        entry = unused ? m_textures.erase(entry) : std::next(entry);
+    }
 }
 
 // Loud enough to be seen on any screen and small enough to stay out of the way of the rest.

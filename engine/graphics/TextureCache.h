@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/base/RefPtr.h"
@@ -30,6 +31,10 @@ public:
     void removeTextureForKey(const std::string& name);
     /// Forgets every texture, grey copies and the queue included.
     void removeAllTextures();
+    /// Forgets the decoded textures and grey copies that nothing but the cache holds (the
+    /// pictures of screens that are gone); they load again when next asked for. Pictures decoded
+    /// ahead by `decodeOneWaiting` stay until asked for, and so does the queue.
+    void removeUnusedTextures();
     /// A grey copy of `source` (luma 0.299 R + 0.587 G + 0.114 B, alpha kept), made on first
     /// use and kept while the source's pixels stay as they were; null for a null source. The
     /// cache holds both the source and the copy until `removeAllTextures`.
@@ -54,6 +59,7 @@ private:
     std::unordered_map<std::uint64_t, GreyCopy> m_greyCopies;  // by source texture id
     RefPtr<Texture2D> m_missingPicture;
     std::vector<std::string> m_waiting;  // for decodeOneWaiting, the next at the back
+    std::unordered_set<std::string> m_decodedAhead;  // by decodeOneWaiting, not asked for since
 };
 
 }  // namespace eng

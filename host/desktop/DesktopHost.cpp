@@ -6,6 +6,9 @@
 #ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
 #endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +28,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/core/TransitionFade.h"
 #include "engine/events/TouchDispatcher.h"
 #include "engine/graphics/ProfilerOverlay.h"
 #include "engine/graphics/RenderTexture.h"
@@ -287,16 +291,30 @@ void DesktopHost::stepAndDraw(bool draw) {
     const float dt = static_cast<float>(director.getAnimationInterval());
     if (!m_profiler) {
         director.step(dt);
+        forgetPicturesOfScreensGone();
         if (draw) drawFrame(director);
         return;
     }
     const Uint64 start = SDL_GetPerformanceCounter();
     director.step(dt);
+    forgetPicturesOfScreensGone();
     const double updating = secondsSince(start);
     const Uint64 drawStart = SDL_GetPerformanceCounter();
     if (draw) drawFrame(director);
     const double drawing = secondsSince(drawStart);
     m_profiler->frameMeasured(updating, drawing, secondsSince(0));
+}
+
+void DesktopHost::forgetPicturesOfScreensGone() {
+    const eng::Scene* shown = eng::Director::shared().getRunningScene();
+    if (shown == m_sceneShown) return;
+    m_sceneShown = shown;
+    // A fade still holds the screen it leaves: the pictures go when the new one stands alone.
+    if (dynamic_cast<const eng::TransitionFade*>(shown)) return;
+    eng::TextureCache::shared().removeUnusedTextures();
+#ifdef __GLIBC__
+    malloc_trim(0);  // the heap's free pages between the pictures still held go back too
+#endif
 }
 
 void DesktopHost::toggleProfiler() {

@@ -18,6 +18,7 @@ union SDL_Event;
 namespace eng {
 class Application;
 class ProfilerOverlay;
+class Scene;
 class SdlRenderer;
 }  // namespace eng
 
@@ -111,6 +112,8 @@ private:
     void toggleProfiler();
     /// Steps the frame and draws it when asked, timed for the profiler's panel while it shows.
     void stepAndDraw(bool draw);
+    /// Once a new screen stands alone, the pictures only the screens gone used are let go.
+    void forgetPicturesOfScreensGone();
 
     HostOptions m_options;
     SDL_Window* m_window = nullptr;
@@ -133,6 +136,7 @@ private:
     unsigned long long m_frameStart = 0;
     KeyboardAim m_keyboardAim;
     bool m_firePressed = false;  // space since the last shown frame
+    const eng::Scene* m_sceneShown = nullptr;  // the director's running scene after the last step
     int m_tiltX = 0;  // -1, 0 or 1 from the arrow keys held
     int m_tiltY = 0;
 };

@@ -7,6 +7,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 #include "engine/graphics/LabelAtlas.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/TextureCache.h"
@@ -148,6 +149,38 @@ TEST_F(PictureTest, QueuedPicturesLoadOneAtATimeInTheirOrder) {
     cache.addImageLater(folder.file("later.png"));
     cache.removeAllTextures();
     EXPECT_FALSE(cache.decodeOneWaiting()) << "forgetting every texture empties the queue";
+}
+
+// The pictures of screens that are gone are let go: not those in use, decoded ahead and not
+// asked for yet, or only sized (their pixels were never decoded).
+TEST_F(PictureTest, ForgettingUnusedPicturesKeepsThoseInUseDecodedAheadOrOnlySized) {
+    const std::string bytes = goodPng(folder);
+    auto path = [this, &bytes](const char* name) {
+        const std::string file = folder.file(name);
+        std::ofstream(file, std::ios::binary) << bytes;
+        return file;
+    };
+    eng::TextureCache& cache = eng::TextureCache::shared();
+    const eng::RefPtr<eng::Texture2D> inUse(cache.addImage(path("used.png")));
+    cache.addImage(path("unused.png"));
+    cache.greyCopy(cache.addImage(path("greyed.png")));
+    cache.addImageLater(path("ahead.png"));
+    ASSERT_TRUE(cache.decodeOneWaiting());
+    eng::Texture2D::setDecodeOnFirstUse(true);
+    cache.addImage(path("sized.png"));
+    eng::Texture2D::setDecodeOnFirstUse(false);
+    eng::AutoreleasePool::shared().drain();
+
+    cache.removeUnusedTextures();
+    for (const char* kept : {"used.png", "ahead.png", "sized.png"})
+        EXPECT_NE(cache.textureForKey(folder.file(kept)), nullptr) << kept;
+    for (const char* gone : {"unused.png", "greyed.png"})
+        EXPECT_EQ(cache.textureForKey(folder.file(gone)), nullptr) << gone;
+    EXPECT_EQ(cache.greyCopyCount(), 0u);
+
+    cache.addImage(folder.file("ahead.png"));
+    cache.removeUnusedTextures();
+    EXPECT_EQ(cache.textureForKey(folder.file("ahead.png")), nullptr) << "asked for and then left unused";
 }
 
 TEST_F(PictureTest, CharMapFontOfADamagedPictureGivesNoLabelAndOneLine) {
