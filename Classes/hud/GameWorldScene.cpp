@@ -101,8 +101,9 @@ constexpr Observed kObserved[] = {
 
 // Decoding a popup's pictures in the frame it opens would take several frames' time; the first
 // drawn frames of the level decode them instead, one a frame, the missions' (a second in) first.
-// The pictures the HUD and the sling are built from. The loading screen's frames decode them one
-// a frame, so the frame the level is built in finds them in the cache; undrawn runs never do.
+// The pictures the HUD and the sling are built from, and the red veil of the Vorn's first hurt
+// (a 480×800 picture). The loading screen's frames decode them one a frame, so the frames that
+// need them find them in the cache; undrawn runs never do.
 constexpr const char* kHudPictures[] = {
     "ui/speed_x1.png",      "ui/speed_x2.png",   "bdBtn.png",          "fonts/game_ui_fonts.png",
     "fonts/get_gold_bg.png", "fonts/gold_diamod_num.png", "free.png",   "ui/gold_box.png",
@@ -111,7 +112,7 @@ constexpr const char* kHudPictures[] = {
     "spring_shoot/spring_shotter.png", "spring_shoot/shot_point_img.png", "lianji.png",
     "ui/wave_preview.png",  "ui/call_now.png",   "ui/call_now_p.png",  "ui/call_now_d.png",
     "ui/road_mark.png",     "cloud.png",         "last_wave.png",      "ui/diaphane_box.png",
-    "ui/gold_double.png",   "ui/gold_mode.png",
+    "ui/gold_double.png",   "ui/gold_mode.png",  "damage.png",
 };
 
 void preloadHud() {
@@ -178,7 +179,12 @@ bool GameWorldScene::init() {
 // more); the loading screen's frames have the time for it, one part each.
 void GameWorldScene::startTextsAhead(float) { eng::FontLibrary::shared().fontFor(GameText::kFont, 16, 'A'); }
 
-void GameWorldScene::layOutHudTextsAhead(float) { WavePreview::layOutTextsAhead(); }
+void GameWorldScene::layOutHudTextsAhead(float) {
+    if (m_isGoldMode)
+        GameWorldLayer::layOutGoldClockAhead();
+    else
+        WavePreview::layOutTextsAhead();
+}
 
 void GameWorldScene::updateLoadOne(float) {
     m_loadStep = 0;

@@ -79,8 +79,8 @@ public:
     virtual void updateLoadOne(float dt);
     virtual void updateLoad(float dt);
     virtual void initLoad();
-    /// Loading-screen frames: the text engine started, then the HUD's texts laid out once, so that
-    /// the frame the level is built in finds its fonts and glyphs ready.
+    /// Loading-screen frames: the text engine started, then the HUD's texts (a gold run: its clock)
+    /// laid out once, so that the frame the level is built in finds its fonts and glyphs ready.
     void startTextsAhead(float dt);
     void layOutHudTextsAhead(float dt);
     virtual Level_Info getCurrentLevelInfo() const { return m_levelInfo; }
