@@ -99,20 +99,17 @@ constexpr Observed kObserved[] = {
     {msg::ItemEnableFalse, &GameWorldScene::setItemEnableFalse},
 };
 
-// Decoding a popup's pictures in the frame it opens would take several frames' time; the first
-// drawn frames of the level decode them instead, one a frame, the missions' (a second in) first.
 // The pictures the HUD and the sling are built from, and the red veil of the Vorn's first hurt
 // (a 480×800 picture). The loading screen's frames decode them one a frame, so the frames that
 // need them find them in the cache; undrawn runs never do.
 constexpr const char* kHudPictures[] = {
-    "ui/speed_x1.png",      "ui/speed_x2.png",   "bdBtn.png",          "fonts/game_ui_fonts.png",
-    "fonts/get_gold_bg.png", "fonts/gold_diamod_num.png", "free.png",   "ui/gold_box.png",
-    "ui/add.png",           "ui/number.png",     "fonts/wave_fonts.png", "start0.png",
-    "bdBuff.png",           "fonts/vorn_heart_font.png", "spring_shoot/spring_base.png",
-    "spring_shoot/spring_shotter.png", "spring_shoot/shot_point_img.png", "lianji.png",
-    "ui/wave_preview.png",  "ui/call_now.png",   "ui/call_now_p.png",  "ui/call_now_d.png",
-    "ui/road_mark.png",     "cloud.png",         "last_wave.png",      "ui/diaphane_box.png",
-    "ui/gold_double.png",   "ui/gold_mode.png",  "damage.png",
+    "ui/speed_x1.png", "ui/speed_x2.png", "bdBtn.png", "fonts/game_ui_fonts.png", "fonts/get_gold_bg.png",
+    "fonts/gold_diamod_num.png", "free.png", "ui/gold_box.png", "ui/add.png", "ui/number.png",
+    "fonts/wave_fonts.png", "start0.png", "bdBuff.png", "fonts/vorn_heart_font.png",
+    "spring_shoot/spring_base.png", "spring_shoot/spring_shotter.png", "spring_shoot/shot_point_img.png",
+    "lianji.png", "ui/wave_preview.png", "ui/call_now.png", "ui/call_now_p.png", "ui/call_now_d.png",
+    "ui/road_mark.png", "cloud.png", "last_wave.png", "ui/diaphane_box.png", "ui/gold_double.png",
+    "ui/gold_mode.png", "damage.png",
 };
 
 void preloadHud() {
@@ -120,6 +117,8 @@ void preloadHud() {
     for (const char* picture : kHudPictures) eng::TextureCache::shared().addImageLater(picture);
 }
 
+// Decoding a popup's pictures in the frame it opens would take several frames' time; the first
+// drawn frames of the level decode them instead, one a frame, the missions' (a second in) first.
 // Undrawn runs never show them and decode them only if a popup opens.
 void preloadPopups(bool goldMode) {
     if (eng::RenderTexture::arePicturesUnseen()) return;
