@@ -10,11 +10,13 @@
 #include "Classes/hud/UIPopGoldWin.h"
 #include "Classes/hud/UIPopMission.h"
 #include "Classes/hud/UIPopWin.h"
+#include "Classes/hud/WavePreview.h"
 #include "Classes/menus/GameUIManager.h"
 #include "Classes/menus/LoadLayer.h"
 #include "Classes/objects/Effects.h"
 #include "Classes/shell/GameDirector.h"
 #include "Classes/shell/GameProfileConfig.h"
+#include "Classes/shell/GameText.h"
 #include "Classes/shell/MessageNames.h"
 #include "Classes/shell/ProfileKeys.h"
 #include "Classes/shell/SnapshotTools.h"
@@ -26,10 +28,12 @@
 #include "engine/core/Director.h"
 #include "engine/core/TransitionFade.h"
 #include "engine/events/NotificationCenter.h"
+#include "engine/graphics/FontLibrary.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteBatchNode.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/io/UserDefault.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/UILayoutReader.h"
@@ -95,6 +99,24 @@ constexpr Observed kObserved[] = {
     {msg::ItemEnableFalse, &GameWorldScene::setItemEnableFalse},
 };
 
+// The pictures the HUD and the sling are built from, and the red veil of the Vorn's first hurt
+// (a 480×800 picture). The loading screen's frames decode them one a frame, so the frames that
+// need them find them in the cache; undrawn runs never do.
+constexpr const char* kHudPictures[] = {
+    "ui/speed_x1.png", "ui/speed_x2.png", "bdBtn.png", "fonts/game_ui_fonts.png", "fonts/get_gold_bg.png",
+    "fonts/gold_diamod_num.png", "free.png", "ui/gold_box.png", "ui/add.png", "ui/number.png",
+    "fonts/wave_fonts.png", "start0.png", "bdBuff.png", "fonts/vorn_heart_font.png",
+    "spring_shoot/spring_base.png", "spring_shoot/spring_shotter.png", "spring_shoot/shot_point_img.png",
+    "lianji.png", "ui/wave_preview.png", "ui/call_now.png", "ui/call_now_p.png", "ui/call_now_d.png",
+    "ui/road_mark.png", "cloud.png", "last_wave.png", "ui/diaphane_box.png", "ui/gold_double.png",
+    "ui/gold_mode.png", "damage.png",
+};
+
+void preloadHud() {
+    if (eng::RenderTexture::arePicturesUnseen()) return;
+    for (const char* picture : kHudPictures) eng::TextureCache::shared().addImageLater(picture);
+}
+
 // Decoding a popup's pictures in the frame it opens would take several frames' time; the first
 // drawn frames of the level decode them instead, one a frame, the missions' (a second in) first.
 // Undrawn runs never show them and decode them only if a popup opens.
@@ -137,7 +159,10 @@ bool GameWorldScene::init() {
     if (!eng::Layer::init()) return false;
     Effects::install();
     addChild(LoadLayer::create(), kLoadLayerZ, kLoadLayerTag);
+    preloadHud();
     scheduleOnce(&GameWorldScene::updateLoadOne, kLoadDelay);
+    scheduleOnce(&GameWorldScene::startTextsAhead, kLoadDelay / 3);
+    scheduleOnce(&GameWorldScene::layOutHudTextsAhead, kLoadDelay * 2 / 3);
     if (profile().getIntByTag(ProfileKeys::kDapangItems) < 1) profile().setIntByTag(ProfileKeys::kDapangItems.name, 1);
 
     const eng::Size screen = eng::Director::shared().getWinSize();
@@ -147,6 +172,17 @@ bool GameWorldScene::init() {
     setScaleX(screen.width / kDesign.width);
     setScaleY(screen.height / kDesign.height);
     return true;
+}
+
+// The first label of a process starts the font search and loads its fonts' glyphs (10 ms and
+// more); the loading screen's frames have the time for it, one part each.
+void GameWorldScene::startTextsAhead(float) { eng::FontLibrary::shared().fontFor(GameText::kFont, 16, 'A'); }
+
+void GameWorldScene::layOutHudTextsAhead(float) {
+    if (m_isGoldMode)
+        GameWorldLayer::layOutGoldClockAhead();
+    else
+        WavePreview::layOutTextsAhead();
 }
 
 void GameWorldScene::updateLoadOne(float) {
@@ -201,6 +237,7 @@ void GameWorldScene::initLoad() {
     if (m_worldLayer) {
         setUpLessons();
         scheduleOnce(&GameWorldScene::showMission, kMissionDelay);
+        scheduleOnce(&GameWorldScene::buildMissionAhead, kMissionDelay / 2);
     } else {
         showUnbuiltLevelNote();
     }
@@ -312,9 +349,15 @@ void GameWorldScene::showPause() {
     if (PauseGameLayer* pause = PauseGameLayer::create()) pushOverSnapshot(pause);
 }
 
+void GameWorldScene::buildMissionAhead(float) {
+    if (!m_isGoldMode) m_missionAhead = UIPopMission::create();
+}
+
 void GameWorldScene::showMission(float) {
     if (m_isGoldMode) return;
-    if (UIPopMission* missions = UIPopMission::create()) pushOverSnapshot(missions);
+    const eng::RefPtr<UIPopMission> missions = m_missionAhead ? m_missionAhead : eng::RefPtr<UIPopMission>(UIPopMission::create());
+    m_missionAhead = nullptr;
+    if (missions) pushOverSnapshot(missions.get());
 }
 
 void GameWorldScene::pushOverSnapshot(eng::Node* popup) { SnapshotTools::getInstance()->pushScene(popup); }

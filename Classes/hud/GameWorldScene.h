@@ -12,6 +12,7 @@
 
 class GameWorldLayer;
 class GuideLayer;
+class UIPopMission;
 class WavePreview;
 struct GuideInfo;
 
@@ -78,6 +79,10 @@ public:
     virtual void updateLoadOne(float dt);
     virtual void updateLoad(float dt);
     virtual void initLoad();
+    /// Loading-screen frames: the text engine started, then the HUD's texts (a gold run: its clock)
+    /// laid out once, so that the frame the level is built in finds its fonts and glyphs ready.
+    void startTextsAhead(float dt);
+    void layOutHudTextsAhead(float dt);
     virtual Level_Info getCurrentLevelInfo() const { return m_levelInfo; }
     virtual void setCurrentLevelInfo(Level_Info info) { m_levelInfo = std::move(info); }
 
@@ -104,6 +109,9 @@ public:
 
     /// Pushes the level's mission popup (not in a gold-mode run); play starts when it is confirmed.
     void showMission(float dt);
+    /// Half-way to `showMission`: the mission popup built ahead, so the frame it opens in only
+    /// takes the field's snapshot.
+    void buildMissionAhead(float dt);
 
     // Lessons (GameWorldSceneGuide.cpp). The set-up runs once per level number, on its first
     // play in chapter 1; each step halts the enemies and shows one overlay (`GuideLayer`).
@@ -466,6 +474,7 @@ private:
 
     Level_Info m_levelInfo;
     eng::RefPtr<GameWorldLayer> m_worldLayer;
+    eng::RefPtr<UIPopMission> m_missionAhead;
     int m_loadStep = 0;
     int m_chapter = 0;
     int m_level = 0;

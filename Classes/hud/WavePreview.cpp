@@ -61,6 +61,11 @@ WavePreview* WavePreview::create(GameWorldLayer* world, eng::Menu* menu) {
     return preview;
 }
 
+void WavePreview::layOutTextsAhead() {
+    for (const char* key : {"nextWave", "callNow"}) eng::Label::create(GameText::text(key), GameText::kFont, kLabelSize);
+    eng::Label::create("×0123456789", GameText::kFont, kLabelSize);
+}
+
 bool WavePreview::init() {
     if (!eng::Node::init()) return false;
     m_plate = eng::Sprite::create("ui/wave_preview.png");

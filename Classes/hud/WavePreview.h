@@ -23,6 +23,9 @@ public:
     /// call-now button goes into `menu` (the HUD's, so that it rests whenever the HUD does); its
     /// position is in the design points of the menu's parent, where the preview stands at the origin.
     static WavePreview* create(GameWorldLayer* world, eng::Menu* menu);
+    /// Lays out its texts once and drops them, so that the fonts and glyphs they need are ready
+    /// before the first preview is made (a loading frame's work).
+    static void layOutTextsAhead();
 
     /// Shows the wave the world brings next, or hides everything when none is coming.
     void refresh();

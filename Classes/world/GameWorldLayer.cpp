@@ -7,6 +7,7 @@
 #include "Classes/hud/OutlinedLabel.h"
 #include "Classes/shell/GameDirector.h"
 #include "Classes/shell/GameProfileConfig.h"
+#include "Classes/shell/GameText.h"
 #include "Classes/shell/MessageNames.h"
 #include "Classes/shell/ProfileKeys.h"
 #include "Classes/shot/SpringBase.h"
@@ -182,6 +183,10 @@ void GameWorldLayer::readMapProperties() {
         schedule(&GameWorldLayer::time_cout_down, 1.0f);
     }
     m_inkChance = mapFloat(map, "moji", m_inkChance);
+}
+
+void GameWorldLayer::layOutGoldClockAhead() {
+    OutlinedLabel::create(GameText::text("gold_clock") + "0123456789 /", kTimeLabelFont, kTimeLabelSize);
 }
 
 void GameWorldLayer::addGoldTimeLabel() {

@@ -64,6 +64,9 @@ public:
 
     /// A built layer (autoreleased), or null when the set-up failed. `scene` is not owned.
     static GameWorldLayer* createWithGame(GameWorldScene* scene, const Level_Info& levelInfo);
+    /// Lays out the gold run's clock once and drops it, so that its large glyphs are loaded
+    /// before the gold map is built (a loading frame's work).
+    static void layOutGoldClockAhead();
     ~GameWorldLayer() override;
 
     /// The whole set-up of the level from its map, in the order the later steps rely on.

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -160,13 +161,11 @@ void SdlRenderer::drawIndexed(SDL_Texture* texture, std::size_t vertexCount, con
     if (failed) logOnce("Renderer: SDL_RenderGeometry failed: " + std::string(SDL_GetError()));
 }
 
-bool SdlRenderer::oneColourQuad(const std::vector<Vertex>& vertices, const int* six, std::size_t& corner,
-                                 Color4B& colour) {
-    // A quad as drawQuad makes it: corners counter-clockwise from the bottom-left, in the order
-    // of kQuadIndices.
-    const int first = six[1];
+bool SdlRenderer::oneColourQuad(const std::vector<Vertex>& vertices, const int* six, const int (&order)[6],
+                                 std::size_t& corner, Color4B& colour) {
+    const int first = *std::min_element(six, six + 6);
     for (int i = 0; i < 6; ++i) {
-        if (six[i] != first + kQuadIndices[i]) return false;
+        if (six[i] != first + order[i]) return false;
     }
     corner = static_cast<std::size_t>(first);
     colour = vertices[corner].color;
@@ -177,8 +176,12 @@ bool SdlRenderer::oneColourQuad(const std::vector<Vertex>& vertices, const int* 
 }
 
 bool SdlRenderer::filledRect(const std::vector<Vertex>& vertices, const int* six, QuadOnTarget& quad) const {
+    // A colour layer splits its rectangle along the other diagonal: SDL does not see one
+    // rectangle there and blends each triangle as a blit of a picture of that colour.
+    static constexpr int kFanIndices[6] = {0, 1, 2, 0, 2, 3};
     std::size_t corner = 0;
-    if (!oneColourQuad(vertices, six, corner, quad.tint)) return false;
+    quad.asTriangles = !oneColourQuad(vertices, six, kQuadIndices, corner, quad.tint);
+    if (quad.asTriangles && !oneColourQuad(vertices, six, kFanIndices, corner, quad.tint)) return false;
     // Upright and on whole pixels: corners 0 and 1 are the bottom row, 3 and 2 the top.
     const float* xy = &m_xy[2 * corner];
     const float left = xy[0], right = xy[2], bottom = xy[1], top = xy[7];
@@ -195,7 +198,7 @@ bool SdlRenderer::filledRect(const std::vector<Vertex>& vertices, const int* six
 bool SdlRenderer::quadOnTarget(const Texture2D& texture, const std::vector<Vertex>& vertices, const int* six,
                                QuadOnTarget& quad) const {
     std::size_t corner = 0;
-    if (!oneColourQuad(vertices, six, corner, quad.tint)) return false;
+    if (!oneColourQuad(vertices, six, kQuadIndices, corner, quad.tint)) return false;
     const float width = static_cast<float>(texture.getPixelsWide());
     const float height = static_cast<float>(texture.getPixelsHigh());
     Point at[4];
@@ -286,7 +289,10 @@ void SdlRenderer::layQuad(const SDL_Surface* picture, const QuadOnTarget& quad, 
     SDL_Rect to;
     if (!SDL_IntersectRect(&quad.to, &area, &to)) return;
     if (!picture) {
-        SoftwareBlend::fill(target, to, quad.tint, blend == BlendMode::Opaque);
+        if (quad.asTriangles && blend != BlendMode::Opaque)
+            SoftwareBlend::fillAsBlit(target, to, quad.tint);
+        else
+            SoftwareBlend::fill(target, to, quad.tint, blend == BlendMode::Opaque);
         return;
     }
     if (!quad.pixelForPixel) {

@@ -92,10 +92,12 @@ private:
         bool pixelForPixel = false;
         SoftwareBlend::PixelsToPicture toPicture{};
         Color4B tint;
+        bool asTriangles = false;  // a fill SDL rasterises as two triangles, not as one rectangle
     };
-    /// Whether the six indices are one quad as drawQuad makes it, all of one colour: its first
-    /// corner and the colour.
-    static bool oneColourQuad(const std::vector<Vertex>& vertices, const int* six, std::size_t& corner, Color4B& colour);
+    /// Whether the six indices are one quad with its triangles in the order of `order` (corners
+    /// counter-clockwise from the bottom-left), all of one colour: its first corner and the colour.
+    static bool oneColourQuad(const std::vector<Vertex>& vertices, const int* six, const int (&order)[6],
+                              std::size_t& corner, Color4B& colour);
     /// Whether the six indices are a quad of one colour (no picture) filling whole pixels.
     bool filledRect(const std::vector<Vertex>& vertices, const int* six, QuadOnTarget& quad) const;
     /// Whether the six indices are one quad of `texture` as drawQuad makes it, of one colour, a

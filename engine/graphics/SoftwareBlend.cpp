@@ -293,6 +293,14 @@ void SoftwareBlend::fill(SDL_Surface& target, const SDL_Rect& area, Color4B colo
     }
 }
 
+void SoftwareBlend::fillAsBlit(SDL_Surface& target, const SDL_Rect& area, Color4B colour) {
+    const std::uint8_t from[4] = {colour.r, colour.g, colour.b, colour.a};
+    for (int row = 0; row < area.h; ++row) {
+        std::uint8_t* to = pixel(target, area.x, area.y + row);
+        for (int column = 0; column < area.w; ++column, to += 4) layPlain(from, to);
+    }
+}
+
 void SoftwareBlend::layMapped(const SDL_Surface& source, const SDL_Rect& block, const PixelsToPicture& toPicture,
                               SDL_Surface& target, const SDL_Rect& area, Color4B tint) {
     if (isPlainWhite(tint))

@@ -34,6 +34,9 @@ public:
     /// Lays `colour` over `area` (inside `target`) as SDL's blended fill does (the colour weighted by
     /// its alpha, each product divided by 255), or writes it there when `opaque`.
     static void fill(SDL_Surface& target, const SDL_Rect& area, Color4B colour, bool opaque);
+    /// Lays `colour` over `area` (inside `target`) as SDL's blit of an untinted picture of that one
+    /// colour does: how SDL blends a filled triangle.
+    static void fillAsBlit(SDL_Surface& target, const SDL_Rect& area, Color4B colour);
     /// Every pixel of `area` (inside `target`) whose centre `toPicture` puts inside `block` of
     /// `source` gets the picture there, sampled between its four nearest pixels of the block and
     /// laid over as `lay` does.

@@ -159,18 +159,24 @@ TEST(SoftwareBlendBytesTest, EveryPictureByteOverEveryTargetByteBlendsAsSdlDoes)
 }
 
 // A colour laid over a rectangle of whole pixels (the veil under a popup, a lesson's shade) gives
-// SDL's bytes for the same fill, blended or opaque, clipped or not.
+// SDL's bytes for the same fill, blended or opaque, clipped or not, whichever diagonal splits it
+// (SDL blends a rectangle it sees as one apart from two triangles).
 TEST_F(GraphicsTest, ColourFillsComeOutAsSdlFillsThem) {
+    static constexpr int kColourLayerIndices[6] = {0, 1, 2, 0, 2, 3};
     struct Case {
         const char* what;
         eng::Color4B colour;
         eng::BlendMode blend;
         SDL_Rect clip;  // empty: none
+        const int* indices;
     };
     const Case cases[] = {
-        {"the popup veil", {0, 0, 0, 160}, eng::BlendMode::Alpha, {}},
-        {"tinted and faded, clipped", {200, 90, 30, 77}, eng::BlendMode::Alpha, {30, 20, 25, 40}},
-        {"opaque", {12, 34, 56, 255}, eng::BlendMode::Opaque, {}},
+        {"the popup veil", {0, 0, 0, 160}, eng::BlendMode::Alpha, {}, eng::Renderer::kQuadIndices},
+        {"tinted and faded, clipped", {200, 90, 30, 77}, eng::BlendMode::Alpha, {30, 20, 25, 40}, eng::Renderer::kQuadIndices},
+        {"opaque", {12, 34, 56, 255}, eng::BlendMode::Opaque, {}, eng::Renderer::kQuadIndices},
+        {"the veil split as a colour layer splits it", {0, 0, 0, 160}, eng::BlendMode::Alpha, {}, kColourLayerIndices},
+        {"a faded colour layer, clipped", {200, 90, 30, 77}, eng::BlendMode::Alpha, {30, 20, 25, 40}, kColourLayerIndices},
+        {"an opaque colour layer", {12, 34, 56, 255}, eng::BlendMode::Opaque, {}, kColourLayerIndices},
     };
     std::mt19937 dice(9);
     for (const Case& c : cases) {
@@ -179,12 +185,12 @@ TEST_F(GraphicsTest, ColourFillsComeOutAsSdlFillsThem) {
         const SDL_Color k{c.colour.r, c.colour.g, c.colour.b, c.colour.a};
         // 10..70 across, 16..80 down, as the quad below lands
         const SDL_Vertex corners[4] = {{{10, 80}, k, {}}, {{70, 80}, k, {}}, {{70, 16}, k, {}}, {{10, 16}, k, {}}};
-        SDL_RenderGeometry(both.sdl, nullptr, corners, 4, eng::Renderer::kQuadIndices, 6);
+        SDL_RenderGeometry(both.sdl, nullptr, corners, 4, c.indices, 6);
 
         both.drawOurs([&](eng::SoftwareRenderer& ours) {
-            const eng::Point at[4] = {{10, 16}, {70, 16}, {70, 80}, {10, 80}};
-            const eng::Point noTexture[4] = {};
-            ours.drawQuad(nullptr, eng::AffineTransform::identity(), at, noTexture, c.colour, c.blend);
+            const eng::Vertex at[4] = {{{10, 16}, c.colour, 0, 0}, {{70, 16}, c.colour, 0, 0},
+                                       {{70, 80}, c.colour, 0, 0}, {{10, 80}, c.colour, 0, 0}};
+            ours.drawTriangles(nullptr, at, 4, c.indices, 6, c.blend);
         });
         both.expectTheSame(c.what);
     }
