@@ -4,6 +4,8 @@
 
 #include <iterator>
 
+#include "engine/io/FileUtils.h"
+
 namespace eng {
 
 namespace {
@@ -45,7 +47,9 @@ bool TextureCache::decodeOneWaiting() {
     while (!m_waiting.empty()) {
         const std::string name = std::move(m_waiting.back());
         m_waiting.pop_back();
-        if (textureForKey(name)) continue;
+        // A queued name with no file is passed over: the game counts it missing when it asks
+        // for the picture itself, whether frames are drawn or not.
+        if (textureForKey(name) || !FileUtils::shared().isFileExist(name)) continue;
         if (addImage(name)) m_decodedAhead.insert(name);
         return true;
     }

@@ -21,7 +21,7 @@ public:
     Texture2D* addImage(const std::string& name);
     /// Queues the image file for `decodeOneWaiting`, for pictures wanted soon but not yet.
     void addImageLater(const std::string& name);
-    /// Loads the first queued image not cached yet; false when none waits. A host that draws
+    /// Loads the first queued image not cached yet whose file is there; false when none waits. A host that draws
     /// calls it once a drawn frame, so that each frame pays for one picture at most.
     bool decodeOneWaiting();
     /// Registers a made texture (a render texture, a generated image) under a name.

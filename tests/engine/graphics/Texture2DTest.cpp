@@ -128,7 +128,9 @@ TEST_F(PictureTest, DecodingOnFirstUseGivesTheSizeAtOnceAndThePixelsWhenAsked) {
     }
 }
 
-// Pictures wanted soon load one a call, first queued first; one cached meanwhile is skipped.
+// Pictures wanted soon load one a call, first queued first; one cached meanwhile is skipped,
+// and one with no file is passed over without counting as missing (only drawn runs decode ahead,
+// and a run's report must not depend on drawing).
 TEST_F(PictureTest, QueuedPicturesLoadOneAtATimeInTheirOrder) {
     const std::string bytes = goodPng(folder);
     std::vector<std::string> paths;
@@ -137,7 +139,10 @@ TEST_F(PictureTest, QueuedPicturesLoadOneAtATimeInTheirOrder) {
         std::ofstream(paths.back(), std::ios::binary) << bytes;
     }
     eng::TextureCache& cache = eng::TextureCache::shared();
-    for (const std::string& path : paths) cache.addImageLater(path);
+    const int missingBefore = eng::missingAssetCount();
+    cache.addImageLater(paths[0]);
+    cache.addImageLater(folder.file("absent.png"));
+    for (std::size_t i = 1; i < paths.size(); ++i) cache.addImageLater(paths[i]);
     cache.addImage(paths[1]);
     EXPECT_TRUE(cache.decodeOneWaiting());
     EXPECT_NE(cache.textureForKey(paths[0]), nullptr);
@@ -145,6 +150,7 @@ TEST_F(PictureTest, QueuedPicturesLoadOneAtATimeInTheirOrder) {
     EXPECT_TRUE(cache.decodeOneWaiting()) << "the cached one is passed over, the next loads";
     EXPECT_NE(cache.textureForKey(paths[2]), nullptr);
     EXPECT_FALSE(cache.decodeOneWaiting());
+    EXPECT_EQ(eng::missingAssetCount(), missingBefore) << "the absent picture was not looked for";
 
     cache.addImageLater(folder.file("later.png"));
     cache.removeAllTextures();
