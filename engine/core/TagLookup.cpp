@@ -6,7 +6,7 @@
 
 namespace eng {
 
-Node* TagLookup::childOf(const Node& parent) {
+const std::vector<Node*>& TagLookup::childrenOf(const Node& parent) {
     if (&parent != m_parent || Node::treeChanges() != m_changes) {
         m_parent = &parent;
         m_changes = Node::treeChanges();
@@ -15,9 +15,15 @@ Node* TagLookup::childOf(const Node& parent) {
             if (child->getTag() == m_tag) m_tagged.push_back(child);
     }
     // Children reordered since the search keep their tags but may have changed places.
-    const auto first = std::min_element(m_tagged.begin(), m_tagged.end(),
-                                        [](const Node* a, const Node* b) { return Node::isBeforeSibling(*a, *b); });
-    return first == m_tagged.end() ? nullptr : *first;
+    const auto inChildOrder = [](const Node* a, const Node* b) { return Node::isBeforeSibling(*a, *b); };
+    if (!std::is_sorted(m_tagged.begin(), m_tagged.end(), inChildOrder))
+        std::sort(m_tagged.begin(), m_tagged.end(), inChildOrder);
+    return m_tagged;
+}
+
+Node* TagLookup::childOf(const Node& parent) {
+    const std::vector<Node*>& tagged = childrenOf(parent);
+    return tagged.empty() ? nullptr : tagged.front();
 }
 
 }  // namespace eng
